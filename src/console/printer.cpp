@@ -1,0 +1,25 @@
+#include "console/printer.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "console/failure.h"
+
+SpoolPrinter::SpoolPrinter(std::filesystem::path folder) : path(std::move(folder) / "printer.txt") {}
+
+void SpoolPrinter::Send(std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) ThrowErrno(errno);
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ThrowErrno(err);
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (::close(fd) != 0) ThrowErrno(errno);
+}

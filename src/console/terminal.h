@@ -1,0 +1,22 @@
+// The seam below the Console: the curses backend in the program, a scripted fake in tests.
+#pragma once
+#include <chrono>
+#include <string>
+
+#include "console/screen.h"
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // Shows the screen; sends only what changed since the last call.
+    virtual void Present(const Screen& screen) = 0;
+    // A key in the program's form (one character, or code 0 and the scan code); "" when none waits.
+    virtual std::string PollKey() = 0;
+    // Blocks up to timeoutMs (-1 for ever) for a key; "" on timeout.
+    virtual std::string WaitKey(int timeoutMs) = 0;
+    // Sounds hertz for ticks of 1/18.2 s and returns when it has ended. A signal tone (the
+    // refusal beep, the error tone) may fall back to the terminal bell where no speaker is.
+    virtual void Tone(int hertz, double ticks, bool signal) = 0;
+    // A monotonic clock; the fake's is virtual.
+    virtual std::chrono::milliseconds Now() = 0;
+};

@@ -1,0 +1,146 @@
+#include "records/record_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/failure.h"
+#include "files/file_names.h"
+
+RecordFile RecordFile::Open(const std::filesystem::path& path) {
+    // O_NONBLOCK: a pipe named like a data file must fail, not hang the open.
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(path.c_str(), O_RDONLY | flags);
+    if (fd < 0) ThrowErrno(errno);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        int err = errno;
+        ::close(fd);
+        ThrowErrno(err);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw Failure{failures::pathFileAccessError};
+    }
+    return RecordFile(fd, info.st_size);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd(other.fd), length(other.length) { other.fd = -1; }
+
+RecordFile::~RecordFile() {
+    if (fd >= 0) ::close(fd);
+}
+
+void RecordFile::Close() {
+    int closing = fd;
+    fd = -1;
+    if (closing >= 0 && ::close(closing) != 0) ThrowErrno(errno);
+}
+
+std::int32_t RecordFile::recordCount() const {
+    std::int64_t count = length / recordSize;
+    return count > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                             : static_cast<std::int32_t>(count);
+}
+
+void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
+    if (fd < 0) throw Failure{52};
+    while (size > 0) {
+        ssize_t n = ::pread(fd, data, size, offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(errno);
+        }
+        if (n == 0) throw Failure{62};
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+}
+
+void RecordFile::WriteAt(std::int64_t offset, const char* data, size_t size) {
+    if (fd < 0) throw Failure{52};
+    while (size > 0) {
+        ssize_t n = ::pwrite(fd, data, size, offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // A file opened read-only refuses writes with EBADF: it is write-protected.
+            ThrowErrno(errno == EBADF ? EACCES : errno);
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+}
+
+Record RecordFile::ReadRecord(std::int32_t n) {
+    if (n < 1) throw Failure{63};
+    if (n > recordCount()) throw Failure{62};
+    RecordBytes bytes;
+    ReadAt(static_cast<std::int64_t>(n - 1) * recordSize, bytes.data(), bytes.size());
+    return DecodeRecord(bytes);
+}
+
+std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t last) {
+    if (first < 1) throw Failure{63};
+    if (last > recordCount()) throw Failure{62};
+    std::vector<Record> records;
+    if (last < first) return records;
+    records.reserve(static_cast<size_t>(last - first + 1));
+    constexpr std::int32_t chunk = 4096;
+    std::vector<char> buffer;
+    for (std::int32_t start = first; start <= last; start += chunk) {
+        std::int32_t count = std::min<std::int64_t>(chunk, static_cast<std::int64_t>(last) - start + 1);
+        buffer.resize(static_cast<size_t>(count) * recordSize);
+        ReadAt(static_cast<std::int64_t>(start - 1) * recordSize, buffer.data(), buffer.size());
+        for (std::int32_t i = 0; i < count; ++i) {
+            RecordBytes bytes;
+            std::copy_n(buffer.data() + static_cast<size_t>(i) * recordSize, recordSize, bytes.begin());
+            records.push_back(DecodeRecord(bytes));
+        }
+    }
+    return records;
+}
+
+void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
+    std::int32_t count = recordCount();
+    if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{63};
+    RecordBytes bytes = EncodeRecord(record);
+    std::int64_t offset = static_cast<std::int64_t>(n - 1) * recordSize;
+    if (n <= count) {
+        WriteAt(offset, bytes.data(), bytes.size());
+        return;
+    }
+    // Appending: the partial record behind the last one moves behind the new one.
+    std::string data(bytes.begin(), bytes.end());
+    std::int64_t tail = length - offset;
+    if (tail > 0) {
+        std::string old(static_cast<size_t>(tail), '\0');
+        ReadAt(offset, old.data(), old.size());
+        data += old;
+    }
+    WriteAt(offset, data.data(), data.size());
+    length = offset + static_cast<std::int64_t>(data.size());
+}
+
+RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name) {
+    return RecordFile::Open(FilePath(folder, name));
+}
+
+WheelShape ReadWheelShape(RecordFile& file) {
+    if (file.recordCount() < 1) return {};
+    return DecodeWheelShape(file.ReadRecord(1));
+}
+
+void DeleteFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
+}
+
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Renaming onto an existing name is refused, as the table's failure 58 says.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) ThrowErrno(errno);
+}

@@ -1,0 +1,49 @@
+// A file of 13-byte records numbered from 1, with no header. Bytes after the last whole record
+// are never read and stay behind the records through every write.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "records/record.h"
+
+class RecordFile {
+public:
+    // Opens for reading and writing (reading only when the file is write-protected); a missing
+    // file is created empty. Something that is not a regular file is failure 75.
+    static RecordFile Open(const std::filesystem::path& path);
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&&) = delete;
+    RecordFile(const RecordFile&) = delete;
+    ~RecordFile();
+
+    std::int32_t recordCount() const;
+    std::int64_t byteLength() const { return length; }
+    // 1 <= n <= recordCount; 0 or less is failure 63, past the end failure 62.
+    Record ReadRecord(std::int32_t n);
+    // Records first..last in one read.
+    std::vector<Record> ReadRecords(std::int32_t first, std::int32_t last);
+    // 1 <= n <= recordCount + 1; n = recordCount + 1 appends. The delete mark is stored as 0.
+    void WriteRecord(std::int32_t n, const Record& record);
+    // Closes now and reports a failing close; the destructor closes quietly.
+    void Close();
+
+private:
+    RecordFile(int fd, std::int64_t length) : fd(fd), length(length) {}
+    void ReadAt(std::int64_t offset, char* data, size_t size);
+    void WriteAt(std::int64_t offset, const char* data, size_t size);
+
+    int fd;
+    std::int64_t length;
+};
+
+// Opens name in folder, resolved and checked as a plain name (files/file_names.h).
+RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name);
+
+// The shape in record 1 of a wheel file (all 0 when the file is empty).
+WheelShape ReadWheelShape(RecordFile& file);
+
+// Whole files, with the failures of the table (53 for a missing file, 58 onto an existing name).
+void DeleteFile(const std::filesystem::path& path);
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,0 +1,2 @@
+#include "shell/program.h"
+void RunProgram(App&) {}

@@ -1,0 +1,88 @@
+#include "ui/entry_field.h"
+
+#include <vector>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "ui/status.h"
+
+namespace {
+enum class Field { digits, text, name };
+
+std::string Upper(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
+}
+
+bool Accepts(Field field, const std::string& key) {
+    switch (field) {
+    case Field::digits: return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    case Field::text: return true;   // Esc and Enter are handled before the test
+    case Field::name: {
+        if (key.size() != 1) return false;
+        unsigned char code = static_cast<unsigned char>(key[0]);
+        return code >= 35 && code <= 122;
+    }
+    }
+    return false;
+}
+
+std::string Enter(Field field, Console& console, int maxLen, int row, int col, int color) {
+    std::string text;
+    std::vector<size_t> keyLengths;   // an extended key takes two characters but one cell
+    console.SetColor(color);
+    console.WriteAt(row, col, std::string(maxLen, '.'));
+    bool showUpper = field != Field::digits;
+    for (int d = 1; d <= maxLen;) {
+        console.SetColor(color + 16);
+        console.WriteLineAt(row, col, ".");
+        console.MoveTo(row, col);
+        console.SetColor(color);
+        std::string key = console.WaitKey();
+        if (key == keys::esc) return keys::esc;
+        if (key == keys::enter) {
+            if (text.empty() && field != Field::name) {
+                Beep(console);
+                continue;
+            }
+            if (text.empty()) return text;
+            int len = static_cast<int>(keyLengths.size());
+            console.MoveTo(row, col - len);
+            console.Write(std::string(maxLen > len ? maxLen - len : 0, '.'));
+            console.WriteLine(showUpper ? Upper(text) : text);
+            return text;
+        }
+        if (d > 1 && (key == keys::backspace || key == keys::left)) {
+            console.WriteLineAt(row, col, ".");
+            --col;
+            --d;
+            text.resize(text.size() - keyLengths.back());
+            keyLengths.pop_back();
+            continue;
+        }
+        if (!Accepts(field, key)) {
+            Beep(console);
+            continue;
+        }
+        console.WriteLineAt(row, col, showUpper ? Upper(key) : key);
+        text += key;
+        keyLengths.push_back(key.size());
+        ++col;
+        ++d;
+    }
+    return text;
+}
+}  // namespace
+
+std::string EnterDigits(Console& console, int maxLen, int row, int col, int color) {
+    return Enter(Field::digits, console, maxLen, row, col, color);
+}
+
+std::string EnterText(Console& console, int maxLen, int row, int col, int color) {
+    return Enter(Field::text, console, maxLen, row, col, color);
+}
+
+std::string EnterName(Console& console, int maxLen, int row, int col, int color) {
+    return Enter(Field::name, console, maxLen, row, col, color);
+}

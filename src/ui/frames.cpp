@@ -1,0 +1,33 @@
+#include "ui/frames.h"
+
+#include "console/console.h"
+
+void DrawFrame(Console& console, int leftCol, int rightCol, int topRow, int bottomRow) {
+    console.WriteLineAt(topRow, leftCol, "\xC9");
+    console.WriteLineAt(topRow, rightCol, "\xBB");
+    console.WriteLineAt(bottomRow, leftCol, "\xC8");
+    console.WriteLineAt(bottomRow, rightCol, "\xBC");
+    for (int r = topRow + 1; r < bottomRow; ++r) {
+        console.WriteLineAt(r, leftCol, "\xBA");
+        console.WriteLineAt(r, rightCol, "\xBA");
+    }
+    std::string rule = Repeat(rightCol - leftCol - 1, '\xCD');
+    console.WriteLineAt(topRow, leftCol + 1, rule);
+    console.WriteAt(bottomRow, leftCol + 1, rule);
+    std::string blanks = Repeat(rightCol - leftCol - 1, ' ');
+    for (int r = topRow + 1; r < bottomRow; ++r) console.WriteLineAt(r, leftCol + 1, blanks);
+}
+
+void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int width) {
+    std::string blanks = Repeat(width, ' ');
+    for (int r = topRow; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol, blanks);
+    console.SetColor(0, 0);
+    console.WriteLineAt(bottomRow + 1, leftCol - 1, blanks);
+    for (int r = topRow + 1; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol - 1, " ");
+    console.SetColor(14, 1);
+}
+
+void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow) {
+    std::string blanks = Repeat(width, ' ');
+    for (int r = topRow; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol, blanks);
+}

@@ -1,0 +1,13 @@
+// Frames, shadowed plates and blank areas, drawn in the console's current colours.
+#pragma once
+#include <string>
+
+class Console;
+
+// Double-line frame with its inside blanked.
+void DrawFrame(Console& console, int leftCol, int rightCol, int topRow, int bottomRow);
+// Blank plate with a black shadow left of it and below it; leaves colour 14 on 1 set.
+void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int width);
+void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow);
+// A row of count copies of a character (205 for the double rule, 196 for a single one).
+inline std::string Repeat(int count, char code) { return std::string(count > 0 ? count : 0, code); }

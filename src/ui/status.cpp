@@ -1,0 +1,46 @@
+#include "ui/status.h"
+
+#include <cctype>
+
+#include "console/console.h"
+#include "console/failure.h"
+#include "console/number_format.h"
+#include "ui/app.h"
+
+namespace {
+void ShowStatusLine(App& app, int fg, int bg, int blankCol, int blankWidth) {
+    Console& console = app.console;
+    console.SetColor(fg, bg);
+    console.WriteAt(24, blankCol, std::string(blankWidth, ' '));
+    int column = StatusColumn(app.state);
+    console.WriteAt(24, column, app.state.statusText);
+    console.SetColor(15, 1);
+}
+}  // namespace
+
+int StatusColumn(ProgramState& state) {
+    double centre = (state.screenWidth - static_cast<double>(state.statusText.size()) + 1) / 2;
+    state.statusColumn = static_cast<int>(RoundHalfEven(centre));
+    return state.statusColumn;
+}
+
+void ShowStatus(App& app) { ShowStatusLine(app, 0, 7, 3, 76); }
+
+void ShowStatusColored(App& app, int fg, int bg) { ShowStatusLine(app, fg, bg, 3, 76); }
+
+void ShowStatusWide(App& app) { ShowStatusLine(app, 0, 7, 1, 80); }
+
+void Beep(Console& console) { console.Tone(500, 0.25, true); }
+
+void ErrorTone(Console& console) { console.Tone(2000, 5, true); }
+
+void ReportError(App& app, int errorNumber) {
+    ProgramState& state = app.state;
+    if (std::string_view message = FailureMessage(errorNumber); !message.empty()) state.statusText = message;
+    for (char& ch : state.statusText) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    state.statusText += "... PRESS A KEY";
+    if (state.statusText.size() > 79) state.statusText.resize(79);
+    ErrorTone(app.console);
+    ShowStatusColored(app, 14, 4);
+    app.console.WaitKey();
+}

@@ -1,0 +1,24 @@
+// The status line on row 24, the two tones and the error report.
+#pragma once
+
+class Console;
+struct App;
+struct ProgramState;
+
+// The centring column of statusText, halves to even; stored in statusColumn.
+int StatusColumn(ProgramState& state);
+// statusText centred on row 24 in 0 on 7 over columns 3-78; leaves 15 on 1 set.
+// A text of 80 characters or more throws failure 5.
+void ShowStatus(App& app);
+void ShowStatusColored(App& app, int fg, int bg);
+// As ShowStatus, blanking all 80 columns.
+void ShowStatusWide(App& app);
+
+// The refusal beep: 500 Hz for 0.25 tick.
+void Beep(Console& console);
+// Sounded before a warning in 14 on 4: 2000 Hz for 5 ticks.
+void ErrorTone(Console& console);
+
+// Shows the failure's message upper-cased with "... PRESS A KEY" in 14 on 4 and waits for a key.
+// Never fails itself: a text too long for the line is cut.
+void ReportError(App& app, int errorNumber);

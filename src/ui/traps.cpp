@@ -1,0 +1,21 @@
+#include "ui/traps.h"
+
+#include <new>
+
+#include "console/failure.h"
+#include "ui/app.h"
+#include "ui/status.h"
+
+void HelpTrap(App& app, const std::function<void()>& step) {
+    int number = 0;
+    try {
+        step();
+        return;
+    } catch (const Failure& failure) {
+        number = failure.number;
+    } catch (const std::bad_alloc&) {
+        number = failures::outOfMemory;
+    }
+    ReportError(app, number);
+    app.state.errorFlag = 1;
+}

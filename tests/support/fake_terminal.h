@@ -1,0 +1,50 @@
+// A scripted terminal for tests: keys at virtual times, a virtual clock, the tones played.
+#pragma once
+#include <chrono>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+
+// Thrown when the program waits for a key and the script has none left, so a test ends.
+struct KeysExhausted {};
+
+// "ab{Enter}{Esc}{Left}{F10}" as the program's keys; "{{" is a "{".
+std::vector<std::string> ParseKeys(std::string_view script);
+
+struct PlayedTone {
+    int hertz;
+    double ticks;
+    bool operator==(const PlayedTone&) const = default;
+};
+
+class FakeTerminal : public Terminal {
+public:
+    // Keys ready at once (after those already scripted).
+    void Type(std::string_view script);
+    // Keys that arrive at a virtual moment.
+    void TypeAt(std::chrono::milliseconds at, std::string_view script);
+
+    void Present(const Screen& screen) override;
+    std::string PollKey() override;
+    std::string WaitKey(int timeoutMs) override;
+    void Tone(int hertz, double ticks, bool signal) override;
+    std::chrono::milliseconds Now() override { return now; }
+
+    bool KeysLeft() const { return !script.empty(); }
+
+    std::vector<PlayedTone> tones;
+    Screen shown;       // the screen as last presented
+    int presents = 0;
+
+private:
+    struct Scripted {
+        std::string key;
+        std::chrono::milliseconds at;
+    };
+    std::deque<Scripted> script;
+    std::chrono::milliseconds now{0};
+    long idlePolls = 0;
+};
