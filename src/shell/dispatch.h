@@ -1,0 +1,41 @@
+// The menus of the bar and the one table that maps each item to the command serving it.
+#pragma once
+#include <span>
+#include <string_view>
+
+struct App;
+
+struct MenuInfo {
+    std::string_view title;         // as highlighted on the bar
+    int titleCol;
+    char hotLetter;
+    int hotCol;
+    std::string_view description;   // row 3
+    std::string_view fileKind;      // "" for menus that work on no file
+    std::string_view extension;     // "" where the menu leaves currentExtension alone
+    // Pull-down geometry: frame columns, bottom row, plate width, item column, bar, clear bottom.
+    int left, right, bottom, fillWidth, itemCol, barLeft, barRight, clearBottom;
+};
+
+constexpr int quitMenu = 6;
+constexpr int analysisMenu = 5;
+
+// Menus 1-7 in bar order.
+std::span<const MenuInfo> Menus();
+const MenuInfo& MenuOf(int menu);
+
+using Command = void (*)(App&);
+
+struct DispatchEntry {
+    int menu;
+    std::string_view text;   // "[1] ADD"
+    bool needsFile;          // the picker runs first when no file of the kind is current
+    Command command;         // nullptr until the item is served: it beeps
+};
+
+std::span<const DispatchEntry> DispatchTable();
+// The entry of item (1-based) of a menu, or nullptr.
+const DispatchEntry* FindEntry(std::span<const DispatchEntry> table, int menu, int item);
+
+// The menu loop over a table of its own (tests put commands of their own in it).
+void MainMenuLoop(App& app, std::span<const DispatchEntry> table);

@@ -1,2 +1,0 @@
-#include "shell/program.h"
-void RunProgram(App&) {}
