@@ -1,4 +1,5 @@
 // The menu bar, its pull-downs, the dispatch of items and the trap around every command.
+#include <exception>
 #include <new>
 #include <string>
 #include <vector>
@@ -199,6 +200,9 @@ void MainMenuLoop(App& app, Table table) {
             number = failure.number;
         } catch (const std::bad_alloc&) {
             number = failures::outOfMemory;
+        } catch (const std::exception&) {
+            // A platform error that escaped its mapping is still reported, never a crash.
+            number = failures::internalError;
         }
         ReportError(app, number);
     }
