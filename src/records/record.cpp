@@ -18,6 +18,14 @@ char& Record::Position(int index) {
 
 char Record::Position(int index) const { return const_cast<Record*>(this)->Position(index); }
 
+std::string DrawingDate(int month, int day, std::string_view year) {
+    auto twoDigits = [](int value) {
+        std::string text = std::to_string(value);
+        return text.size() < 2 ? "0" + text : text;
+    };
+    return twoDigits(month) + "/" + twoDigits(day) + "/" + std::string(year);
+}
+
 RecordBytes EncodeRecord(const Record& record) {
     RecordBytes bytes{};
     std::copy(record.dateText.begin(), record.dateText.end(), bytes.begin());

@@ -32,6 +32,9 @@ using WheelRecord = Record;
 // "A" in posD: the drawing or ticket has no fourth position.
 constexpr char noNumberMark = 'A';
 
+// A drawing's dateText: month and day as two digits, the year as typed ("03/07/5" for 3, 7, "5").
+std::string DrawingDate(int month, int day, std::string_view year);
+
 RecordBytes EncodeRecord(const Record& record);   // the delete mark is always written as 0
 Record DecodeRecord(const RecordBytes& bytes);
 

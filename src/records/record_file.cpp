@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -14,7 +15,12 @@ RecordFile RecordFile::Open(const std::filesystem::path& path) {
     // O_NONBLOCK: a pipe named like a data file must fail, not hang the open.
     const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(path.c_str(), O_RDONLY | flags);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        int refused = errno;
+        fd = ::open(path.c_str(), O_RDONLY | flags);
+        // Missing in a write-protected folder: the file could not be created, which is the failure.
+        if (fd < 0) ThrowErrno(errno == ENOENT ? refused : errno);
+    }
     if (fd < 0) ThrowErrno(errno);
     struct stat info;
     if (::fstat(fd, &info) != 0) {
@@ -93,10 +99,11 @@ std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t las
     records.reserve(static_cast<size_t>(last - first + 1));
     constexpr std::int32_t chunk = 4096;
     std::vector<char> buffer;
-    for (std::int32_t start = first; start <= last; start += chunk) {
-        std::int32_t count = std::min<std::int64_t>(chunk, static_cast<std::int64_t>(last) - start + 1);
+    // 64-bit steps, so the last chunk of a file near the 32-bit limit does not wrap.
+    for (std::int64_t start = first; start <= last; start += chunk) {
+        auto count = static_cast<std::int32_t>(std::min<std::int64_t>(chunk, last - start + 1));
         buffer.resize(static_cast<size_t>(count) * recordSize);
-        ReadAt(static_cast<std::int64_t>(start - 1) * recordSize, buffer.data(), buffer.size());
+        ReadAt((start - 1) * recordSize, buffer.data(), buffer.size());
         for (std::int32_t i = 0; i < count; ++i) {
             RecordBytes bytes;
             std::copy_n(buffer.data() + static_cast<size_t>(i) * recordSize, recordSize, bytes.begin());
@@ -142,5 +149,10 @@ void DeleteFile(const std::filesystem::path& path) {
 
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Renaming onto an existing name is refused, as the table's failure 58 says.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) ThrowErrno(errno);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) ThrowErrno(errno);
+    // The file system cannot refuse a replace by itself: look first.
+    struct stat info;
+    if (::lstat(to.c_str(), &info) == 0) throw Failure{failures::fileAlreadyExists};
+    if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
 }

@@ -28,9 +28,17 @@ bool Accepts(Field field, const std::string& key) {
     return false;
 }
 
+// An extended key is two characters of the text but one cell of the field: it shows as its
+// code 0, so neither the typing nor the redraw on Enter spills past the field's last cell.
+std::string Shown(const std::string& key, bool upper) {
+    if (keys::IsExtended(key)) return key.substr(0, 1);
+    return upper ? Upper(key) : key;
+}
+
 std::string Enter(Field field, Console& console, int maxLen, int row, int col, int color) {
     std::string text;
-    std::vector<size_t> keyLengths;   // an extended key takes two characters but one cell
+    std::string shown;                 // the field's cells, one per typed key
+    std::vector<size_t> keyLengths;
     console.SetColor(color);
     console.WriteAt(row, col, std::string(maxLen, '.'));
     bool showUpper = field != Field::digits;
@@ -47,10 +55,10 @@ std::string Enter(Field field, Console& console, int maxLen, int row, int col, i
                 continue;
             }
             if (text.empty()) return text;
-            int len = static_cast<int>(keyLengths.size());
+            int len = static_cast<int>(shown.size());
             console.MoveTo(row, col - len);
-            console.Write(std::string(maxLen > len ? maxLen - len : 0, '.'));
-            console.WriteLine(showUpper ? Upper(text) : text);
+            console.Write(std::string(maxLen - len, '.'));
+            console.WriteLine(shown);
             return text;
         }
         if (d > 1 && (key == keys::backspace || key == keys::left)) {
@@ -59,14 +67,17 @@ std::string Enter(Field field, Console& console, int maxLen, int row, int col, i
             --d;
             text.resize(text.size() - keyLengths.back());
             keyLengths.pop_back();
+            shown.pop_back();
             continue;
         }
         if (!Accepts(field, key)) {
             Beep(console);
             continue;
         }
-        console.WriteLineAt(row, col, showUpper ? Upper(key) : key);
+        std::string cell = Shown(key, showUpper);
+        console.WriteLineAt(row, col, cell);
         text += key;
+        shown += cell;
         keyLengths.push_back(key.size());
         ++col;
         ++d;
