@@ -1,0 +1,66 @@
+#include "records/add_records.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "console/console.h"
+#include "console/failure.h"
+#include "files/new_file.h"
+#include "records/enter_drawing.h"
+#include "records/record_file.h"
+#include "records/record_screen.h"
+#include "ui/app.h"
+
+namespace {
+constexpr int boxColumn = 50;
+constexpr int listed = 20;
+}  // namespace
+
+void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
+    Console& console = app.console;
+    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    std::int32_t count = file.recordCount();
+    std::int32_t first = std::max<std::int32_t>(1, count - (listed - 1));
+    std::vector<Record> records = file.ReadRecords(first, count);
+    file.Close();
+
+    const bool showDate = IsGameKind(kind);
+    console.SetColor(15, 1);
+    int row = 3;
+    for (const Record& record : records) {
+        // The trailing blanks wipe the end marker of an earlier, shorter listing.
+        console.WriteAt(row++, 4, ListingLine(first++, record, showDate) + std::string(13, ' '));
+    }
+    console.SetColor(7, 1);
+    if (records.empty()) {
+        if (firstListing) console.WriteAt(3, 4, "** No Data In File **");
+    } else {
+        console.WriteAt(row - 1, 32, "<--- LAST");
+    }
+    console.SetColor(15, 1);
+}
+
+void AddRecords(App& app, std::string_view kind, AddMode mode) {
+    Console& console = app.console;
+    DrawRecordFrame(app);
+    if (mode == AddMode::create && !NameNewFile(app, kind)) return;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 55, "ADD RECORDS TO DATABASE");
+
+    for (bool firstListing = true;; firstListing = false) {
+        ListLatestRecords(app, kind, firstListing);
+        Record record;
+        EnterDrawing(app, kind, boxColumn, record);
+        if (app.state.cancelled) return;
+
+        console.SetColor(31, 1);
+        console.WriteAt(1, 25, "** UPDATING FILE **");
+        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        std::int32_t count = file.recordCount();
+        if (count == std::numeric_limits<std::int32_t>::max()) throw Failure{6};   // Overflow: no record number is left
+        file.WriteRecord(count + 1, record);
+        file.Close();
+        console.SetColor(15, 1);
+        console.WriteAt(1, 25, std::string(21, ' '));
+    }
+}

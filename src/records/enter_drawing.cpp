@@ -1,0 +1,52 @@
+#include "records/enter_drawing.h"
+
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "records/record_screen.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+
+void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record) {
+    Console& console = app.console;
+    const int c = boxColumn;
+    const bool game = IsGameKind(kind);
+    const bool search = kind == "search";
+    app.state.cancelled = false;
+    auto leave = [&] { app.state.cancelled = true; };
+
+    for (;;) {   // each pass draws the box afresh, which blanks every typed value
+        console.SetColor(0, 7);
+        FillShadowed(console, game ? 8 : 10, 14, c, 21);
+        DrawEntryGrid(app, c);
+
+        if (game) {
+            console.WriteAt(9, c + 4, "DATE ../../..");
+            DateEntry date = EnterDate(app, c, record);
+            if (date == DateEntry::escAtMonth) return leave();
+            if (date == DateEntry::escLater) continue;
+        }
+
+        auto a = EnterPosition(app, "ENTER THE NUMBER FOR POSITION A", c + 3, 4, search);
+        if (!a) {
+            if (game) continue;
+            return leave();
+        }
+        auto b = EnterPosition(app, "ENTER THE NUMBER FOR POSITION B", c + 8, 0, search);
+        if (!b) continue;
+        auto cc = EnterPosition(app, "ENTER THE NUMBER FOR POSITION C", c + 13, 4, search);
+        if (!cc) continue;
+        auto d = EnterPosition(app, "ENTER THE NUMBER FOR POSTIION D", c + 18, 0, true);
+        if (!d) continue;
+
+        // An empty answer (search only for A-C) stores a blank; an empty D has no fourth position.
+        auto stored = [](const std::string& answer) { return answer.empty() ? ' ' : answer[0]; };
+        record.posA = stored(*a);
+        record.posB = stored(*b);
+        record.posC = stored(*cc);
+        record.posD = d->empty() ? noNumberMark : (*d)[0];
+
+        if (AcceptRecord(app)) return;
+    }
+}

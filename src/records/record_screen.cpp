@@ -1,0 +1,170 @@
+#include "records/record_screen.h"
+
+#include <limits>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& ch : upper)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return upper;
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Asks a field of up to two digits until its value passes the check; 0 on Esc.
+int EnterSmallNumber(App& app, int col, bool (*valid)(int, int), int month) {
+    for (;;) {
+        std::string text = EnterDigits(app.console, 2, 9, col, 0);
+        if (text == keys::esc) return 0;
+        int value = std::stoi(text);
+        if (valid(value, month)) return value;
+        Beep(app.console);
+    }
+}
+
+bool ValidMonth(int month, int) { return month >= 1 && month <= 12; }
+
+bool ValidDay(int day, int month) {
+    if (day < 1 || day > 31) return false;
+    if (month == 2) return day <= 29;   // no leap-year rule: the 29th is always a date
+    if (month == 4 || month == 6 || month == 9 || month == 11) return day <= 30;
+    return true;
+}
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+}  // namespace
+
+bool IsGameKind(std::string_view kind) { return kind == "game"; }
+
+void DrawRecordFrame(App& app) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 3, std::string(76, ' '));
+    console.WriteAt(1, 3, "FILE: ");
+    console.SetColor(14, 1);
+    // A name longer than the row would wrap onto the header.
+    console.Write(Upper(app.state.currentFileName).substr(0, screenCols - 8));
+    console.SetColor(15, 1);
+    ClearArea(console, 1, 80, 2, 23);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteAt(2, 4, "Record  Date");
+    const struct { int col; const char* letter; int fg; } letters[] = {
+        {22, "A", 4}, {24, "B", 0}, {26, "C", 4}, {28, "D", 0}};
+    for (const auto& letter : letters) {
+        console.SetColor(letter.fg, 7);
+        console.WriteAt(2, letter.col, letter.letter);
+    }
+    console.SetColor(15, 1);
+    console.WriteAt(23, 3, app.state.doubleRule);
+}
+
+std::string ListingLine(std::int64_t number, const Record& record, bool showDate) {
+    std::string line = SixDigits(number) + "  " + (showDate ? record.Date() : std::string("None    ")) + "  ";
+    line += record.posA;
+    line += ' ';
+    line += record.posB;
+    line += ' ';
+    line += record.posC;
+    line += ' ';
+    line += record.posD == noNumberMark ? ' ' : record.posD;
+    return line;
+}
+
+void DrawEntryGrid(App& app, int c) {
+    Console& console = app.console;
+    console.SetColor(0, 7);
+    auto rule = [](const char* left, const char* middle, const char* right) {
+        std::string four(4, '\xCD');
+        return left + four + middle + four + middle + four + middle + four + right;
+    };
+    console.WriteAt(10, c, rule("\xC9", "\xCB", "\xBB"));
+    console.WriteAt(12, c, rule("\xCC", "\xCE", "\xB9"));
+    console.WriteAt(14, c, rule("\xC8", "\xCA", "\xBC"));
+    for (int row : {11, 13})
+        for (int col = c; col <= c + 20; col += 5) console.WriteAt(row, col, "\xBA");
+    const char* labels[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        console.SetColor(i % 2 == 0 ? 4 : 0, 7);
+        console.WriteAt(11, c + 3 + 5 * i, labels[i]);
+    }
+    console.SetColor(0, 7);
+}
+
+void Prompt(App& app, std::string_view text) {
+    app.state.statusText = text;
+    ShowStatus(app);
+    app.console.SetColor(0, 7);
+}
+
+bool AcceptRecord(App& app) {
+    Console& console = app.console;
+    app.state.statusText = "PRESS [ENTER] TO ACCEPT        [ESC] = RESTART";
+    ShowStatus(app);
+    console.SetColor(4, 7);
+    console.WriteAt(24, 25, "Enter");
+    console.WriteAt(24, 50, "ESC");
+    console.SetColor(15, 1);
+    for (;;) {
+        std::string key = console.WaitKey();
+        if (key == keys::enter) return true;
+        if (key == keys::esc) return false;
+        Beep(console);
+    }
+}
+
+DateEntry EnterDate(App& app, int c, Record& record) {
+    Console& console = app.console;
+    Prompt(app, "ENTER THE MONTH OF THE GAME DRAWING");
+    int month = EnterSmallNumber(app, c + 9, ValidMonth, 0);
+    if (month == 0) return DateEntry::escAtMonth;
+    console.WriteAt(9, c + 9, TwoDigits(month));
+
+    Prompt(app, "ENTER THE DAY OF THE GAME DRAWING");
+    int day = EnterSmallNumber(app, c + 12, ValidDay, month);
+    if (day == 0) return DateEntry::escLater;
+    console.WriteAt(9, c + 12, TwoDigits(day));
+
+    Prompt(app, "ENTER THE YEAR OF THE GAME DRAWING");
+    std::string year = EnterDigits(console, 2, 9, c + 15, 0);
+    if (year == keys::esc) return DateEntry::escLater;
+
+    record.SetDate(TwoDigits(month) + "/" + TwoDigits(day) + "/" + year);
+    return DateEntry::done;
+}
+
+std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty) {
+    Console& console = app.console;
+    Prompt(app, prompt);
+    for (;;) {
+        std::string text = mayBeEmpty ? EnterName(console, 1, 13, col, color) : EnterText(console, 1, 13, col, color);
+        if (text == keys::esc) return std::nullopt;
+        if (text.empty()) {
+            console.WriteAt(13, col, " ");
+            return text;
+        }
+        if (text.size() == 1 && IsDigit(text[0])) return text;
+        Beep(console);
+    }
+}
+
+std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t lo, std::int64_t hi) {
+    if (digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (char ch : digits) {
+        if (!IsDigit(ch)) return std::nullopt;
+        value = value * 10 + (ch - '0');
+        if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    }
+    if (value < lo || value > hi) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}

@@ -1,0 +1,44 @@
+// Pieces shared by the record screens: the frame with its column header, a record's listing
+// line, the four-cell entry grid, the date and position fields and the accept question.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/record.h"
+
+struct App;
+
+// The frame of the add screen and the browser: "FILE: " and the name on row 1, the column
+// header on row 2, rows 2-23 cleared and the double rule on row 23.
+void DrawRecordFrame(App& app);
+
+// "000042  03/07/5   1 2 3 4": number, date (or "None    " when showDate is false) and the
+// positions, with a blank for the no-number mark.
+std::string ListingLine(std::int64_t number, const Record& record, bool showDate);
+
+// The double-line grid of four cells on rows 10-14 from column c, labels A-D on row 11, in 0 on 7.
+void DrawEntryGrid(App& app, int c);
+
+// statusText := text; ShowStatus; leaves 0 on 7 set for the field that follows.
+void Prompt(App& app, std::string_view text);
+
+// The accept question of every record dialogue: true on Enter, false on Esc; other keys beep.
+bool AcceptRecord(App& app);
+
+enum class DateEntry { done, escAtMonth, escLater };
+// The month, day and year fields on row 9 at columns c + 9, c + 12 and c + 15, with their
+// checks; on done the record's dateText is "MM/DD/Y" or "MM/DD/YY".
+DateEntry EnterDate(App& app, int c, Record& record);
+
+// One position at row 13: a digit, or nullopt on Esc; anything else beeps and asks again.
+// mayBeEmpty takes the field with EnterName, where Enter on the empty field gives "" and
+// leaves a blank in the cell; otherwise EnterText requires a character.
+std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty);
+
+// Digits typed into a record-number field read as a number in lo..hi, or nullopt; never
+// wraps, whatever the length.
+std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t lo, std::int64_t hi);
+
+bool IsGameKind(std::string_view kind);
