@@ -1,0 +1,298 @@
+#include "analysis/master_chart.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view legend = "[A]  [B]  [C]  [D]  [S]ummary  [O]rder  [P]rint  [ESC]";
+constexpr std::string_view headerTop = "               HITS           MISSES   FREQ OF   SINCE    LO-HI      RANGE";
+constexpr std::string_view headerBottom =
+    " NMBR   HITS     %    MISSES     %       HITS     HIT     RANGE      STATUS";
+
+struct PageLook {
+    std::string_view band;
+    int bandColor;
+    std::string_view normalTitle;
+    std::string_view hotColdTitle;
+    std::string_view printName;
+    int printBlanks;   // between the name and the range
+};
+
+const PageLook& Look(ChartPage page) {
+    static const std::string bandA(76, 'A'), bandB(76, 'B'), bandC(76, 'C'), bandD(76, 'D');
+    static const PageLook looks[] = {
+        {bandA, 4, "POSITION A (NORMAL ORDER)        ", "POSITION A (HOT/COLD ORDER)     ",
+         "MASTER CHART: POSITION A", 40},
+        {bandB, 0, "POSITION B (NORMAL ORDER)       ", "POSITION B (HOT/COLD ORDER)      ",
+         "MASTER CHART: POSITION B", 41},
+        {bandC, 4, "POSITION C (NORMAL ORDER)           ", "POSITION C (HOT/COLD ORDER)     ",
+         "MASTER CHART: POSITION C", 38},
+        {bandD, 0, "POSITION D (NORMAL ORDER)            ", "POSITION D (HOT/COLD ORDER)        ",
+         "MASTER CHART: POSITION D", 40},
+        {"   summary  summary  summary  summary  summary  summary  summary  summary   ", 1,
+         "SUMMARY (NORMAL ORDER)          ", "SUMMARY (HOT/COLD ORDER)       ",
+         "MASTER CHART: SUMMARY", 39},
+    };
+    return looks[static_cast<int>(page)];
+}
+
+// Empty lines after each printed page, so the chart falls on its sheets.
+constexpr int printGap[] = {2, 2, 10, 4, 30};
+
+const ChartCounts& CountsOf(const MasterChartStats& stats, ChartPage page, int numberIndex) {
+    const auto& row = page == ChartPage::summary ? stats.summary : stats.positions[static_cast<size_t>(page)];
+    return row[static_cast<size_t>(numberIndex - 1)];
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+}
+
+void DrawFixedParts(App& app) {
+    Console& console = app.console;
+    console.SetColor(0, 15);
+    for (int row = 2; row <= 4; ++row) console.WriteAt(row, 3, std::string(76, ' '));
+    console.SetColor(0, 7);
+    console.WriteAt(3, 3, headerTop);
+    console.WriteAt(4, 3, headerBottom);
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 18, 23);
+    const std::pair<std::string_view, std::string_view> notes[] = {
+        {"FREQUENCY: ", "Average number of draws that elapse before a number is drawn."},
+        {"SINCE HIT: ", "Number of draws that have elapsed since number was last drawn."},
+        {"LO-HI RANGE: ", "Least and most games that have elapsed before number drawn."},
+        {"RANGE STATUS: ", "Current location in a number's Lo-Hi Range."},
+    };
+    int row = 19;
+    for (auto [label, text] : notes) {
+        console.SetColor(15, 1);
+        console.WriteAt(row++, 5, label);
+        console.SetColor(7, 1);
+        console.Write(text);
+    }
+    ShowKeyLine(app, legend);
+    console.SetColor(0, 7);
+}
+
+void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotCold) {
+    Console& console = app.console;
+    const PageLook& look = Look(page);
+    console.SetColor(look.bandColor, 7);
+    console.WriteAt(2, 3, look.band);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(10, ' '));
+    ClearArea(console, 8, 70, 5, 17);
+    console.SetColor(14, 1);
+    console.WriteAt(1, 22, hotCold ? look.hotColdTitle : look.normalTitle);
+    // The range again, in case a long one had to start left of its column and the title covered it.
+    ShowRange(app);
+
+    std::array<int, numberCount> order{};
+    if (hotCold)
+        order = HotColdOrder(stats, page);
+    else
+        std::iota(order.begin(), order.end(), 1);
+    console.SetColor(14, 0);
+    for (int i = 1; i <= numberCount; ++i) console.WriteLineAt(4 + i, 5, NumberLabel(order[static_cast<size_t>(i - 1)]));
+
+    for (int i = 1; i <= numberCount; ++i) {
+        const int row = 4 + i;
+        ChartRow chart = MakeChartRow(stats, page, order[static_cast<size_t>(i - 1)]);
+        // An overflowing field pushes the next ones right, one blank behind it, rather than
+        // being overwritten by them; the row stops at column 80 instead of running into the next.
+        int next = 1;
+        auto put = [&](int col, std::string text) {
+            int start = next > col ? next + 1 : col;
+            if (start > 80) return;
+            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(81 - start)));
+            console.WriteAt(row, start, text);
+            next = start + static_cast<int>(text.size());
+        };
+        console.SetColor(14, 1);
+        put(11, FormatNumber("####", static_cast<double>(chart.hits)));
+        put(17, FormatNumber("###.#", chart.hitPercent));
+        put(26, FormatNumber("####", static_cast<double>(chart.misses)));
+        put(33, FormatNumber("###.#", chart.missPercent));
+        put(43, FormatNumber("###.#", chart.frequency));
+        put(52, FormatNumber("####", chart.since));
+        put(60, FormatNumber("###", chart.low) + "-" + FormatNumber("##", chart.high));
+        console.SetColor(14, 0);
+        put(70, std::string(chart.status));
+    }
+    console.SetColor(15, 1);
+}
+
+void PrintChart(App& app, const MasterChartStats& stats) {
+    for (const std::string& line :
+         MasterChartPrintout(stats, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord))
+        app.console.PrinterWriteLine(line);
+}
+
+// The statistics live as long as this view; pages and orders only redraw them.
+void ShowChart(App& app, const PositionHistory& history) {
+    const MasterChartStats stats = ComputeMasterChart(history);
+    const bool threeNumbers = history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber;
+    DrawFixedParts(app);
+    ChartPage page = ChartPage::positionA;
+    bool hotCold = false;
+    DrawPage(app, stats, page, hotCold);
+    for (;;) {
+        std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (keys::IsLetter(key, 'a') || keys::IsLetter(key, 'b') || keys::IsLetter(key, 'c') ||
+            keys::IsLetter(key, 's')) {
+            page = keys::IsLetter(key, 's') ? ChartPage::summary : static_cast<ChartPage>((key[0] | 0x20) - 'a');
+            hotCold = false;
+        } else if (keys::IsLetter(key, 'd')) {
+            if (threeNumbers) {
+                Beep(app.console);
+                continue;
+            }
+            page = ChartPage::positionD;
+            hotCold = false;
+        } else if (keys::IsLetter(key, 'o')) {
+            hotCold = !hotCold;
+        } else if (keys::IsLetter(key, 'p')) {
+            PrintChart(app, stats);
+            page = ChartPage::positionA;
+            hotCold = false;
+        } else {
+            Beep(app.console);
+            continue;
+        }
+        DrawPage(app, stats, page, hotCold);
+    }
+}
+}  // namespace
+
+MasterChartStats ComputeMasterChart(const PositionHistory& history) {
+    MasterChartStats stats;
+    const std::int32_t size = history.rangeSize();
+    stats.rangeSize = size;
+
+    // Indexed by the drawn value 0..9; a gap is closed by every hit, the leading run included.
+    struct Tally {
+        std::int64_t hits = 0;
+        std::int32_t lastHit = -1;   // offset in the range
+        std::int32_t low = std::numeric_limits<std::int32_t>::max();
+        std::int32_t high = 0;
+    };
+    std::array<std::array<Tally, 10>, positionCount> tally{};
+    const PositionValue* values[positionCount];
+    for (int p = 0; p < positionCount; ++p) values[p] = history.positions[static_cast<size_t>(p)].data();
+
+    for (std::int32_t i = 0; i < size; ++i) {
+        for (int p = 0; p < positionCount; ++p) {
+            const PositionValue v = values[p][i];
+            if (v < 0 || v > 9) continue;   // noNumber matches no number
+            Tally& t = tally[static_cast<size_t>(p)][static_cast<size_t>(v)];
+            const std::int32_t gap = i - t.lastHit - 1;
+            t.low = std::min(t.low, gap);
+            t.high = std::max(t.high, gap);
+            ++t.hits;
+            t.lastHit = i;
+        }
+    }
+
+    for (int p = 0; p < positionCount; ++p) {
+        for (int v = 0; v <= 9; ++v) {
+            const Tally& t = tally[static_cast<size_t>(p)][static_cast<size_t>(v)];
+            ChartCounts& counts = stats.positions[static_cast<size_t>(p)][static_cast<size_t>(NumberIndexOf(
+                                                                              static_cast<PositionValue>(v)) - 1)];
+            counts.hits = t.hits;
+            counts.since = size - 1 - t.lastHit;
+            counts.low = t.hits > 0 ? t.low : 0;
+            counts.high = t.hits > 0 ? t.high : 0;
+        }
+    }
+
+    for (size_t n = 0; n < numberCount; ++n) {
+        ChartCounts& total = stats.summary[n];
+        total = stats.positions[0][n];
+        for (int p = 1; p < positionCount; ++p) {
+            const ChartCounts& counts = stats.positions[static_cast<size_t>(p)][n];
+            total.hits += counts.hits;
+            total.since = std::min(total.since, counts.since);
+            total.low = std::min(total.low, counts.low);
+            total.high = std::max(total.high, counts.high);
+        }
+    }
+    return stats;
+}
+
+std::string_view RangeStatus(std::int32_t since, std::int32_t low, std::int32_t high) {
+    if (since < low) return "   UNDER";
+    if (since > high) return "    OVER";
+    return "IN RANGE";
+}
+
+ChartRow MakeChartRow(const MasterChartStats& stats, ChartPage page, int numberIndex) {
+    const ChartCounts& counts = CountsOf(stats, page, numberIndex);
+    // The summary counts four positions whatever the game's shape.
+    const std::int64_t total = static_cast<std::int64_t>(stats.rangeSize) * (page == ChartPage::summary ? 4 : 1);
+    const float scale = static_cast<float>(total);
+    ChartRow row;
+    row.hits = counts.hits;
+    row.misses = total - counts.hits;
+    if (total > 0) {
+        row.hitPercent = static_cast<float>(counts.hits) / scale * 100;
+        row.missPercent = static_cast<float>(row.misses) / scale * 100;
+    }
+    row.frequency = counts.hits > 0 ? scale / static_cast<float>(counts.hits) : 0;
+    row.since = counts.since;
+    row.low = counts.low;
+    row.high = counts.high;
+    row.status = RangeStatus(counts.since, counts.low, counts.high);
+    return row;
+}
+
+std::array<int, numberCount> HotColdOrder(const MasterChartStats& stats, ChartPage page) {
+    std::array<int, numberCount> order{};
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return CountsOf(stats, page, a).hits > CountsOf(stats, page, b).hits;
+    });
+    return order;
+}
+
+std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std::string_view fileName,
+                                             std::int32_t firstRecord, std::int32_t lastRecord) {
+    std::vector<std::string> lines;
+    const std::string rule(79, '-');
+    const std::string range = "RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord);
+    for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
+        const auto page = static_cast<ChartPage>(p);
+        lines.push_back(Upper(fileName));
+        lines.push_back(std::string(Look(page).printName) + std::string(static_cast<size_t>(Look(page).printBlanks), ' ') + range);
+        lines.push_back(rule);
+        lines.emplace_back(headerTop);
+        lines.emplace_back(headerBottom);
+        lines.push_back(rule);
+        for (int n = 1; n <= numberCount; ++n) {
+            ChartRow row = MakeChartRow(stats, page, n);
+            lines.push_back("  " + NumberLabel(n) + "   " + FormatNumber("####", static_cast<double>(row.hits)) +
+                            "   " + FormatNumber("###.#", row.hitPercent) + "    " +
+                            FormatNumber("####", static_cast<double>(row.misses)) + "    " +
+                            FormatNumber("###.#", row.missPercent) + "    " + FormatNumber("###.#", row.frequency) +
+                            "    " + FormatNumber("####", row.since) + "    " + FormatNumber("###", row.low) + "-" +
+                            FormatNumber("##", row.high) + "    " + std::string(row.status));
+        }
+        lines.insert(lines.end(), static_cast<size_t>(printGap[p]), std::string());
+    }
+    return lines;
+}
+
+void MasterChart(App& app) {
+    ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart});
+}

@@ -1,0 +1,191 @@
+#include "analysis/report_frame.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "records/record_file.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+// Records are read in slices, so a long range never holds its raw records all at once.
+constexpr std::int64_t loadChunk = 8192;
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+}
+
+// One field of the range prompt; nullopt when the user pressed Esc.
+std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
+                                      const std::string& defaultText, double low, double high) {
+    Console& console = app.console;
+    for (;;) {
+        app.state.statusText = prompt;
+        ShowStatus(app);
+        console.SetColor(0, 7);
+        std::string typed = EnterName(console, 6, row, col, 0);
+        if (typed == keys::esc) return std::nullopt;
+        std::string entry = typed.empty() ? defaultText : typed;
+        // Checked as typed, before narrowing, so a number too large for a record number is refused.
+        double value = ReadNumber(entry);
+        if (value < low || value > high) {
+            Beep(console);
+            continue;
+        }
+        if (entry.size() < 6) entry.insert(0, 6 - entry.size(), '0');
+        console.SetColor(0, 7);
+        console.WriteAt(row, col, entry);
+        return static_cast<std::int32_t>(RoundHalfEven(value));
+    }
+}
+}  // namespace
+
+PositionValue ReadPositionValue(char stored) {
+    if (stored >= '0' && stored <= '9') return static_cast<PositionValue>(stored - '0');
+    if (stored == noNumberMark) return noNumber;
+    return 0;
+}
+
+void AppendDrawings(PositionHistory& history, std::span<const Record> records) {
+    for (int p = 0; p < positionCount; ++p) {
+        auto& values = history.positions[static_cast<size_t>(p)];
+        values.reserve(values.size() + records.size());
+        for (const Record& record : records) values.push_back(ReadPositionValue(record.Position(p)));
+    }
+}
+
+PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
+                                    std::int32_t last) {
+    RecordFile file = OpenRecordFile(folder, name);
+    PositionHistory history;
+    history.firstRecord = first;
+    if (last >= first)
+        for (auto& values : history.positions) values.reserve(static_cast<size_t>(last - first + 1));
+    for (std::int64_t start = first; start <= last; start += loadChunk) {
+        auto stop = static_cast<std::int32_t>(std::min<std::int64_t>(last, start + loadChunk - 1));
+        AppendDrawings(history, file.ReadRecords(static_cast<std::int32_t>(start), stop));
+    }
+    file.Close();
+    return history;
+}
+
+PositionHistory LoadPositionHistory(App& app) {
+    return LoadPositionHistory(app.folder, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord);
+}
+
+std::string NumberLabel(int numberIndex) { return " " + std::to_string(numberIndex == 10 ? 0 : numberIndex); }
+
+void DrawNumberColumn(Console& console, int row, int col) {
+    for (int n = 1; n <= numberCount; ++n) console.WriteLineAt(row + n - 1, col, NumberLabel(n));
+}
+
+void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 1, std::string(screenCols, ' '));
+    console.WriteAt(1, 3, title);
+    if (nameColumn != noFileName) {
+        int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
+        if (col <= screenCols) {
+            std::string name = Upper(app.state.gameFileName);
+            // A long name stops at column 80 instead of running into row 2.
+            name.resize(std::min<size_t>(name.size(), static_cast<size_t>(screenCols - col + 1)));
+            console.SetColor(14);
+            console.WriteAt(1, col, name);
+        }
+    }
+    console.SetColor(15);
+    console.WriteAt(2, 3, app.state.doubleRule);
+    console.SetColor(15, 1);
+    ClearArea(console, 1, screenCols, 3, 23);
+}
+
+void PromptRecordRange(App& app, int column) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    std::int32_t recordCount = 0;
+    {
+        RecordFile file = OpenRecordFile(app.folder, state.gameFileName);
+        recordCount = file.recordCount();
+        file.Close();
+    }
+    const std::string count = TrimmedNumber(recordCount);
+    for (;;) {
+        console.SetColor(0, 7);
+        FillShadowed(console, 7, 15, column, 18);
+        console.SetColor(0, 7);
+        console.WriteAt(9, column + 2, "First");
+        console.WriteAt(10, column + 2, "Record ......");
+        console.WriteAt(12, column + 2, "Last");
+        console.WriteAt(13, column + 2, "Record ......");
+
+        auto first = AskRecord(app, 10, column + 9,
+                               count + " Records In File.  Enter Lowest To Include. (Default = 1)", "1", 1,
+                               recordCount);
+        if (!first) {
+            state.firstRecord = 0;
+            return;
+        }
+        state.firstRecord = *first;
+        auto last = AskRecord(app, 13, column + 9,
+                              count + " Records In File.  Enter Highest To Include. (Default = " + count + ")", count,
+                              *first, recordCount);
+        if (!last) continue;
+        state.lastRecord = *last;
+        return;
+    }
+}
+
+void ShowRange(App& app) {
+    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+    constexpr int rangeCol = 60;
+    if (rangeCol + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    int col = std::min(rangeCol, screenCols + 1 - static_cast<int>(text.size()));
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, std::max(col, 1), text);
+}
+
+void ShowRangeAndWorking(App& app) {
+    ShowRange(app);
+    app.console.SetColor(30, 1);
+    app.console.WriteAt(1, 35, "(WORKING) ");
+    app.console.SetColor(15, 1);
+}
+
+void ShowKeyLine(App& app, std::string_view legend) {
+    app.state.statusText = legend;
+    ShowStatus(app);
+    app.console.SetColor(4, 7);
+    for (size_t open = legend.find('['); open != std::string_view::npos; open = legend.find('[', open + 1)) {
+        size_t close = legend.find(']', open + 1);
+        if (close == std::string_view::npos) break;
+        app.console.WriteAt(24, app.state.statusColumn + static_cast<int>(open) + 1,
+                            legend.substr(open + 1, close - open - 1));
+    }
+    app.console.SetColor(15, 1);
+}
+
+void ReportLoop(App& app, const ReportSteps& report) {
+    for (;;) {
+        DrawReportTitle(app, report.title, report.nameColumn);
+        PromptRecordRange(app, 50);
+        if (app.state.firstRecord == 0) return;
+        app.console.SetColor(15, 1);
+        ClearArea(app.console, 49, 30, 3, 23);
+        app.state.statusText = report.workingMessage;
+        ShowStatus(app);
+        ShowRangeAndWorking(app);
+        // The console shows the working marker while the file is read.
+        app.console.Present();
+        PositionHistory history = LoadPositionHistory(app);
+        report.view(app, history);
+    }
+}

@@ -1,0 +1,91 @@
+// The frame every report shares: the title row, the record-range prompt, the drawings of the
+// range read into one array per position, the number labels and the key line.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/record.h"
+
+class Console;
+struct App;
+
+// The value of one stored position character: 0 to 9, or noNumber for the three-number mark.
+using PositionValue = std::int16_t;
+constexpr PositionValue noNumber = 11;
+
+// The reports walk the numbers 1, 2, ..., 9, 0 as indexes 1 to 10; index 10 stands for 0.
+constexpr int numberCount = 10;
+constexpr int positionCount = 4;   // A, B, C, D
+
+// "0"-"9" give their digit, "A" gives noNumber, anything else reads as 0.
+PositionValue ReadPositionValue(char stored);
+// The index (1 to 10) a value counts under, or 0 for noNumber.
+inline int NumberIndexOf(PositionValue value) {
+    return value == 0 ? 10 : (value >= 1 && value <= 9 ? value : 0);
+}
+
+// The drawings of records firstRecord..lastRecord, one array per position.
+struct PositionHistory {
+    std::int32_t firstRecord = 1;
+    std::array<std::vector<PositionValue>, positionCount> positions;   // [p][r - firstRecord]
+
+    std::int32_t rangeSize() const { return static_cast<std::int32_t>(positions[0].size()); }
+    std::int32_t lastRecord() const { return firstRecord + rangeSize() - 1; }
+    // position 0 = A .. 3 = D; record counted from 1 as in the file.
+    PositionValue At(int position, std::int32_t record) const {
+        return positions[static_cast<size_t>(position)][static_cast<size_t>(record - firstRecord)];
+    }
+};
+
+// Adds the drawings behind those already held.
+void AppendDrawings(PositionHistory& history, std::span<const Record> records);
+
+// Reads records first..last of the game file name in folder; throws the file's failures.
+PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
+                                    std::int32_t last);
+// The range of the state (firstRecord..lastRecord) of the current game file.
+PositionHistory LoadPositionHistory(App& app);
+
+// " 1" to " 9"; index 10 gives " 0".
+std::string NumberLabel(int numberIndex);
+// The ten labels on rows row to row + 9 at col, each with a line end, in the current colours.
+void DrawNumberColumn(Console& console, int row, int col);
+
+// Where DrawReportTitle puts the game file name.
+constexpr int nameBehindTitle = 0;
+constexpr int noFileName = -1;
+// Row 1 with the title at column 3 and the upper-cased game file name in 14 at nameColumn
+// (or directly behind the title), the double rule on row 2, rows 3 to 23 cleared in 15 on 1.
+void DrawReportTitle(App& app, std::string_view title, int nameColumn);
+
+// Asks for the first and last record in a box whose left edge is at column; sets
+// state.firstRecord and state.lastRecord, or firstRecord 0 when the user left with Esc.
+void PromptRecordRange(App& app, int column);
+
+// "RECORDS", firstRecord, "TO", lastRecord in the plain number form at row 1, column 60, in 15 on 1.
+// A range too long for the rest of the row drops its last blank and moves left, so it never
+// runs into row 2.
+void ShowRange(App& app);
+// ShowRange, then the blinking "(WORKING) " at row 1, column 35.
+void ShowRangeAndWorking(App& app);
+
+// The legend on the status line, each key name between "[" and "]" again in 4 on 7.
+// Leaves 15 on 1 set.
+void ShowKeyLine(App& app, std::string_view legend);
+
+struct ReportSteps {
+    std::string_view title;
+    int nameColumn = nameBehindTitle;
+    std::string_view workingMessage;
+    // Computes, shows and reads the report's keys; returns on Esc. The history is released
+    // when it returns.
+    std::function<void(App&, const PositionHistory&)> view;
+};
+// Title, range prompt, loading and the view, again and again until Esc at the prompt.
+void ReportLoop(App& app, const ReportSteps& report);

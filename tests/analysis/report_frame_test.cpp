@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/report_frame.h"
+#include "console/failure.h"
+#include "support/test_app.h"
+
+namespace {
+// count four-number drawings whose positions run through the digits.
+std::vector<Record> Game(int count) {
+    std::vector<Record> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(Drawing("01/01/24", static_cast<char>('0' + i % 10), static_cast<char>('0' + (i / 10) % 10),
+                                  static_cast<char>('0' + (i / 100) % 10), static_cast<char>('0' + (i / 1000) % 10)));
+    return records;
+}
+
+long Beeps(const TestApp& app) {
+    return std::count(app.terminal.tones.begin(), app.terminal.tones.end(), PlayedTone{500, 0.25});
+}
+
+void UseGame(TestApp& app, const std::vector<Record>& records) {
+    app.WriteRecords("game.dmg", records);
+    app.state.gameFileName = app.state.currentFileName = "game.dmg";
+}
+}  // namespace
+
+TEST(ReportFrame, ReadsPositionValues) {
+    const std::pair<char, PositionValue> cases[] = {
+        {'0', 0}, {'9', 9}, {'5', 5}, {'A', noNumber}, {'a', 0}, {' ', 0}, {'x', 0}, {'\0', 0},
+    };
+    for (auto [stored, value] : cases) EXPECT_EQ(ReadPositionValue(stored), value) << int(stored);
+}
+
+TEST(ReportFrame, LabelsRunOneToNineThenZero) {
+    EXPECT_EQ(NumberLabel(1), " 1");
+    EXPECT_EQ(NumberLabel(9), " 9");
+    EXPECT_EQ(NumberLabel(10), " 0");
+    TestApp app;
+    app.console.SetColor(14, 0);
+    DrawNumberColumn(app.console, 3, 6);
+    EXPECT_EQ(app.Text(3, 6, 2), " 1");
+    EXPECT_EQ(app.Text(11, 6, 2), " 9");
+    EXPECT_EQ(app.Text(12, 6, 2), " 0");
+    EXPECT_EQ(app.At(12, 7).fg, 14);
+    EXPECT_EQ(app.Text(13, 6, 2), "  ");
+}
+
+TEST(ReportFrame, LoadsTheRangeByPosition) {
+    TestApp app;
+    std::vector<Record> records = Game(5);
+    records[3].posD = noNumberMark;
+    UseGame(app, records);
+    // A partial record behind the last one is never read.
+    app.WriteFile("game.dmg", app.ReadFile("game.dmg") + "12/31/2");
+
+    PositionHistory history = LoadPositionHistory(app.folder.path, "game.dmg", 2, 5);
+    EXPECT_EQ(history.firstRecord, 2);
+    EXPECT_EQ(history.rangeSize(), 4);
+    EXPECT_EQ(history.lastRecord(), 5);
+    EXPECT_EQ(history.At(0, 2), 1);
+    EXPECT_EQ(history.At(0, 5), 4);
+    EXPECT_EQ(history.At(3, 4), noNumber);
+    EXPECT_EQ(history.At(3, 5), 0);
+    EXPECT_THROW(LoadPositionHistory(app.folder.path, "game.dmg", 1, 6), Failure);
+}
+
+TEST(ReportFrame, LoadsLongRangesInOrder) {
+    // Longer than one slice of the loader, so the slices must join up.
+    TestApp app;
+    const int count = 20000;
+    UseGame(app, Game(count));
+    app.state.firstRecord = 3;
+    app.state.lastRecord = count;
+    PositionHistory history = LoadPositionHistory(app.app);
+    ASSERT_EQ(history.rangeSize(), count - 2);
+    for (std::int32_t r : {3, 8194, 8195, 8196, 16388, count}) {
+        const int i = r - 1;
+        EXPECT_EQ(history.At(0, r), i % 10) << r;
+        EXPECT_EQ(history.At(1, r), (i / 10) % 10) << r;
+        EXPECT_EQ(history.At(3, r), (i / 1000) % 10) << r;
+    }
+}
+
+TEST(RangePrompt, ReadsFirstAndLast) {
+    const struct {
+        const char* keys;
+        std::int32_t first;
+        std::int32_t last;
+        long beeps;
+        const char* firstShown;
+        const char* lastShown;
+    } cases[] = {
+        {"{Enter}{Enter}", 1, 10, 0, "000001", "000010"},
+        {"2.5{Enter}3.5{Enter}", 2, 4, 0, "0002.5", "0003.5"},   // halves to even
+        {"9.5{Enter}{Enter}", 10, 10, 0, "0009.5", "000010"},
+        {"abc{Enter}3{Enter}{Enter}", 3, 10, 1, "000003", "000010"},   // text reads as 0
+        {"0{Enter}11{Enter}10.4{Enter}1{Enter}{Enter}", 1, 10, 3, "000001", "000010"},
+        {"999999{Enter}{Enter}", 1, 10, 1, "000001", "000010"},   // six digits end the field at once
+        {"5{Enter}4{Enter}4.9{Enter}5{Enter}", 5, 5, 2, "000005", "000005"},   // below first: refused
+        {"4{Enter}4.6{Enter}", 4, 5, 0, "000004", "0004.6"},
+        {"3{Enter}{Esc}{Enter}7{Enter}", 1, 7, 0, "000001", "000007"},   // Esc in Last: First again
+        {"{Enter}-1{Enter}1e1{Enter}", 1, 10, 1, "000001", "0001e1"},
+    };
+    for (const auto& c : cases) {
+        TestApp app(c.keys);
+        UseGame(app, Game(10));
+        ASSERT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); })) << c.keys;
+        EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
+        EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
+        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.Text(10, 59, 6), c.firstShown) << c.keys;
+        EXPECT_EQ(app.Text(13, 59, 6), c.lastShown) << c.keys;
+        EXPECT_EQ(app.At(13, 59).bg, 7) << c.keys;
+    }
+}
+
+TEST(RangePrompt, DrawsTheBoxAndPrompts) {
+    TestApp app;
+    UseGame(app, Game(10));
+    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(app.Text(9, 52, 5), "First");
+    EXPECT_EQ(app.Text(10, 52, 13), "Record ......");
+    EXPECT_EQ(app.Text(13, 52, 13), "Record ......");
+    EXPECT_EQ(app.At(7, 67).bg, 7);
+    EXPECT_EQ(app.At(16, 49).bg, 0);   // the shadow
+    EXPECT_EQ(app.At(10, 59).fg, 16);  // the blinking cursor of the first field
+    EXPECT_EQ(app.Text(24, 11, 59), "10 Records In File.  Enter Lowest To Include. (Default = 1)");
+
+    app.Type("3{Enter}");
+    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(app.Text(24, 10, 61), "10 Records In File.  Enter Highest To Include. (Default = 10)");
+    EXPECT_EQ(app.At(13, 59).fg, 16);
+
+    // Esc in Last brings back an empty box.
+    app.Type("3{Enter}{Esc}");
+    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(app.Text(10, 59, 6), "......");
+    EXPECT_EQ(app.At(10, 59).fg, 16);
+}
+
+TEST(RangePrompt, EscInFirstCancels) {
+    TestApp app("{Esc}");
+    UseGame(app, Game(10));
+    app.state.firstRecord = 4;
+    app.state.lastRecord = 7;
+    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(app.state.firstRecord, 0);
+    EXPECT_EQ(app.state.lastRecord, 7);
+}
+
+TEST(RangePrompt, RefusesEveryNumberOfAnEmptyFile) {
+    TestApp app("{Enter}1{Enter}{Esc}");
+    UseGame(app, {});
+    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(app.state.firstRecord, 0);
+    EXPECT_EQ(Beeps(app), 2);
+    EXPECT_EQ(app.Text(24, 12, 17), "0 Records In File");
+}
+
+TEST(RangePrompt, CountsOnlyWholeRecords) {
+    TestApp app("3{Enter}{Enter}{Enter}");
+    app.WriteFile("game.dmg", std::string(27, '1'));
+    app.state.gameFileName = "game.dmg";
+    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Beeps(app), 1);
+    EXPECT_EQ(app.state.firstRecord, 1);
+    EXPECT_EQ(app.state.lastRecord, 2);
+}
+
+TEST(ReportFrame, KeyLineMarksKeyNamesRed) {
+    const struct {
+        const char* legend;
+        std::vector<std::pair<int, std::string>> keys;   // column, name
+    } cases[] = {
+        {"[A]  [B]  [C]  [D]  [S]ummary  [O]rder  [P]rint  [ESC]",
+         {{15, "A"}, {20, "B"}, {25, "C"}, {30, "D"}, {35, "S"}, {46, "O"}, {55, "P"}, {64, "ESC"}}},
+        {"[PGDN] = Next Page   [P] = Print   [ESC] = Exit", {{18, "PGDN"}, {39, "P"}, {53, "ESC"}}},
+        {"[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]",
+         {{9, "1"}, {14, "2"}, {49, "9"}, {54, "0"}, {59, "P"}, {68, "ESC"}}},
+    };
+    for (const auto& c : cases) {
+        TestApp app;
+        ShowKeyLine(app.app, c.legend);
+        for (const auto& [col, name] : c.keys) {
+            EXPECT_EQ(app.Text(24, col, static_cast<int>(name.size())), name) << c.legend;
+            for (int i = 0; i < static_cast<int>(name.size()); ++i) {
+                EXPECT_EQ(app.At(24, col + i).fg, 4) << c.legend << " " << col + i;
+                EXPECT_EQ(app.At(24, col + i).bg, 7) << c.legend << " " << col + i;
+            }
+            EXPECT_EQ(app.At(24, col - 1).fg, 0) << c.legend << " " << col - 1;   // the "[" stays black
+            EXPECT_EQ(app.At(24, col + static_cast<int>(name.size())).fg, 0) << c.legend;
+        }
+    }
+}
+
+TEST(ReportFrame, TitleRowPlacesTheFileName) {
+    TestApp app;
+    app.state.gameFileName = "Sample.dmg";
+    DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
+    EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: SAMPLE.DMG");
+    EXPECT_EQ(app.At(1, 22).fg, 14);
+    EXPECT_EQ(app.At(1, 3).fg, 15);
+    EXPECT_EQ(app.Text(2, 3, 76), std::string(76, '\xCD'));
+    EXPECT_EQ(app.At(23, 80).bg, 1);
+
+    DrawReportTitle(app.app, "SKIP TRACE: ", nameBehindTitle);
+    EXPECT_EQ(app.Text(1, 15, 10), "SAMPLE.DMG");
+    EXPECT_EQ(app.At(1, 15).fg, 14);
+}
+
+TEST(ReportFrame, RangeStaysOnRowOne) {
+    const struct {
+        std::int32_t first;
+        std::int32_t last;
+        int col;
+        const char* text;
+    } cases[] = {
+        {1, 250, 60, "RECORDS 1 TO 250 "},
+        {1, 10000, 60, "RECORDS 1 TO 10000 "},
+        {10000, 32767, 59, "RECORDS 10000 TO 32767"},
+        {100000, 999999, 57, "RECORDS 100000 TO 999999"},
+    };
+    for (const auto& c : cases) {
+        TestApp app;
+        app.state.firstRecord = c.first;
+        app.state.lastRecord = c.last;
+        ShowRangeAndWorking(app.app);
+        const std::string text = c.text;
+        EXPECT_EQ(app.Text(1, c.col, static_cast<int>(text.size())), text) << text;
+        EXPECT_EQ(app.Text(2, 1, 5), "     ") << c.text;
+        EXPECT_EQ(app.At(2, 1).bg, 0) << c.text;   // untouched
+        EXPECT_EQ(app.Text(1, 35, 10), "(WORKING) ");
+        EXPECT_EQ(app.At(1, 35).fg, 30);
+    }
+}
