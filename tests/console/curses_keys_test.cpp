@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "console/curses_keys.h"
+#include "console/keys.h"
+
+TEST(CursesKeys, CharactersBecomeProgramKeys) {
+    const struct {
+        char32_t ch;
+        std::string key;
+    } cases[] = {
+        {U'\r', keys::enter},
+        {U'\n', keys::enter},          // Enter arrives as LF on a tty that translates CR
+        {U'\b', keys::backspace},
+        {127, keys::backspace},        // most terminals send DEL for Backspace
+        {27, keys::esc},
+        {U'g', "g"},
+        {U'Q', "Q"},
+        {U'=', "="},
+        {U'\t', "\t"},
+        {1, "\x01"},                   // control keys pass and match nothing
+        {0, ""},                       // would read as the start of an extended key
+        {U'\u00E9', "\x82"},           // é typed on a Unicode keyboard is code 130
+        {U'\u00A3', "\x9C"},
+        {U'\u2554', "\xC9"},
+        {U'\u4E00', ""},               // outside the code page: dropped
+        {0x85, ""},                    // a C1 control is no key
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyFromCharacter(c.ch), c.key) << "U+" << std::hex << static_cast<unsigned>(c.ch);
+}
+
+TEST(CursesKeys, NamedKeysGetTheirScanCodes) {
+    const struct {
+        TerminalKey key;
+        int scanCode;
+    } cases[] = {
+        {TerminalKey::f1, 59},    {TerminalKey::f5, 63},    {TerminalKey::f10, 68},  {TerminalKey::home, 71},
+        {TerminalKey::up, 72},    {TerminalKey::pgUp, 73},  {TerminalKey::left, 75}, {TerminalKey::right, 77},
+        {TerminalKey::end, 79},   {TerminalKey::down, 80},  {TerminalKey::pgDn, 81}, {TerminalKey::ins, 82},
+        {TerminalKey::del, 83},
+    };
+    for (const auto& c : cases) {
+        std::string key = KeyFromTerminalKey(c.key);
+        ASSERT_TRUE(keys::IsExtended(key)) << static_cast<int>(c.key);
+        EXPECT_EQ(keys::ScanCode(key), c.scanCode) << static_cast<int>(c.key);
+    }
+    EXPECT_EQ(KeyFromTerminalKey(TerminalKey::enter), keys::enter);
+    EXPECT_EQ(KeyFromTerminalKey(TerminalKey::backspace), keys::backspace);
+    EXPECT_EQ(KeyFromTerminalKey(TerminalKey::other), "");
+    EXPECT_NE(KeyFromTerminalKey(TerminalKey::left), "K");   // Left is code 0 and 75, never the letter
+}
