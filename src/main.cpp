@@ -1,16 +1,34 @@
 // The program over the real terminal, working in the folder it was started in.
+#include <cstdio>
+#include <exception>
+#include <new>
+
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/failure.h"
 #include "console/printer.h"
 #include "shell/program.h"
 #include "ui/app.h"
 
 int main() {
-    CursesTerminal terminal;
-    SpoolPrinter printer(".");
-    Console console(terminal, printer);
-    ProgramState state;
-    App app{console, state, "."};
-    RunProgram(app);
-    return 0;
+    // The terminal lives inside the try, so it is restored before anything is reported.
+    try {
+        CursesTerminal terminal;
+        SpoolPrinter printer(".");
+        Console console(terminal, printer);
+        ProgramState state;
+        App app{console, state, "."};
+        RunProgram(app);
+        // A console without a second screen keeps what was shown last: the cleared screen.
+        console.Present();
+        return 0;
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "quorvane: failure %d (%.*s)\n", failure.number,
+                     static_cast<int>(FailureMessage(failure.number).size()), FailureMessage(failure.number).data());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quorvane: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "quorvane: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -1,0 +1,307 @@
+// The built program on a real terminal: tmux at 80 x 25 on a socket of its own, driven with
+// send-keys and read back with capture-pane.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "console/cp437.h"
+#include "support/test_app.h"
+
+namespace {
+constexpr auto stepTimeout = std::chrono::seconds(10);
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "'";
+    for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
+std::string Shell(const std::string& command, int* status = nullptr) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    int rc = pclose(pipe);
+    if (status != nullptr) *status = rc;
+    return output;
+}
+
+// ANSI colour numbers as the terminal shows them (1 is red, 4 is blue); -1 is the default.
+struct ShownCell {
+    std::uint8_t code = ' ';   // mapped back to code page 437
+    int fg = -1;
+    int bg = -1;
+};
+
+class ShownScreen {
+public:
+    // Parses capture-pane -p -e -N: text with the SGR sequences that colour it.
+    explicit ShownScreen(std::string_view captured);
+
+    std::string Text(int row, int col, int length) const {
+        std::string text;
+        for (int c = col; c < col + length; ++c) text += static_cast<char>(At(row, c).code);
+        return text;
+    }
+    ShownCell At(int row, int col) const {
+        if (row < 1 || row > static_cast<int>(rows.size())) return {};
+        const auto& line = rows[row - 1];
+        return col >= 1 && col <= static_cast<int>(line.size()) ? line[col - 1] : ShownCell{};
+    }
+    // The screen as UTF-8 text, for failure messages.
+    std::string Dump() const {
+        std::string dump;
+        for (const auto& line : rows) {
+            for (const ShownCell& cell : line) {
+                char32_t cp = Cp437ToUnicode(cell.code);
+                if (cp < 0x80) {
+                    dump += static_cast<char>(cp);
+                } else if (cp < 0x800) {
+                    dump += static_cast<char>(0xC0 | (cp >> 6));
+                    dump += static_cast<char>(0x80 | (cp & 0x3F));
+                } else {
+                    dump += static_cast<char>(0xE0 | (cp >> 12));
+                    dump += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                    dump += static_cast<char>(0x80 | (cp & 0x3F));
+                }
+            }
+            dump += "\n";
+        }
+        return dump;
+    }
+
+private:
+    void Apply(const std::vector<int>& params);
+    std::vector<std::vector<ShownCell>> rows;
+    int fg = -1;
+    int bg = -1;
+};
+
+ShownScreen::ShownScreen(std::string_view captured) {
+    rows.emplace_back();
+    size_t i = 0;
+    while (i < captured.size()) {
+        auto byte = static_cast<unsigned char>(captured[i]);
+        if (byte == '\n') {
+            rows.emplace_back();
+            ++i;
+        } else if (byte == 0x1b && i + 1 < captured.size() && captured[i + 1] == '[') {
+            std::vector<int> params{0};
+            i += 2;
+            while (i < captured.size() && (std::isdigit(static_cast<unsigned char>(captured[i])) || captured[i] == ';')) {
+                if (captured[i] == ';')
+                    params.push_back(0);
+                else
+                    params.back() = params.back() * 10 + (captured[i] - '0');
+                ++i;
+            }
+            if (i < captured.size() && captured[i] == 'm') Apply(params);
+            ++i;
+        } else if (byte == 0x1b) {
+            i += 3;   // a character set choice, ESC ( x
+        } else if (byte < 32) {
+            ++i;      // shift in and out of the line set
+        } else {
+            int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+            char32_t cp = length == 1 ? byte : byte & (0x3F >> (length - 1));
+            for (int k = 1; k < length && i + k < captured.size(); ++k) cp = (cp << 6) | (captured[i + k] & 0x3F);
+            i += length;
+            int code = cp < 128 ? static_cast<int>(cp) : UnicodeToCp437(cp);
+            rows.back().push_back({static_cast<std::uint8_t>(code < 0 ? '?' : code), fg, bg});
+        }
+    }
+}
+
+void ShownScreen::Apply(const std::vector<int>& params) {
+    for (size_t k = 0; k < params.size(); ++k) {
+        int p = params[k];
+        if (p == 0) fg = bg = -1;
+        else if (p >= 30 && p <= 37) fg = p - 30;
+        else if (p >= 90 && p <= 97) fg = p - 90 + 8;
+        else if (p == 39) fg = -1;
+        else if (p >= 40 && p <= 47) bg = p - 40;
+        else if (p >= 100 && p <= 107) bg = p - 100 + 8;
+        else if (p == 49) bg = -1;
+        else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+            (p == 38 ? fg : bg) = params[k + 2];
+            k += 2;
+        }
+    }
+}
+
+// One program in a detached tmux server of its own; the server goes with the object.
+class TmuxProgram {
+public:
+    explicit TmuxProgram(const std::string& binary) {
+        static int serial = 0;
+        socket = "quorvane-test-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+        std::ofstream(side.path / "tmux.conf") << "set -g status off\nset -g default-terminal tmux-256color\n";
+        std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color " + Quote(binary) +
+                              "; echo EXIT=$? > " + Quote((side.path / "status").string());
+        int status = 0;
+        std::string output = Tmux("-f " + Quote((side.path / "tmux.conf").string()) +
+                                      " new-session -d -s q -x 80 -y 25 -c " + Quote(folder.path.string()) + " " +
+                                      Quote(program),
+                                  &status);
+        started = status == 0;
+        if (!started) ADD_FAILURE() << "tmux did not start: " << output;
+    }
+    ~TmuxProgram() { Tmux("kill-server"); }
+
+    std::string Tmux(const std::string& arguments, int* status = nullptr) const {
+        // UTF-8 on the tmux side whatever the caller's locale, so capture-pane keeps the frames.
+        return Shell("LC_ALL=C.UTF-8 tmux -u -L " + Quote(socket) + " " + arguments, status);
+    }
+    void Keys(const std::string& names) const { Tmux("send-keys -t q " + names); }
+    void Resize(int cols, int rows) const {
+        Tmux("resize-window -t q -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+    }
+    ShownScreen Capture() const { return ShownScreen(Tmux("capture-pane -p -e -N -t q")); }
+
+    // Polls the screen until the check holds; false (with the screen in the failure) after the step timeout.
+    bool WaitFor(const char* what, const std::function<bool(const ShownScreen&)>& check) const {
+        auto deadline = std::chrono::steady_clock::now() + stepTimeout;
+        std::string last;
+        while (std::chrono::steady_clock::now() < deadline) {
+            ShownScreen screen = Capture();
+            if (check(screen)) return true;
+            last = screen.Dump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "timed out waiting for " << what << "; the screen:\n" << last;
+        return false;
+    }
+    // The exit line the shell writes once the program has ended.
+    std::string WaitForExit() const {
+        auto deadline = std::chrono::steady_clock::now() + stepTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream in(side.path / "status");
+            std::string line;
+            if (std::getline(in, line) && !line.empty()) return line;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "still running";
+    }
+
+    TempFolder folder;   // the program's working folder, fresh and empty
+    bool started = false;
+
+private:
+    TempFolder side;     // tmux's settings and the exit status, out of the program's sight
+    std::string socket;
+};
+
+// Why the program cannot be run here, or "" when it can.
+std::string SkipReason() {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') return "QUORVANE_BIN is not set";
+    int status = 0;
+    Shell("tmux -V", &status);
+    return status == 0 ? "" : "tmux is not installed";
+}
+
+bool TitleCardShown(const ShownScreen& s) {
+    return s.Text(10, 30, 1) == "\xC9" && s.Text(11, 33, 1) == "A" && s.Text(11, 48, 1) == "D";
+}
+
+bool GamesOpen(const ShownScreen& s) {
+    return s.Text(4, 6, 7) == "[1] ADD" && s.Text(9, 6, 10) == "[6] SELECT";
+}
+}  // namespace
+
+TEST(Terminal, MenuBarPullDownsAndQuit) {
+    if (std::string reason = SkipReason(); !reason.empty()) GTEST_SKIP() << reason;
+    TmuxProgram program(std::getenv("QUORVANE_BIN"));
+    ASSERT_TRUE(program.started);
+
+    ASSERT_TRUE(program.WaitFor("the title card", TitleCardShown));
+    {
+        ShownScreen title = program.Capture();
+        // Colours go through the bit swap: the program's 1 is blue, its 4 red.
+        EXPECT_EQ(title.At(1, 1).bg, 4) << "the title screen is blue";
+        EXPECT_EQ(title.At(11, 33).fg, 1) << "A is red";
+        EXPECT_EQ(title.At(11, 33).bg, 7) << "on light grey";
+    }
+    // A key typed during the title is the menu bar's first key.
+    program.Keys("g");
+    ASSERT_TRUE(program.WaitFor("the GAMES pull-down", GamesOpen));
+    {
+        ShownScreen games = program.Capture();
+        EXPECT_EQ(games.Text(2, 3, 76),
+                  "  GAMES    BETS    WHEELS    UTILITIES    ANALYSIS   QUIT             HELP  ");
+        EXPECT_EQ(games.Text(3, 4, 1), "\xC9");
+        EXPECT_EQ(games.Text(3, 20, 1), "\xBB");
+        EXPECT_EQ(games.Text(10, 4, 1), "\xC8");
+        EXPECT_EQ(games.Text(10, 20, 1), "\xBC");
+        EXPECT_EQ(games.Text(5, 4, 1), "\xBA");
+        EXPECT_EQ(games.At(4, 6).fg, 7) << "item 1 is highlighted";
+        EXPECT_EQ(games.At(4, 6).bg, 0);
+        EXPECT_EQ(games.At(5, 7).fg, 1) << "the key of item 2 is red";
+        EXPECT_EQ(games.At(5, 8).fg, 0);
+        EXPECT_EQ(games.At(5, 8).bg, 7);
+    }
+
+    program.Keys("Left");
+    ASSERT_TRUE(program.WaitFor("HELP after Left from GAMES", [](const ShownScreen& s) {
+        return s.Text(4, 63, 9) == "[1] GAMES" && s.Text(4, 6, 7) != "[1] ADD";
+    }));
+    program.Keys("Right");
+    ASSERT_TRUE(program.WaitFor("GAMES after Right from HELP", [](const ShownScreen& s) {
+        return GamesOpen(s) && s.Text(4, 63, 9) != "[1] GAMES";
+    }));
+
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the bar after Esc", [](const ShownScreen& s) {
+        return s.Text(4, 6, 7) == std::string(7, ' ') &&
+               s.Text(3, 3, 38) == " SELECT AND MANIPULATE GAME DATABASES.";
+    }));
+
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
+        return s.Text(4, 57, 12) == "EXIT PROGRAM";
+    }));
+    program.Keys("Enter");
+    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+}
+
+TEST(Terminal, WaitsForRoomAndRedraws) {
+    if (std::string reason = SkipReason(); !reason.empty()) GTEST_SKIP() << reason;
+    TmuxProgram program(std::getenv("QUORVANE_BIN"));
+    ASSERT_TRUE(program.started);
+
+    ASSERT_TRUE(program.WaitFor("the title card", TitleCardShown));
+    program.Keys("g");
+    ASSERT_TRUE(program.WaitFor("the GAMES pull-down", GamesOpen));
+
+    program.Resize(70, 20);
+    ASSERT_TRUE(program.WaitFor("the size message", [](const ShownScreen& s) {
+        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25.";
+    }));
+    program.Keys("Escape");   // dropped: nothing it would act on can be seen
+    program.Resize(80, 25);
+    ASSERT_TRUE(program.WaitFor("the GAMES pull-down again", [](const ShownScreen& s) {
+        return GamesOpen(s) && s.Text(3, 4, 1) == "\xC9" && s.Text(2, 5, 5) == "GAMES";
+    }));
+
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the bar", [](const ShownScreen& s) { return s.Text(4, 6, 7) != "[1] ADD"; }));
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
+        return s.Text(4, 57, 12) == "EXIT PROGRAM";
+    }));
+    program.Keys("Enter");
+    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+}
