@@ -1,40 +1,53 @@
-# make run: set up, build and start the program; make test: set up, build and run every test.
+# make run: set up, build and start the program in play/; make test: set up, build and run
+# every test; make bench: the benchmarks. Each installs what is missing first (Debian).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY ?= play
 PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux
 
+BUILD_DIR := $(abspath $(BUILD))
+SANITIZE_DIR := $(BUILD_DIR)-sanitize
+
 .PHONY: run test bench build setup clean sanitize
 
+# A package counts as there only when dpkg has it installed, not merely known or removed.
 setup:
-	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@if ! command -v dpkg-query >/dev/null 2>&1; then \
+	  echo "no dpkg here: make sure these are installed: $(PACKAGES)"; exit 0; \
+	fi; \
+	missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
-	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	  $$SUDO apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+$(BUILD_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+build: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@bash tools/make_sample.sh $(BUILD) $(PLAY)
-	cd $(PLAY) && ../$(BUILD)/quorvane
+	@bash tools/make_sample.sh $(BUILD_DIR) $(PLAY)
+	cd $(PLAY) && $(BUILD_DIR)/quorvane
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: build
-	$(BUILD)/quorvane_bench
+	$(BUILD_DIR)/quorvane_bench
 
+# The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer; the terminal test needs
+# the program itself and stays out.
 sanitize: setup
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
-	cmake --build $(BUILD)-sanitize -j $(JOBS) --target quorvane_tests
-	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -E Terminal
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target quorvane_tests
+	cd $(SANITIZE_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS) -E '^Terminal\.'
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
