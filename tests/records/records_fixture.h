@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/number_format.h"
 #include "records/record.h"
 #include "support/test_app.h"
 

@@ -1,0 +1,106 @@
+#include "records/browse_records.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "records/edit_records.h"
+#include "records/record_file.h"
+#include "records/record_screen.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr int boxColumn = 50;
+constexpr int firstRow = 3;
+constexpr int lastRow = 22;
+constexpr int pageSize = lastRow - firstRow + 1;
+
+void DrawLegend(App& app, std::string_view kind) {
+    Console& console = app.console;
+    console.SetColor(0, 7);
+    console.WriteAt(24, 3, "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
+    console.SetColor(4, 7);
+    const struct { int col; const char* name; } names[] = {
+        {4, "PGUP"}, {11, "PGDN"}, {18, "HOME"}, {25, "END"}, {32, "I"},
+        {42, "D"},   {52, "E"},    {60, "P"},    {69, "ESC"}};
+    for (const auto& name : names) console.WriteAt(24, name.col, name.name);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 49, kind == "wheel" ? "             VIEW/EDIT WHEEL" : "          VIEW/EDIT DATABASE");
+}
+
+// "e", "i", "d" or "p" for the keys of the record operations, either case; else 0.
+char OperationOf(std::string_view key) {
+    for (char op : {'e', 'i', 'd', 'p'})
+        if (keys::IsLetter(key, op)) return op;
+    return 0;
+}
+
+// Shows records from start on; returns the page mark: the last record shown when the page
+// filled all its rows, else the record count + 1.
+std::int64_t ShowPage(App& app, RecordFile& file, std::string_view kind, std::int64_t start) {
+    std::int64_t count = file.recordCount();
+    std::int64_t last = std::min(count, start + pageSize - 1);
+    std::vector<Record> records;
+    if (start <= last) records = file.ReadRecords(static_cast<std::int32_t>(start), static_cast<std::int32_t>(last));
+    const bool showDate = IsGameKind(kind);
+    app.console.SetColor(15, 1);
+    for (size_t i = 0; i < records.size(); ++i)
+        app.console.WriteAt(firstRow + static_cast<int>(i), 4, ListingLine(start + static_cast<std::int64_t>(i), records[i], showDate));
+    return records.size() == pageSize ? last : count + 1;
+}
+}  // namespace
+
+void BrowseRecords(App& app, std::string_view kind) {
+    Console& console = app.console;
+    DrawRecordFrame(app);
+    bool firstPage = true;
+    for (;;) {   // each record operation restarts the browser on a fresh count
+        DrawLegend(app, kind);
+        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        const std::int64_t count = file.recordCount();
+        std::int64_t pageMark = ShowPage(app, file, kind, 1);
+        const bool emptyFile = firstPage && count == 0;
+        if (emptyFile) {
+            console.SetColor(7, 1);
+            console.WriteAt(firstRow, 4, "** No Data In File **");
+            console.SetColor(15, 1);
+        }
+        firstPage = false;
+
+        auto turnTo = [&](std::int64_t start) {
+            console.SetColor(15, 1);
+            ClearArea(console, 1, 40, firstRow, lastRow);
+            pageMark = ShowPage(app, file, kind, start);
+        };
+        for (;;) {
+            std::string key = console.WaitKey();
+            if (key == keys::esc) {
+                file.Close();
+                return;
+            }
+            if (emptyFile) {
+                Beep(console);
+                continue;
+            }
+            if (key == keys::home) {
+                turnTo(1);
+            } else if (key == keys::end) {
+                turnTo(std::max<std::int64_t>(1, count - (pageSize - 1)));
+            } else if (key == keys::pgUp) {
+                std::int64_t m = pageMark - 2 * pageSize;
+                turnTo(m < 1 ? 1 : m + 1);
+            } else if (key == keys::pgDn) {
+                turnTo(pageMark > count ? 1 : pageMark + 1);
+            } else if (char op = OperationOf(key)) {
+                file.Close();
+                EditRecords(app, kind, boxColumn, op);
+                console.SetColor(15, 1);
+                ClearArea(console, 1, 80, firstRow, lastRow);
+                break;
+            }
+        }
+    }
+}

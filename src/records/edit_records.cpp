@@ -1,0 +1,346 @@
+#include "records/edit_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "files/file_names.h"
+#include "records/record_file.h"
+#include "records/record_screen.h"
+#include "records/replace_file.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+// How a pass through a dialogue ended: Esc at a later field starts it again.
+enum class Pass { restart, finished };
+
+struct Dialogue {
+    App& app;
+    std::string_view kind;
+    int c;
+    std::int32_t count;   // taken once when the operation starts
+};
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& ch : upper)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return upper;
+}
+
+const char* Title(char operation, bool wheel) {
+    switch (operation) {
+    case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
+    case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
+    case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
+    default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
+    }
+}
+
+void ShowUpdating(App& app, bool on) {
+    app.console.SetColor(on ? 31 : 15, 1);
+    app.console.WriteAt(1, 28, on ? "** UPDATING FILE **" : std::string(21, ' '));
+}
+
+// A record number of up to six digits in lo..hi, asked until it fits; nullopt on Esc.
+std::optional<std::int32_t> AskRecordNumber(App& app, int row, int col, std::int64_t lo, std::int64_t hi) {
+    for (;;) {
+        std::string text = EnterDigits(app.console, 6, row, col, 0);
+        if (text == keys::esc) return std::nullopt;
+        if (auto number = NumberInRange(text, lo, hi)) {
+            app.console.WriteAt(row, col, SixDigits(*number));
+            return number;
+        }
+        Beep(app.console);
+    }
+}
+
+// As AskRecordNumber, but any text is read as a number and Enter alone takes the default.
+std::optional<std::int32_t> AskPrintNumber(App& app, int row, int col, std::int64_t lo, std::int64_t hi,
+                                           std::int32_t byDefault) {
+    for (;;) {
+        std::string text = EnterName(app.console, 6, row, col, 0);
+        if (text == keys::esc) return std::nullopt;
+        double value = text.empty() ? byDefault : ReadNumber(text);
+        // Whole numbers round half to even; the range is checked before the number is narrowed.
+        if (std::isfinite(value) && std::abs(value) < 1e15) {
+            std::int64_t number = RoundHalfEven(value);
+            if (number >= lo && number <= hi) {
+                app.console.WriteAt(row, col, SixDigits(number));
+                return static_cast<std::int32_t>(number);
+            }
+        }
+        Beep(app.console);
+    }
+}
+
+// Waits for Enter (true) or Esc (false); other keys beep.
+bool EnterOrEsc(App& app) {
+    for (;;) {
+        std::string key = app.console.WaitKey();
+        if (key == keys::enter) return true;
+        if (key == keys::esc) return false;
+        Beep(app.console);
+    }
+}
+
+void DrawRangePanel(const Dialogue& d) {
+    Console& console = d.app.console;
+    console.SetColor(0, 7);
+    FillShadowed(console, 7, 15, d.c, 18);
+    console.SetColor(0, 7);
+    console.WriteAt(9, d.c + 2, "First");
+    console.WriteAt(10, d.c + 2, "Record ......");
+    console.WriteAt(12, d.c + 2, "Last");
+    console.WriteAt(13, d.c + 2, "Record ......");
+}
+
+std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, app.state.currentFileName); }
+
+// Edit and insert: the record number, then the whole record typed again.
+Pass EditOrInsertPass(const Dialogue& d, bool insert) {
+    App& app = d.app;
+    Console& console = app.console;
+    const bool game = IsGameKind(d.kind);
+    const bool wheel = d.kind == "wheel";
+    const int numberRow = game ? 8 : 9;
+    const int c = d.c;
+
+    console.SetColor(0, 7);
+    FillShadowed(console, game ? 7 : 8, 14, c, 21);
+    DrawEntryGrid(app, c);
+    console.WriteAt(numberRow, c + 2, "Record ......");
+    if (game) console.WriteAt(9, c + 4, "DATE ../../..");
+
+    Prompt(app, insert ? "Enter The Record Number To Insert" : "Enter The Record Number To Edit");
+    // Insert takes 1..n too: appending is the add screen's work.
+    auto k = AskRecordNumber(app, numberRow, c + 9, 1, d.count);
+    if (!k) return Pass::finished;
+
+    Record record;
+    if (wheel) {
+        EnterWheelLine(app, c, record);
+        if (app.state.cancelled) return Pass::restart;
+    } else {
+        if (game && EnterDate(app, c, record) != DateEntry::done) return Pass::restart;
+        auto a = EnterPosition(app, "Enter The Value For Position A", c + 3, 4, false);
+        if (!a) return Pass::restart;
+        auto b = EnterPosition(app, "Enter The Value For Clubs", c + 8, 0, false);
+        if (!b) return Pass::restart;
+        auto cc = EnterPosition(app, "Enter The Value For Diamonds", c + 13, 4, false);
+        if (!cc) return Pass::restart;
+        auto dd = EnterPosition(app, "Enter The Value For Spades", c + 18, 0, true);
+        if (!dd) return Pass::restart;
+        record.posA = (*a)[0];
+        record.posB = (*b)[0];
+        record.posC = (*cc)[0];
+        record.posD = dd->empty() ? noNumberMark : (*dd)[0];
+        if (!AcceptRecord(app)) return Pass::restart;
+    }
+
+    ShowUpdating(app, true);
+    if (insert) {
+        InsertRecord(CurrentPath(app), *k, record);
+    } else {
+        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        file.WriteRecord(*k, record);
+        file.Close();
+    }
+    ShowUpdating(app, false);
+    return Pass::finished;
+}
+
+Pass DeletePass(const Dialogue& d) {
+    App& app = d.app;
+    Console& console = app.console;
+    DrawRangePanel(d);
+    Prompt(app, "Enter Number Of First Record To Delete");
+    auto first = AskRecordNumber(app, 10, d.c + 9, 1, d.count);
+    if (!first) return Pass::finished;
+    app.state.firstRecord = *first;
+    Prompt(app, "Enter Number Of Last Record To Delete");
+    auto last = AskRecordNumber(app, 13, d.c + 9, *first, d.count);
+    if (!last) return Pass::restart;
+    app.state.lastRecord = *last;
+
+    ErrorTone(console);
+    app.state.statusText = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
+    ShowStatusColored(app, 14, 4);
+    console.SetColor(15, 4);
+    console.WriteAt(24, 19, "Enter");
+    console.WriteAt(24, 50, "ESC");
+    console.SetColor(15, 1);
+    if (!EnterOrEsc(app)) return Pass::restart;
+
+    app.state.statusText = "WAIT";
+    ShowStatus(app);
+    ShowUpdating(app, true);
+    DeleteRecords(CurrentPath(app), *first, *last);
+    ShowUpdating(app, false);
+    return Pass::finished;
+}
+
+std::string Today(const App& app) {
+    std::time_t now = std::chrono::system_clock::to_time_t(app.wallClock());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    return text;
+}
+
+void PrintHeader(App& app, std::string_view firstLine) {
+    Console& console = app.console;
+    console.PrinterWriteLine(firstLine);
+    console.PrinterWriteLine(std::string(79, '-'));
+    console.PrinterWriteLine(" Record    Date    A B C D");
+    console.PrinterWriteLine(std::string(79, '-'));
+}
+
+void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int32_t last) {
+    Console& console = app.console;
+    const std::string firstLine = Upper(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) + "-" +
+                                  PlainNumber(last) + std::string(30, ' ') + Today(app);
+    const bool game = IsGameKind(kind);
+    constexpr int pageTop = 5;
+    constexpr int pageEnd = 54;   // 50 records a page under the four header lines
+
+    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    PrintHeader(app, firstLine);
+    int line = pageTop;
+    constexpr std::int32_t chunk = 1000;
+    for (std::int64_t start = first; start <= last; start += chunk) {
+        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(last, start + chunk - 1));
+        std::vector<Record> records = file.ReadRecords(static_cast<std::int32_t>(start), end);
+        for (size_t i = 0; i < records.size(); ++i) {
+            // A new page only when a record is left for it, so no page holds headers alone.
+            if (line > pageEnd) {
+                console.PrinterWrite("\f");
+                PrintHeader(app, firstLine);
+                line = pageTop;
+            }
+            const Record& record = records[i];
+            std::string text = " " + SixDigits(start + static_cast<std::int64_t>(i)) + "  " +
+                               (game ? record.Date() : std::string("--NONE--")) + "  ";
+            text += record.posA;
+            text += ' ';
+            text += record.posB;
+            text += ' ';
+            text += record.posC;
+            text += ' ';
+            text += record.posD == noNumberMark ? ' ' : record.posD;
+            console.PrinterWriteLine(text);
+            ++line;
+        }
+    }
+    file.Close();
+    console.PrinterWrite("\f");
+}
+
+Pass PrintPass(const Dialogue& d) {
+    App& app = d.app;
+    Console& console = app.console;
+    DrawRangePanel(d);
+    Prompt(app, "Enter Number Of First Record To Print (Default = 1)");
+    auto first = AskPrintNumber(app, 10, d.c + 9, 1, d.count, 1);
+    if (!first) return Pass::finished;
+    app.state.firstRecord = *first;
+    Prompt(app, "Enter Number Of Last Record To Print (Default = " + TrimmedNumber(d.count) + ")");
+    auto last = AskPrintNumber(app, 13, d.c + 9, *first, d.count, d.count);
+    if (!last) return Pass::restart;
+    app.state.lastRecord = *last;
+
+    app.state.statusText = "Press [Enter] To Print      [ESC] = CANCEL";
+    ShowStatus(app);
+    console.SetColor(4, 7);
+    console.WriteAt(24, 27, "Enter");
+    console.WriteAt(24, 49, "ESC");
+    console.SetColor(15, 1);
+    if (!EnterOrEsc(app)) return Pass::restart;
+
+    // Stays on the status line until the browser redraws it.
+    app.state.statusText = "PRINTING IN PROGRESS";
+    ShowStatusColored(app, 16, 7);
+    PrintRecords(app, d.kind, *first, *last);
+    return Pass::finished;
+}
+}  // namespace
+
+void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
+    app.state.cancelled = false;
+    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
+    file.Close();
+
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, 49, Title(operation, kind == "wheel"));
+    auto pass = [&] {
+        switch (operation) {
+        case 'e': return EditOrInsertPass(dialogue, false);
+        case 'i': return EditOrInsertPass(dialogue, true);
+        case 'd': return DeletePass(dialogue);
+        default: return PrintPass(dialogue);
+        }
+    };
+    while (pass() == Pass::restart) {
+    }
+}
+
+void EnterWheelLine(App& app, int boxColumn, Record& record) {
+    Console& console = app.console;
+    const int c = boxColumn;
+    app.state.cancelled = false;
+    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    const WheelShape shape = ReadWheelShape(file);
+    // Every line carries the shape in its dateText.
+    record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
+    file.Close();
+    record.deleteMark = 0;
+
+    auto ask = [&](std::string_view name, int index, int col, int color, int amount) -> std::optional<char> {
+        Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
+        for (;;) {
+            std::string text = EnterDigits(console, 1, 13, col, color);
+            if (text == keys::esc) return std::nullopt;
+            if (text[0] >= '1' && text[0] - '0' <= amount) return text[0];
+            Beep(console);
+        }
+    };
+    for (;;) {   // Esc after position A starts the line again
+        console.SetColor(0, 7);
+        for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
+        auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
+        if (!a) {
+            app.state.cancelled = true;
+            return;
+        }
+        auto b = ask("Clubs", 1, c + 8, 0, shape.amountB);
+        if (!b) continue;
+        auto cc = ask("Diamonds", 2, c + 13, 4, shape.amountC);
+        if (!cc) continue;
+        char d = noNumberMark;
+        if (shape.amountD == 0) {
+            console.SetColor(0, 7);
+            console.WriteAt(13, c + 18, " ");
+        } else {
+            auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
+            if (!typed) continue;
+            d = *typed;
+        }
+        record.posA = *a;
+        record.posB = *b;
+        record.posC = *cc;
+        record.posD = d;
+        if (AcceptRecord(app)) return;
+    }
+}

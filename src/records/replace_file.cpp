@@ -1,0 +1,183 @@
+#include "records/replace_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "console/failure.h"
+
+namespace {
+constexpr int badRecordNumber = 63;
+constexpr int inputPastEnd = 62;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    int get() const { return fd; }
+    // Closes now, so a failing close is seen (some file systems report write errors only here).
+    void Close() {
+        int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0) ThrowErrno(errno);
+    }
+
+private:
+    int fd;
+};
+
+// Removes the work file unless the replacement went through; after an exchange it first
+// swaps the old content back into place.
+class WorkFileGuard {
+public:
+    WorkFileGuard(std::filesystem::path name, std::filesystem::path target)
+        : name(std::move(name)), target(std::move(target)) {}
+    ~WorkFileGuard() {
+        if (done) return;
+        if (exchanged) ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        ::unlink(name.c_str());
+    }
+    WorkFileGuard(const WorkFileGuard&) = delete;
+    bool exchanged = false;
+    bool done = false;
+
+private:
+    std::filesystem::path name;
+    std::filesystem::path target;
+};
+
+void WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(errno);
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
+    std::vector<char> buffer(64 * 1024);
+    while (length != 0) {
+        size_t want = buffer.size();
+        if (length > 0 && static_cast<std::uint64_t>(length) < want) want = static_cast<size_t>(length);
+        ssize_t n = ::pread(from, buffer.data(), want, offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(errno);
+        }
+        if (n == 0) {
+            if (length == FilePiece::toEnd) return;
+            throw Failure{inputPastEnd};
+        }
+        WriteAll(to, buffer.data(), static_cast<size_t>(n));
+        offset += n;
+        if (length > 0) length -= n;
+    }
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) ThrowErrno(errno);
+    if (::fsync(dir.get()) != 0) ThrowErrno(errno);
+    dir.Close();
+}
+
+std::int64_t RecordCountOf(const std::filesystem::path& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) ThrowErrno(errno);
+    return info.st_size / recordSize;
+}
+
+std::int64_t OffsetOf(std::int64_t record) { return (record - 1) * recordSize; }
+}  // namespace
+
+void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
+    auto step = [&](ReplaceStep s) {
+        if (fault) fault(s);
+    };
+    // The file a link names is replaced, in its own folder, and the link stays.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error) ThrowErrno(error.value());
+    const std::filesystem::path folder = target.parent_path();
+
+    Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (old.get() < 0) ThrowErrno(errno);
+    struct stat info;
+    if (::fstat(old.get(), &info) != 0) ThrowErrno(errno);
+    if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError};
+    // A rename would get past a write-protected file's mode; such a file stays as it is.
+    if (::access(target.c_str(), W_OK) != 0) ThrowErrno(errno);
+
+    step(ReplaceStep::create);
+    std::string name = (folder / ".quorvane-XXXXXX").string();
+    Descriptor work(::mkostemp(name.data(), O_CLOEXEC));
+    if (work.get() < 0) ThrowErrno(errno);
+    WorkFileGuard guard(name, target);
+    // Owner first: a change of owner may clear mode bits that fchmod then sets again. Only a
+    // privileged user can give the file away, so a refusal leaves the work file ours.
+    if ((info.st_uid != ::geteuid() || info.st_gid != ::getegid()) &&
+        ::fchown(work.get(), info.st_uid, info.st_gid) != 0) {
+    }
+    if (::fchmod(work.get(), info.st_mode & 07777) != 0) ThrowErrno(errno);
+
+    step(ReplaceStep::write);
+    for (const FilePiece& piece : pieces) {
+        if (piece.oldLength == 0)
+            WriteAll(work.get(), piece.newBytes.data(), piece.newBytes.size());
+        else
+            CopyRange(old.get(), work.get(), piece.oldOffset, piece.oldLength);
+    }
+
+    step(ReplaceStep::sync);
+    if (::fsync(work.get()) != 0) ThrowErrno(errno);
+    work.Close();
+
+    step(ReplaceStep::rename);
+    // An exchange keeps the old bytes under the work name until the folder is flushed, so a
+    // failing flush can still put them back; file systems without it get a plain rename.
+    if (::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        guard.exchanged = true;
+    } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        if (::rename(name.c_str(), target.c_str()) != 0) ThrowErrno(errno);
+        guard.done = true;
+    } else {
+        ThrowErrno(errno);
+    }
+
+    step(ReplaceStep::syncFolder);
+    SyncFolder(folder);
+    if (guard.exchanged) {
+        guard.done = true;
+        ::unlink(name.c_str());   // the old bytes; a file left by a failing unlink is harmless
+    }
+}
+
+void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Record& record, const ReplaceFault& fault) {
+    if (k < 1 || k > RecordCountOf(path) + 1) throw Failure{badRecordNumber};
+    RecordBytes bytes = EncodeRecord(record);
+    const FilePiece pieces[] = {
+        {0, OffsetOf(k), {}},
+        {0, 0, std::string(bytes.begin(), bytes.end())},
+        {OffsetOf(k), FilePiece::toEnd, {}},
+    };
+    ReplaceFile(path, pieces, fault);
+}
+
+void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last, const ReplaceFault& fault) {
+    if (first < 1 || last < first || last > RecordCountOf(path)) throw Failure{badRecordNumber};
+    const FilePiece pieces[] = {
+        {0, OffsetOf(first), {}},
+        {OffsetOf(static_cast<std::int64_t>(last) + 1), FilePiece::toEnd, {}},
+    };
+    ReplaceFile(path, pieces, fault);
+}

@@ -1,0 +1,42 @@
+// Replacing a whole file so that a failure or a kill at any moment leaves it holding either
+// all its old bytes or all its new ones: the new content goes to a private work file in the
+// same folder, is flushed to disk and then takes the file's place in one rename.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "records/record.h"
+
+// The steps of a replacement, in order.
+enum class ReplaceStep { create, write, sync, rename, syncFolder };
+
+// Called before each step; a test throws from it to make that step fail, or ends the process
+// to play a crash.
+using ReplaceFault = std::function<void(ReplaceStep)>;
+
+// One part of the new content: bytes of the old file from oldOffset (oldLength of them, or up
+// to its end when oldLength is toEnd), or, when oldLength is 0, newBytes.
+struct FilePiece {
+    static constexpr std::int64_t toEnd = -1;
+    std::int64_t oldOffset = 0;
+    std::int64_t oldLength = 0;
+    std::string newBytes;
+};
+
+// The work file is named ".quorvane-" and six random characters and is created exclusively, so
+// no user file is ever touched; the file keeps its permission bits, and a link to it stays a
+// link. On a failure the work file is removed, path holds its old bytes and the failure is
+// thrown (a write-protected file is failure 70 and stays as it is).
+void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault = {});
+
+// Record k becomes record and the records from k on move one place up (1 <= k <= count + 1,
+// else failure 63). Bytes behind the last whole record stay at the end.
+void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Record& record,
+                  const ReplaceFault& fault = {});
+// Removes records first..last (1 <= first <= last <= count, else failure 63); the later
+// records and any bytes behind the last whole record move down.
+void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last,
+                   const ReplaceFault& fault = {});

@@ -1,0 +1,92 @@
+#include "records/browse_records.h"
+
+#include <gtest/gtest.h>
+
+#include "records_fixture.h"
+
+namespace {
+// Browses until the keys run out; the screen then shows the page they led to.
+void BrowseUntilKeysRunOut(TestApp& app, std::string_view kind) {
+    EXPECT_FALSE(app.Run([&](App& a) { BrowseRecords(a, kind); }));
+}
+}  // namespace
+
+TEST(BrowseRecords, PagesThroughTheFile) {
+    const struct {
+        int count;
+        std::string_view keys;
+        int first, last;   // records shown on rows 3 on; 0, 0 for an empty page
+    } cases[] = {
+        {45, "", 1, 20},
+        {45, "{PgDn}", 21, 40},
+        {45, "{PgDn}{PgDn}", 41, 45},
+        {45, "{PgDn}{PgDn}{PgDn}", 1, 20},
+        {45, "{End}", 26, 45},
+        {45, "{PgDn}{PgDn}{PgUp}", 7, 26},   // page mark 46 - 40 = 6
+        {45, "{End}{PgDn}", 0, 0},           // the page after record 45 is empty
+        {45, "{PgDn}{PgUp}", 1, 20},
+        {45, "{End}{Home}", 1, 20},
+        {45, "{PgDn}x{Down}", 21, 40},       // other keys are ignored
+        {40, "{PgDn}", 21, 40},
+        {40, "{PgDn}{PgDn}", 0, 0},
+        {40, "{PgDn}{PgDn}{PgDn}", 1, 20},
+        {12, "{End}", 1, 12},
+        {12, "{PgDn}", 1, 12},
+    };
+    for (const auto& c : cases) {
+        TestApp app(c.keys);
+        app.state.currentFileName = "pick.dmg";
+        app.WriteRecords("pick.dmg", Numbered(c.count));
+        BrowseUntilKeysRunOut(app, "game");
+        for (int row = 3; row <= 22; ++row) {
+            int record = c.first + (row - 3);
+            if (c.first > 0 && record <= c.last)
+                EXPECT_EQ(app.Text(row, 4, 6), SixDigits(record)) << c.count << " " << c.keys << " row " << row;
+            else
+                EXPECT_EQ(app.Text(row, 1, 40), std::string(40, ' ')) << c.count << " " << c.keys << " row " << row;
+        }
+        EXPECT_EQ(Beeps(app), 0) << c.keys;
+    }
+}
+
+TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
+    TestApp app;
+    app.state.currentFileName = "w.dmw";
+    Record line = Drawing("322z", '1', '2', '1');
+    app.WriteRecords("w.dmw", {line});
+    BrowseUntilKeysRunOut(app, "wheel");
+    EXPECT_EQ(app.Text(1, 49, 28), "             VIEW/EDIT WHEEL");
+    EXPECT_EQ(app.Text(24, 3, 75), "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
+    for (int col : {4, 11, 18, 25, 32, 42, 52, 60, 69, 71}) EXPECT_EQ(app.At(24, col).fg, 4) << col;
+    for (int col : {3, 8, 33, 68, 72}) EXPECT_EQ(app.At(24, col).fg, 0) << col;
+    EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 2 1");   // a wheel line has no date
+
+    TestApp game;
+    game.state.currentFileName = "pick.dmg";
+    game.WriteRecords("pick.dmg", {Drawing("03/07/5", '1', '2', '3')});
+    BrowseUntilKeysRunOut(game, "game");
+    EXPECT_EQ(game.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
+    EXPECT_EQ(game.TrimmedRow(3), "   000001  03/07/5   1 2 3");
+}
+
+TEST(BrowseRecords, AnEmptyFileTakesOnlyEsc) {
+    TestApp app("{PgDn}ep{Esc}");
+    app.state.currentFileName = "pick.dmg";
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "bet"); }));
+    EXPECT_EQ(app.Text(3, 4, 21), "** No Data In File **");
+    EXPECT_EQ(Beeps(app), 3);
+}
+
+TEST(BrowseRecords, RestartsAfterAnOperation) {
+    // Delete every record with an upper-case D; the browser restarts on an empty page without
+    // the empty-file line, and edit then refuses every record number.
+    TestApp app("D1{Enter}3{Enter}{Enter}" "e1{Enter}{Esc}{Esc}");
+    app.state.currentFileName = "pick.dmg";
+    app.WriteRecords("pick.dmg", Numbered(3));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "game"); }));
+    EXPECT_EQ(app.ReadFile("pick.dmg"), "");
+    EXPECT_EQ(app.Text(3, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(Beeps(app), 1);
+    EXPECT_EQ(app.Text(24, 3, 6), "[PGUP]");
+    EXPECT_EQ(app.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
+}

@@ -1,0 +1,196 @@
+#include "records/replace_file.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "console/failure.h"
+#include "files/unprivileged.h"
+#include "records_fixture.h"
+
+namespace {
+const Record newRecord = Drawing("03/07/5", '9', '8', '7', '6');
+const std::string tail = "xy";   // a partial record behind the last whole one
+
+std::string Bytes(const std::vector<Record>& records) {
+    std::string bytes;
+    for (const Record& record : records) {
+        RecordBytes encoded = EncodeRecord(record);
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
+std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+// The operations that rewrite a file, on five records, with the content each must leave.
+struct Change {
+    const char* name;
+    std::function<void(const std::filesystem::path&, const ReplaceFault&)> run;
+    std::string after;
+};
+
+std::vector<Change> Changes() {
+    const auto old = Numbered(5);
+    auto pick = [&](std::initializer_list<int> numbers) {
+        std::vector<Record> picked;
+        for (int n : numbers) picked.push_back(n == 0 ? newRecord : old[n - 1]);
+        return Bytes(picked) + tail;
+    };
+    return {
+        {"insert at 1", [](auto& path, auto& fault) { InsertRecord(path, 1, newRecord, fault); }, pick({0, 1, 2, 3, 4, 5})},
+        {"insert at 5", [](auto& path, auto& fault) { InsertRecord(path, 5, newRecord, fault); }, pick({1, 2, 3, 4, 0, 5})},
+        {"delete 2-3", [](auto& path, auto& fault) { DeleteRecords(path, 2, 3, fault); }, pick({1, 4, 5})},
+        {"delete all", [](auto& path, auto& fault) { DeleteRecords(path, 1, 5, fault); }, tail},
+    };
+}
+
+constexpr ReplaceStep allSteps[] = {ReplaceStep::create, ReplaceStep::write, ReplaceStep::sync, ReplaceStep::rename,
+                                    ReplaceStep::syncFolder};
+
+// A folder with the data file (five records and a partial one) and the user's own "temp".
+struct Folder {
+    Folder() {
+        app.WriteFile("pick.dmg", before);
+        app.WriteFile("temp", "the user's own file");
+        ::chmod(path.c_str(), 0640);
+    }
+    TestApp app;
+    std::filesystem::path path = app.PathOf("pick.dmg");
+    std::string before = Bytes(Numbered(5)) + tail;
+};
+}  // namespace
+
+TEST(ReplaceFile, InsertAndDeleteKeepEveryOtherByte) {
+    for (const Change& change : Changes()) {
+        Folder folder;
+        change.run(folder.path, {});
+        EXPECT_EQ(folder.app.ReadFile("pick.dmg"), change.after) << change.name;
+        EXPECT_EQ(folder.app.ReadFile("temp"), "the user's own file") << change.name;
+        EXPECT_EQ(FilesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"})) << change.name;
+        EXPECT_EQ(std::filesystem::status(folder.path).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read)
+            << change.name;
+    }
+}
+
+TEST(ReplaceFile, AFailureAtAnyStepLeavesTheFileAsItWas) {
+    for (const Change& change : Changes()) {
+        for (ReplaceStep step : allSteps) {
+            Folder folder;
+            ReplaceFault fault = [&](ReplaceStep at) {
+                if (at == step) throw Failure{failures::diskFull};
+            };
+            int thrown = 0;
+            try {
+                change.run(folder.path, fault);
+            } catch (const Failure& failure) {
+                thrown = failure.number;
+            }
+            const int stepNumber = static_cast<int>(step);
+            EXPECT_EQ(thrown, failures::diskFull) << change.name << " step " << stepNumber;
+            EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before) << change.name << " step " << stepNumber;
+            EXPECT_EQ(FilesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}))
+                << change.name << " step " << stepNumber;
+        }
+    }
+}
+
+TEST(ReplaceFile, AKillAtAnyStepLeavesTheOldOrTheNewRecords) {
+    // The child must work on this folder, so it forks without running the test again.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const Change& change : Changes()) {
+        for (ReplaceStep step : allSteps) {
+            Folder folder;
+            ReplaceFault kill = [&](ReplaceStep at) {
+                if (at == step) ::_exit(9);
+            };
+            EXPECT_EXIT(change.run(folder.path, kill), testing::ExitedWithCode(9), "");
+            // Until the rename the old bytes stand; from it on the new ones do.
+            const std::string& expected = step == ReplaceStep::syncFolder ? change.after : folder.before;
+            const int stepNumber = static_cast<int>(step);
+            EXPECT_EQ(folder.app.ReadFile("pick.dmg"), expected) << change.name << " step " << stepNumber;
+            EXPECT_EQ(folder.app.ReadFile("temp"), "the user's own file");
+            // A kill leaves at most the hidden work file behind, never a user-visible name.
+            std::set<std::string> names = FilesIn(folder.app.folder.path);
+            names.erase("pick.dmg");
+            names.erase("temp");
+            EXPECT_LE(names.size(), 1u);
+            for (const std::string& name : names) EXPECT_EQ(name.rfind(".quorvane-", 0), 0u) << name;
+        }
+    }
+}
+
+TEST(ReplaceFile, AFailingWriteLeavesTheFileAsItWas) {
+    // A real write failure: in a child whose files may not grow past 20 bytes.
+    Folder folder;
+    auto deleteFirstRecord = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{20, 20};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            DeleteRecords(folder.path, 1, 1);
+        } catch (const Failure&) {
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(deleteFirstRecord(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before);
+    EXPECT_EQ(FilesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}));
+}
+
+TEST(ReplaceFile, RefusesWhatItMustNotChange) {
+    Folder folder;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        int failure;
+    } cases[] = {
+        {"insert at 0", [&] { InsertRecord(folder.path, 0, newRecord); }, 63},
+        {"insert past the end", [&] { InsertRecord(folder.path, 7, newRecord); }, 63},
+        {"delete past the end", [&] { DeleteRecords(folder.path, 5, 6); }, 63},
+        {"delete backwards", [&] { DeleteRecords(folder.path, 3, 2); }, 63},
+        {"missing file", [&] { DeleteRecords(folder.app.PathOf("none.dmg"), 1, 1); }, failures::fileNotFound},
+    };
+    for (const auto& c : cases) {
+        int thrown = 0;
+        try {
+            c.run();
+        } catch (const Failure& failure) {
+            thrown = failure.number;
+        }
+        EXPECT_EQ(thrown, c.failure) << c.name;
+        EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before) << c.name;
+    }
+
+    // A write-protected file stays as it is, even in a folder that lets it be renamed over.
+    ::chmod(folder.path.c_str(), 0444);
+    ::chmod(folder.app.folder.path.c_str(), 0777);
+    std::optional<int> result = RunUnprivileged([&] {
+        try {
+            DeleteRecords(folder.path, 1, 1);
+        } catch (const Failure& failure) {
+            return failure.number;
+        }
+        return 0;
+    });
+    if (result) EXPECT_EQ(*result, failures::permissionDenied);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before);
+}
+
+TEST(ReplaceFile, ALinkStaysALink) {
+    Folder folder;
+    std::filesystem::create_symlink("pick.dmg", folder.app.PathOf("link.dmg"));
+    DeleteRecords(folder.app.PathOf("link.dmg"), 1, 4);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.app.PathOf("link.dmg")));
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[4]}) + tail);
+}
