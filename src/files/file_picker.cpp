@@ -1,0 +1,146 @@
+#include "files/file_picker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "files/file_kind.h"
+#include "files/find_files.h"
+#include "records/record_file.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr int pickerEntries = 105;
+constexpr int gridNames = 100;   // rows 3-22; names 101-105 show on row 23 as the cursor passes
+constexpr int cellWidth = 12;
+
+int RowOf(int pick) { return 3 + (pick - 1) / 5; }
+int ColOf(int pick) { return 4 + 15 * ((pick - 1) % 5); }
+
+void DrawName(Console& console, const std::vector<std::string>& names, int pick, bool highlighted) {
+    if (highlighted)
+        console.SetColor(0, 7);
+    else
+        console.SetColor(15, 1);
+    console.WriteLineAt(RowOf(pick), ColOf(pick), GridName(names[static_cast<size_t>(pick) - 1]));
+}
+
+// The question before an erase; true for Enter, false for Esc.
+bool ConfirmErase(App& app) {
+    Console& console = app.console;
+    for (;;) {
+        app.state.statusText = "PRESS [ENTER] To ERASE FILE            [ESC] = Cancel";
+        ErrorTone(console);
+        ShowStatusColored(app, 14, 4);
+        console.SetColor(15, 4);
+        console.WriteAt(24, 21, "Enter");
+        console.WriteAt(24, 54, "ESC");
+        console.SetColor(15, 1);
+        std::string key = console.WaitKey();
+        if (key == keys::esc) return false;
+        if (key == keys::enter) return true;
+    }
+}
+
+enum class Outcome { done, again };
+
+Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_view pattern) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+
+    console.SetColor(15, 1);
+    console.WriteLineAt(1, 49, mode == PickMode::erase ? info.eraseTitle : info.selectTitle);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteLineAt(2, 3, "DIRECTORY LISTING: " + std::string(info.listName));
+    state.statusText = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
+    ShowStatus(app);
+    console.SetColor(4, 7);
+    console.WriteAt(24, 30, "Enter");
+    console.WriteAt(24, 63, "ESC");
+    console.SetColor(15, 1);
+    ClearArea(console, 1, 80, 3, 23);
+
+    std::vector<std::string> names = FindFiles(app.folder, pattern, pickerEntries, true);
+    if (names.empty()) {
+        ErrorTone(console);
+        state.statusText = "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT";
+        ShowStatusColored(app, 14, 4);
+        console.WaitKey();
+        state.cancelled = true;
+        return Outcome::done;
+    }
+
+    const int count = static_cast<int>(names.size());
+    for (int i = 1; i <= std::min(count, gridNames); ++i) DrawName(console, names, i, false);
+    int pick = 1;
+    DrawName(console, names, pick, true);
+    console.SetColor(15, 1);
+
+    for (;;) {
+        std::string key = console.WaitKey();
+        if (key == keys::esc) {
+            state.cancelled = true;
+            return Outcome::done;
+        }
+        if (key == keys::enter) {
+            const std::string& name = names[static_cast<size_t>(pick) - 1];
+            if (mode == PickMode::select) {
+                KindFileName(state, info.kind) = name;
+                state.currentFileName = name;
+                state.cancelled = false;
+                return Outcome::done;
+            }
+            if (ConfirmErase(app)) {
+                console.SetColor(31, 1);
+                console.WriteLineAt(1, 35, "** ERASING FILE **");
+                DeleteFile(app.folder / name);
+                console.SetColor(15, 1);
+                console.WriteAt(1, 35, std::string(20, ' '));
+                KindFileName(state, info.kind) = "";
+            }
+            return Outcome::again;
+        }
+
+        int next = pick;
+        bool refused = false;
+        if (key == keys::up) {
+            refused = RowOf(pick) == 3;
+            next = pick - 5;
+        } else if (key == keys::down) {
+            refused = RowOf(pick) == 23 || pick + 5 > count;
+            next = pick + 5;
+        } else if (key == keys::right) {
+            refused = ColOf(pick) == 64 || pick + 1 > count;
+            next = pick + 1;
+        } else if (key == keys::left) {
+            refused = ColOf(pick) == 4;
+            next = pick - 1;
+        } else {
+            continue;   // other keys are ignored without a beep
+        }
+        if (refused) {
+            Beep(console);
+            continue;
+        }
+        DrawName(console, names, pick, false);
+        pick = next;
+        DrawName(console, names, pick, true);
+        console.SetColor(15, 1);
+    }
+}
+}  // namespace
+
+std::string GridName(std::string_view name) {
+    if (name.size() > static_cast<size_t>(cellWidth)) return std::string(name.substr(0, cellWidth - 1)) + "\xAF";
+    return std::string(cellWidth - name.size(), ' ') + std::string(name);
+}
+
+void PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
+    const FileKindInfo& info = KindInfo(kind);
+    while (PickOnce(app, info, mode, pattern) == Outcome::again) {
+    }
+}

@@ -1,0 +1,109 @@
+#include "files/new_file.h"
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/failure.h"
+#include "console/keys.h"
+#include "files/file_kind.h"
+#include "files/file_names.h"
+#include "records/record_file.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+std::string Upper(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
+}
+
+// True when the name is to be used, false when the user wants to type another.
+bool ConfirmOverwrite(App& app, const std::string& name) {
+    ErrorTone(app.console);
+    app.state.statusText = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
+    ShowStatusColored(app, 14, 4);
+    for (;;) {
+        std::string key = app.console.WaitKey();
+        if (keys::IsLetter(key, 'y')) {
+            DeleteFile(app.folder / name);
+            return true;
+        }
+        if (keys::IsLetter(key, 'n')) return false;
+    }
+}
+}  // namespace
+
+void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
+    const FileKindInfo& info = KindInfo(kind);
+    const int c = info.kind == "wheel" ? 30 : boxColumn;
+    Console& console = app.console;
+    ProgramState& state = app.state;
+
+    for (;;) {
+        console.SetColor(0, 7);
+        state.statusText = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
+        ShowStatus(app);
+        console.SetColor(4, 7);
+        console.WriteAt(24, 59, "ESC");
+        console.SetColor(0, 7);
+        FillShadowed(console, 10, 12, c, 22);
+        console.SetColor(0, 7);
+        console.WriteLineAt(11, c + 1, "File Name ");
+
+        std::string typed = EnterText(console, 8, 11, c + 12, 0);
+        if (typed == keys::esc) {
+            state.gameFileName.clear();
+            state.betFileName.clear();
+            state.wheelFileName.clear();
+            state.currentFileName.clear();
+            state.cancelled = true;
+            return;
+        }
+
+        // The field lets Backspace and extended keys in as characters: refuse any name that is
+        // not a plain one in the folder before anything is set or created.
+        CheckPlainName(typed);
+        std::string name = ResolveName(app.folder, typed + state.currentExtension);
+        std::int32_t count = 0;
+        {
+            RecordFile file = RecordFile::Open(app.folder / name);
+            count = file.recordCount();
+            file.Close();
+        }
+        KindFileName(state, info.kind) = name;
+        state.currentFileName = name;
+        if (count == 0 || ConfirmOverwrite(app, name)) break;
+    }
+
+    console.SetColor(15, 1);
+    ClearArea(console, c - 1, info.kind == "wheel" ? 24 : 23, 10, 15);
+    console.SetColor(0, 7);
+    state.statusText = "";
+    ShowStatus(app);
+    state.cancelled = false;
+}
+
+bool NameNewFile(App& app, std::string_view kind) {
+    const FileKindInfo& info = KindInfo(kind);
+    Console& console = app.console;
+    ProgramState& state = app.state;
+
+    console.SetColor(15, 1);
+    console.WriteLineAt(1, 55, info.createTitle);
+    state.cancelled = false;
+    EnterNewFileName(app, kind, 50);
+    if (state.cancelled) {
+        state.cancelled = false;
+        return false;
+    }
+    // Up to the title at column 55, so no character of a longer old name stays.
+    console.SetColor(14, 1);
+    console.WriteAt(1, 9, std::string(46, ' '));
+    console.WriteLineAt(1, 9, Upper(state.currentFileName));
+    console.SetColor(15, 1);
+    return true;
+}

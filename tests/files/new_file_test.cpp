@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/failure.h"
+#include "files/file_picker.h"
+#include "files/new_file.h"
+#include "files/unprivileged.h"
+#include "support/test_app.h"
+
+namespace {
+int CountTones(const FakeTerminal& terminal, PlayedTone tone) {
+    int count = 0;
+    for (const auto& played : terminal.tones) count += played == tone;
+    return count;
+}
+const PlayedTone errorTone{2000, 5};
+
+const std::string namePrompt = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
+const std::string overwriteQuestion = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
+
+// The status text as it stands on row 24, without the blanks around it.
+std::string Status(const TestApp& app) {
+    std::string text = app.Text(24, 3, 76);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// Fills the screen with X in 7 on 0, so a test sees which cells were cleared.
+void FillScreen(TestApp& app) {
+    app.console.SetColor(7, 0);
+    for (int row = 1; row <= 23; ++row) app.console.WriteAt(row, 1, std::string(80, 'X'));
+}
+
+void KeepNames(ProgramState& state) {
+    state.gameFileName = "G.DMG";
+    state.betFileName = "B.DMB";
+    state.wheelFileName = "W.DMW";
+    state.currentFileName = "G.DMG";
+}
+
+bool NamesKept(const ProgramState& state) {
+    return state.gameFileName == "G.DMG" && state.betFileName == "B.DMB" && state.wheelFileName == "W.DMW" &&
+           state.currentFileName == "G.DMG";
+}
+
+int FailureOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Failure& failure) {
+        return failure.number;
+    }
+    return 0;
+}
+}  // namespace
+
+TEST(NewFileName, AsksInItsBox) {
+    TestApp app("pi");
+    FillScreen(app);
+    EXPECT_FALSE(app.Run([](App& a) { EnterNewFileName(a, "game", 50); }));
+    EXPECT_EQ(Status(app), namePrompt);
+    EXPECT_EQ(app.At(24, 59).fg, 4);
+    EXPECT_EQ(app.Text(24, 59, 3), "ESC");
+    EXPECT_EQ(app.Text(11, 51, 10), "File Name ");
+    EXPECT_EQ(app.Text(11, 62, 8), "PI......");
+    EXPECT_EQ(app.At(11, 51).fg, 0);
+    EXPECT_EQ(app.At(11, 51).bg, 7);
+    EXPECT_EQ(app.At(11, 64).fg, 16);   // the blinking cursor
+    EXPECT_EQ(app.Text(10, 50, 22), std::string(22, ' '));
+    EXPECT_EQ(app.At(13, 49).bg, 0);     // the shadow
+    EXPECT_EQ(app.At(10, 72).code, 'X');
+
+    // A wheel's box is at column 30 whatever the caller passed.
+    TestApp wheel("w");
+    EXPECT_FALSE(wheel.Run([](App& a) { EnterNewFileName(a, "wheel", 50); }));
+    EXPECT_EQ(wheel.Text(11, 31, 10), "File Name ");
+    EXPECT_EQ(wheel.Text(11, 42, 8), "W.......");
+}
+
+TEST(NewFileName, NewNameCreatesAnEmptyFileAndClearsTheBox) {
+    const struct {
+        const char* kind;
+        const char* extension;
+        const char* keys;
+        std::string ProgramState::*field;
+        const char* file;
+        int clearLeft, clearRight;
+    } cases[] = {
+        {"game", ".dmg", "pick3{Enter}", &ProgramState::gameFileName, "pick3.dmg", 49, 71},
+        {"bet", ".dmb", "Tix{Enter}", &ProgramState::betFileName, "Tix.dmb", 49, 71},
+        {"wheel", ".dmw", "w12345678", &ProgramState::wheelFileName, "w1234567.dmw", 29, 52},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TestApp app(c.keys);
+        FillScreen(app);
+        app.state.currentExtension = c.extension;
+        app.state.cancelled = true;
+        ASSERT_TRUE(app.Run([&](App& a) { EnterNewFileName(a, c.kind, 50); }));
+        EXPECT_TRUE(app.Exists(c.file));
+        EXPECT_EQ(app.ReadFile(c.file), "");
+        EXPECT_EQ(app.state.*c.field, c.file);
+        EXPECT_EQ(app.state.currentFileName, c.file);
+        EXPECT_FALSE(app.state.cancelled);
+        for (int row = 10; row <= 15; ++row) {
+            EXPECT_EQ(app.Text(row, c.clearLeft, c.clearRight - c.clearLeft + 1),
+                      std::string(c.clearRight - c.clearLeft + 1, ' ')) << row;
+            EXPECT_EQ(app.At(row, c.clearLeft).bg, 1) << row;
+            EXPECT_EQ(app.At(row, c.clearLeft - 1).code, 'X') << row;
+            EXPECT_EQ(app.At(row, c.clearRight + 1).code, 'X') << row;
+        }
+        EXPECT_EQ(app.Text(24, 3, 76), std::string(76, ' '));
+        EXPECT_EQ(app.At(24, 3).bg, 7);
+        EXPECT_EQ(CountTones(app.terminal, errorTone), 0);
+    }
+}
+
+TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
+    const std::vector<Record> held = {Drawing("01/01/90", '1', '2', '3'), Drawing("01/02/90", '4', '5', '6')};
+
+    // The name matches PICK3.DMG without regard to case, so it is that file.
+    TestApp asked("pick3{Enter}");
+    asked.WriteRecords("PICK3.DMG", held);
+    asked.state.currentExtension = ".dmg";
+    EXPECT_FALSE(asked.Run([](App& a) { EnterNewFileName(a, "game", 50); }));
+    EXPECT_EQ(Status(asked), overwriteQuestion);
+    EXPECT_EQ(asked.At(24, 3).fg, 14);
+    EXPECT_EQ(asked.At(24, 3).bg, 4);
+    EXPECT_EQ(CountTones(asked.terminal, errorTone), 1);
+    EXPECT_EQ(asked.state.gameFileName, "PICK3.DMG");
+    EXPECT_FALSE(asked.Exists("pick3.dmg"));
+
+    const struct {
+        const char* keys;
+        bool finished;
+        bool kept;
+        const char* gameName;
+        bool cancelled;
+    } cases[] = {
+        {"pick3{Enter}y", true, false, "PICK3.DMG", false},
+        {"PICK3{Enter}xY", true, false, "PICK3.DMG", false},        // other keys are ignored
+        {"pick3{Enter}n", false, true, "PICK3.DMG", false},         // asks for the name again
+        {"pick3{Enter}n{Esc}", true, true, "", true},               // Esc empties every name
+        {"pick3{Enter}Nother{Enter}", true, true, "other.dmg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TestApp app(c.keys);
+        app.WriteRecords("PICK3.DMG", held);
+        app.state.currentExtension = ".dmg";
+        KeepNames(app.state);
+        EXPECT_EQ(app.Run([](App& a) { EnterNewFileName(a, "game", 50); }), c.finished);
+        EXPECT_EQ(app.Exists("PICK3.DMG"), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(app.ReadRecords("PICK3.DMG"), held);
+        }
+        EXPECT_EQ(app.state.gameFileName, c.gameName);
+        if (c.finished) {
+            EXPECT_EQ(app.state.currentFileName, c.gameName);
+            EXPECT_EQ(app.state.cancelled, c.cancelled);
+        } else {
+            EXPECT_EQ(Status(app), namePrompt);
+        }
+        if (c.cancelled) {
+            EXPECT_TRUE(app.state.betFileName.empty() && app.state.wheelFileName.empty());
+        }
+        EXPECT_EQ(CountTones(app.terminal, errorTone), 1);
+    }
+}
+
+TEST(NewFileName, FileWithoutWholeRecordIsTakenOverUntouched) {
+    TestApp app("OLD{Enter}");
+    app.WriteFile("old.dmb", "12345");
+    app.state.currentExtension = ".dmb";
+    ASSERT_TRUE(app.Run([](App& a) { EnterNewFileName(a, "bet", 50); }));
+    EXPECT_EQ(app.state.betFileName, "old.dmb");
+    EXPECT_EQ(app.ReadFile("old.dmb"), "12345");
+    EXPECT_EQ(CountTones(app.terminal, errorTone), 0);
+}
+
+TEST(NewFileName, UnsafeNamesAreFailure64AndTouchNothing) {
+    const char* cases[] = {
+        "a/b{Enter}", "../x{Enter}", "/{Enter}", ".{Enter}", "..{Enter}",
+        "{Bs}x{Enter}", "{Left}{Enter}", "{Home}a{Enter}", "{Nul}{Enter}", "a{Tab}b{Enter}",
+    };
+    for (const char* keys : cases) {
+        SCOPED_TRACE(keys);
+        TestApp app(keys);
+        std::filesystem::create_directories(app.PathOf("work/a"));
+        app.app.folder = app.PathOf("work");
+        app.state.currentExtension = ".dmg";
+        KeepNames(app.state);
+        int failure = 0;
+        EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, "game", 50); }); }));
+        EXPECT_EQ(failure, 64);
+        EXPECT_TRUE(NamesKept(app.state));
+        EXPECT_TRUE(std::filesystem::is_empty(app.PathOf("work/a")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.PathOf("work")), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.folder.path), {}), 1);
+    }
+}
+
+TEST(NewFileName, NameOfSomethingNotARegularFileIsFailure75) {
+    TestApp app("x{Enter}");
+    std::filesystem::create_directory(app.PathOf("X.DMG"));
+    app.state.currentExtension = ".dmg";
+    KeepNames(app.state);
+    int failure = 0;
+    EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, "game", 50); }); }));
+    EXPECT_EQ(failure, 75);
+    EXPECT_TRUE(NamesKept(app.state));
+    EXPECT_TRUE(std::filesystem::is_directory(app.PathOf("X.DMG")));
+}
+
+TEST(NewFileName, WriteProtectedFolder) {
+    // Each case reports the failure it met, 100 more when a name changed, 200 for a changed file.
+    const struct {
+        const char* what;
+        std::function<int(TestApp&)> check;
+        int result;
+    } cases[] = {
+        {"a new name cannot be created",
+         [](TestApp& app) {
+             app.Type("new{Enter}");
+             app.state.currentExtension = ".dmg";
+             ::chmod(app.folder.path.c_str(), 0555);
+             int failure = FailureOf([&] { EnterNewFileName(app.app, "game", 50); });
+             return failure + (NamesKept(app.state) ? 0 : 100) + (app.Exists("new.dmg") ? 200 : 0);
+         },
+         70},
+        {"overwriting is refused and the file stays",
+         [](TestApp& app) {
+             app.Type("old{Enter}y");
+             app.WriteRecords("old.dmg", {Drawing("01/01/90", '1', '2', '3')});
+             app.state.currentExtension = ".dmg";
+             ::chmod(app.folder.path.c_str(), 0555);
+             int failure = FailureOf([&] { EnterNewFileName(app.app, "game", 50); });
+             return failure + (app.state.gameFileName == "old.dmg" ? 0 : 100) + (app.Exists("old.dmg") ? 0 : 200);
+         },
+         70},
+        {"erasing is refused and the file stays current",
+         [](TestApp& app) {
+             app.Type("{Enter}{Enter}");
+             app.WriteFile("G.DMG", "");
+             ::chmod(app.folder.path.c_str(), 0555);
+             int failure = FailureOf([&] { PickFile(app.app, "game", PickMode::erase, "*.dmg"); });
+             return failure + (NamesKept(app.state) ? 0 : 100) + (app.Exists("G.DMG") ? 0 : 200);
+         },
+         70},
+    };
+    for (const auto& c : cases) {
+        std::optional<int> result = RunUnprivileged([&] {
+            TestApp app;
+            KeepNames(app.state);
+            return c.check(app);
+        });
+        if (!result) GTEST_SKIP() << "no unprivileged user to test permissions with";
+        EXPECT_EQ(*result, c.result) << c.what;
+    }
+}
+
+TEST(NameNewFile, CreateModeTitleAndName) {
+    const struct {
+        const char* kind;
+        const char* extension;
+        const char* title;
+        const char* shown;
+    } cases[] = {
+        {"game", ".dmg", "   CREATE NEW GAME FILE", "NEW.DMG"},
+        {"bet", ".dmb", "    CREATE NEW BET FILE", "NEW.DMB"},
+        {"wheel", ".dmw", "       DESIGN NEW WHEEL", "NEW.DMW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TestApp app("new{Enter}");
+        app.console.SetColor(15, 1);
+        app.console.WriteAt(1, 3, "FILE: ");
+        app.console.SetColor(14, 1);
+        app.console.WriteAt(1, 9, "AVERYLONGOLDNAME.DMG");
+        app.state.currentFileName = "averylongoldname.dmg";
+        app.state.currentExtension = c.extension;
+        app.state.cancelled = true;
+        bool named = false;
+        ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, c.kind); }));
+        EXPECT_TRUE(named);
+        EXPECT_EQ(app.Text(1, 55, 23), c.title);
+        EXPECT_EQ(app.At(1, 55).fg, 15);
+        EXPECT_EQ(app.Text(1, 3, 26), "FILE: " + std::string(c.shown) + std::string(13, ' '));
+        EXPECT_EQ(app.At(1, 9).fg, 14);
+        EXPECT_EQ(app.state.currentFileName, "new" + std::string(c.extension));
+        EXPECT_FALSE(app.state.cancelled);
+    }
+}
+
+TEST(NameNewFile, EscEndsCreateMode) {
+    TestApp app("ab{Esc}");
+    app.state.currentExtension = ".dmb";
+    KeepNames(app.state);
+    bool named = true;
+    ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, "bet"); }));
+    EXPECT_FALSE(named);
+    EXPECT_FALSE(app.state.cancelled);
+    EXPECT_EQ(app.state.gameFileName + app.state.betFileName + app.state.wheelFileName + app.state.currentFileName, "");
+    EXPECT_TRUE(std::filesystem::is_empty(app.folder.path));
+}
