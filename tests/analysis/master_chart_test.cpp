@@ -199,6 +199,16 @@ TEST(MasterChartScreen, PageShowsItsColumns) {
     EXPECT_EQ(app.At(24, 64).fg, 4);   // ESC in the key line
 }
 
+TEST(MasterChartScreen, CountsOnlyTheChosenRange) {
+    // From record 3 the two 7s open the range: no leading gap, 8 drawings in all.
+    TestApp app("3{Enter}{Enter}");
+    UseGame(app, Drawings(sevens));
+    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_EQ(app.Text(1, 60, 16), "RECORDS 3 TO 10 ");
+    EXPECT_EQ(app.TrimmedRow(11), "     7       2   25.0       6    75.0       4.0       6      0- 0        OVER");
+    EXPECT_EQ(app.TrimmedRow(6), "     2       0    0.0       8   100.0       0.0       8      0- 0        OVER");
+}
+
 TEST(MasterChartScreen, KeysPickPagesAndOrders) {
     const struct {
         const char* keys;
