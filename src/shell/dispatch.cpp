@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "analysis/master_chart.h"
+#include "files/file_picker.h"
+#include "records/add_records.h"
+#include "records/browse_records.h"
 #include "ui/app.h"
 
 namespace {
@@ -15,30 +19,42 @@ constexpr std::array<MenuInfo, 7> menus = {{
     {" HELP ", 72, 'H', 73, " SUMMARY INFORMATION ON EACH MAJOR FEATURE.  ", "", "", 61, 77, 9, 17, 63, 62, 77, 10},
 }};
 
+template <const char* kind, AddMode mode>
+void Add(App& app) { AddRecords(app, kind, mode); }
+
+template <const char* kind>
+void Browse(App& app) { BrowseRecords(app, kind); }
+
+template <const char* kind, const char* pattern, PickMode mode>
+void Pick(App& app) { PickFile(app, kind, mode, pattern); }
+
+constexpr char game[] = "game", bet[] = "bet", wheel[] = "wheel";
+constexpr char games[] = "*.dmg", bets[] = "*.dmb", wheels[] = "*.dmw";
+
 const DispatchEntry table[] = {
-    {1, "[1] ADD", true, nullptr},
-    {1, "[2] VIEW/EDIT", true, nullptr},
+    {1, "[1] ADD", true, Add<game, AddMode::add>},
+    {1, "[2] VIEW/EDIT", true, Browse<game>},
     {1, "[3] SEARCH", true, nullptr},
-    {1, "[4] CREATE", false, nullptr},
-    {1, "[5] ERASE", false, nullptr},
-    {1, "[6] SELECT", false, nullptr},
-    {2, "[1] ADD", true, nullptr},
-    {2, "[2] VIEW/EDIT", true, nullptr},
+    {1, "[4] CREATE", false, Add<game, AddMode::create>},
+    {1, "[5] ERASE", false, Pick<game, games, PickMode::erase>},
+    {1, "[6] SELECT", false, Pick<game, games, PickMode::select>},
+    {2, "[1] ADD", true, Add<bet, AddMode::add>},
+    {2, "[2] VIEW/EDIT", true, Browse<bet>},
     {2, "[3] SEARCH", true, nullptr},
     {2, "[4] SIMULATE", true, nullptr},
     {2, "[5] CHECK", false, nullptr},
-    {2, "[6] CREATE", false, nullptr},
+    {2, "[6] CREATE", false, Add<bet, AddMode::create>},
     {2, "[7] MERGE", false, nullptr},
-    {2, "[8] ERASE", false, nullptr},
-    {2, "[9] SELECT", false, nullptr},
-    {3, "[1] VIEW/EDIT", true, nullptr},
+    {2, "[8] ERASE", false, Pick<bet, bets, PickMode::erase>},
+    {2, "[9] SELECT", false, Pick<bet, bets, PickMode::select>},
+    {3, "[1] VIEW/EDIT", true, Browse<wheel>},
     {3, "[2] BUILD BET", true, nullptr},
     {3, "[3] DESIGN", false, nullptr},
-    {3, "[4] ERASE", false, nullptr},
-    {3, "[5] SELECT", false, nullptr},
+    {3, "[4] ERASE", false, Pick<wheel, wheels, PickMode::erase>},
+    {3, "[5] SELECT", false, Pick<wheel, wheels, PickMode::select>},
     {4, "[1] DIRECTORY", false, nullptr},
     {4, "[2] DOS SHELL", false, nullptr},
-    {5, "[1] MASTER CHART", true, nullptr},
+    {5, "[1] MASTER CHART", true, MasterChart},
     {5, "[2] PAIRS", true, nullptr},
     {5, "[3] TRIPLES", true, nullptr},
     {5, "[4] QUADS", true, nullptr},

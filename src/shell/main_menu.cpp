@@ -7,14 +7,7 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/keys.h"
-#if __has_include("files/file_picker.h")
 #include "files/file_picker.h"
-#else
-#include <string_view>
-enum class PickMode { select, erase };
-struct App;
-inline void PickFile(App&, std::string_view, PickMode, std::string_view) {}
-#endif
 #include "shell/dispatch.h"
 #include "shell/program.h"
 #include "shell/pull_down_menu.h"
