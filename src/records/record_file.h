@@ -11,7 +11,8 @@
 class RecordFile {
 public:
     // Opens for reading and writing (reading only when the file is write-protected); a missing
-    // file is created empty. Something that is not a regular file is failure 75.
+    // file is created empty, and failure 70 when its folder is write-protected. Something that
+    // is not a regular file is failure 75, without blocking on a pipe.
     static RecordFile Open(const std::filesystem::path& path);
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;

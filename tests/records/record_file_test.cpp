@@ -164,6 +164,8 @@ TEST(RecordFile, NamesLeavingTheFolderAreFailure64) {
         EXPECT_EQ(FailureOf([&] { OpenRecordFile(app.folder.path, name); }), 64) << name;
     EXPECT_TRUE(std::filesystem::is_empty(app.folder.path));
     EXPECT_FALSE(std::filesystem::exists(app.folder.path.parent_path() / "out.dmg"));
+    // A name the system itself refuses.
+    EXPECT_EQ(FailureOf([&] { RecordFile::Open(app.folder.path / std::string(300, 'a')); }), 64);
 }
 
 TEST(RecordFile, DeleteAndRename) {
