@@ -14,8 +14,9 @@
 namespace {
 constexpr int boxColumn = 50;
 constexpr int listed = 20;
-}  // namespace
 
+// The last 20 records (at most) on rows 3-22 with "<--- LAST" beside the last one; on the
+// first listing an empty file shows "** No Data In File **" instead.
 void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
     Console& console = app.console;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
@@ -39,6 +40,7 @@ void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
     }
     console.SetColor(15, 1);
 }
+}  // namespace
 
 void AddRecords(App& app, std::string_view kind, AddMode mode) {
     Console& console = app.console;

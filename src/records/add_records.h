@@ -10,7 +10,3 @@ enum class AddMode { add, create };
 // kind "game" or "bet"; works on app.state.currentFileName. In create mode the new file is
 // named first, and leaving the name ends the command.
 void AddRecords(App& app, std::string_view kind, AddMode mode);
-
-// Lists the last 20 records (at most) on rows 3-22 with "<--- LAST" beside the last one; on
-// the first listing an empty file shows "** No Data In File **" instead.
-void ListLatestRecords(App& app, std::string_view kind, bool firstListing);

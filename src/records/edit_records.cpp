@@ -31,13 +31,6 @@ struct Dialogue {
     std::int32_t count;   // taken once when the operation starts
 };
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return upper;
-}
-
 const char* Title(char operation, bool wheel) {
     switch (operation) {
     case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
@@ -209,7 +202,7 @@ void PrintHeader(App& app, std::string_view firstLine) {
 
 void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int32_t last) {
     Console& console = app.console;
-    const std::string firstLine = Upper(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) + "-" +
+    const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) + "-" +
                                   PlainNumber(last) + std::string(30, ' ') + Today(app);
     const bool game = IsGameKind(kind);
     constexpr int pageTop = 5;

@@ -11,13 +11,6 @@
 #include "ui/status.h"
 
 namespace {
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return upper;
-}
-
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Asks a field of up to two digits until its value passes the check; 0 on Esc.
@@ -45,6 +38,13 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 bool IsGameKind(std::string_view kind) { return kind == "game"; }
 
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& ch : upper)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return upper;
+}
+
 void DrawRecordFrame(App& app) {
     Console& console = app.console;
     console.SetColor(15, 1);
@@ -52,7 +52,7 @@ void DrawRecordFrame(App& app) {
     console.WriteAt(1, 3, "FILE: ");
     console.SetColor(14, 1);
     // A name longer than the row would wrap onto the header.
-    console.Write(Upper(app.state.currentFileName).substr(0, screenCols - 8));
+    console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(0, 7);

@@ -42,3 +42,5 @@ std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int 
 std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t lo, std::int64_t hi);
 
 bool IsGameKind(std::string_view kind);
+// Names are shown and printed upper-cased, letters a-z only.
+std::string UpperCase(std::string_view text);
