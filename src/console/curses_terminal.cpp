@@ -124,21 +124,28 @@ chtype LineSetChar(LineArt art) {
 
 // The program's colour numbers have blue in bit 0 and red in bit 2; curses has them swapped.
 int CursesColor(int color) { return (color & 0b1010) | ((color & 1) << 2) | ((color & 4) >> 2); }
-
-enum class ColorMode { none, eight, sixteen };
 }  // namespace
 
 struct CursesTerminal::Backend {
     SCREEN* screen = nullptr;
     ScreenDiff diff;
-    ColorMode colorMode = ColorMode::none;
-    bool pairZeroIsDefault = false;   // too few pairs: 7 on 0 uses curses' own pair 0
+    int colorCount = 0;               // 16, 8, or 0 on a terminal without colours
+    bool pairZeroIsDefault = false;   // one pair short: 7 on 0 uses curses' own pair 0
     std::array<wchar_t, 256> glyph{};
     std::array<attr_t, 256> glyphAttr{};
     std::vector<cchar_t> line = std::vector<cchar_t>(screenCols);
-    std::vector<struct sigaction> savedActions;
+    std::vector<struct sigaction> savedActions;   // in the order of endingSignals, fatalSignals
 
+    void RestoreSignals() {
+        size_t index = 0;
+        for (int signo : endingSignals) sigaction(signo, &savedActions[index++], nullptr);
+        for (int signo : fatalSignals) sigaction(signo, &savedActions[index++], nullptr);
+    }
     void StartColors();
+    // The pair of curses colours fg (0 to colorCount - 1) on bg (0-7).
+    int Pair(int fg, int bg) const {
+        return pairZeroIsDefault ? bg * colorCount + (fg ^ 7) : 1 + bg * colorCount + fg;
+    }
     void MakeGlyphs(bool unicode);
     void CellChar(const Cell& cell, cchar_t& out) const;
     bool TooSmall() const { return LINES < screenRows || COLS < screenCols; }
@@ -150,18 +157,18 @@ struct CursesTerminal::Backend {
 
 void CursesTerminal::Backend::StartColors() {
     if (!has_colors() || start_color() == ERR) return;
-    int colors = COLORS >= 16 ? 16 : 8;
-    if (COLORS < 8) return;
-    colorMode = colors == 16 ? ColorMode::sixteen : ColorMode::eight;
-    // Backgrounds above 7 are shown as their colour & 7, as on the PC's text screen.
-    int needed = colors * 8;
-    pairZeroIsDefault = COLOR_PAIRS <= needed;
+    if (COLORS >= 16 && COLOR_PAIRS >= 16 * 8)
+        colorCount = 16;
+    else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8)
+        colorCount = 8;
+    else
+        return;
+    pairZeroIsDefault = COLOR_PAIRS <= colorCount * 8;
     if (pairZeroIsDefault) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < colors; ++fg) {
-            int pair = pairZeroIsDefault ? bg * colors + (fg ^ 7) : 1 + bg * colors + fg;
-            if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
-        }
+        for (int fg = 0; fg < colorCount; ++fg)
+            if (int pair = Pair(fg, bg); pair != 0)
+                init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
 }
 
 void CursesTerminal::Backend::MakeGlyphs(bool unicode) {
@@ -187,24 +194,18 @@ void CursesTerminal::Backend::MakeGlyphs(bool unicode) {
 void CursesTerminal::Backend::CellChar(const Cell& cell, cchar_t& out) const {
     attr_t attrs = glyphAttr[cell.code];
     int fg = cell.fg & 15;
+    // Backgrounds above 7 show as their colour & 7, as on the PC's text screen.
     int bg = cell.bg & 7;
     if (cell.fg >= 16) attrs |= A_BLINK;
     int pair = 0;
-    switch (colorMode) {
-    case ColorMode::sixteen:
-        pair = 1 + CursesColor(bg) * 16 + CursesColor(fg);
-        break;
-    case ColorMode::eight: {
-        int cursesFg = CursesColor(fg & 7);
-        int cursesBg = CursesColor(bg);
-        pair = pairZeroIsDefault ? cursesBg * 8 + (cursesFg ^ 7) : 1 + cursesBg * 8 + cursesFg;
-        if (fg & 8) attrs |= A_BOLD;
-        break;
-    }
-    case ColorMode::none:
+    if (colorCount == 0) {
         if (bg != 0) attrs |= A_REVERSE;
         if (fg & 8) attrs |= A_BOLD;
-        break;
+    } else if (colorCount == 8) {
+        pair = Pair(CursesColor(fg & 7), CursesColor(bg));
+        if (fg & 8) attrs |= A_BOLD;
+    } else {
+        pair = Pair(CursesColor(fg), CursesColor(bg));
     }
     wchar_t text[2] = {glyph[cell.code], L'\0'};
     setcchar(&out, text, attrs, static_cast<short>(pair), nullptr);
@@ -276,6 +277,7 @@ CursesTerminal::CursesTerminal() : backend(std::make_unique<Backend>()) {
 
     backend->screen = newterm(nullptr, stdout, stdin);
     if (backend->screen == nullptr) {
+        backend->RestoreSignals();
         const char* term = std::getenv("TERM");
         throw std::runtime_error(std::string("cannot start the terminal (TERM=") + (term ? term : "") + ")");
     }
@@ -305,9 +307,7 @@ CursesTerminal::~CursesTerminal() {
     RestoreFromHandler();
     speakerFd = -1;
     if (backend->screen != nullptr) delscreen(backend->screen);
-    int index = 0;
-    for (int signo : endingSignals) sigaction(signo, &backend->savedActions[index++], nullptr);
-    for (int signo : fatalSignals) sigaction(signo, &backend->savedActions[index++], nullptr);
+    backend->RestoreSignals();
 }
 
 void CursesTerminal::Present(const Screen& screen) {
