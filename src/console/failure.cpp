@@ -18,6 +18,7 @@ int FailureFromErrno(int err) {
     case EXDEV: return 74;
     case EEXIST: return failures::fileAlreadyExists;
     case ENAMETOOLONG:
+    case EILSEQ:   // a name the file system refuses for its encoding
     case EINVAL: return failures::badFileName;
     case EISDIR: return failures::pathFileAccessError;
     case ENOMEM: return failures::outOfMemory;

@@ -178,7 +178,7 @@ TEST(Failure, ErrnoMapsOntoTheTable) {
     const std::pair<int, int> cases[] = {
         {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61}, {EDQUOT, 61},
         {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},    {ENOTDIR, 76},      {EXDEV, 74},  {EEXIST, 58},
-        {EINVAL, 64}, {EISDIR, 75}, {ENOMEM, 7},  {ENAMETOOLONG, 64}, {EBUSY, 51},
+        {EINVAL, 64}, {EILSEQ, 64}, {EISDIR, 75}, {ENOMEM, 7},  {ENAMETOOLONG, 64}, {EBUSY, 51},
     };
     for (auto [err, number] : cases) EXPECT_EQ(FailureFromErrno(err), number) << err;
     EXPECT_EQ(FailureMessage(53), "File Not Found");
