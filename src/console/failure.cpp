@@ -10,7 +10,8 @@ int FailureFromErrno(int err) {
     case EPERM:
     case EROFS: return failures::permissionDenied;
     case ENOSPC:
-    case EDQUOT: return failures::diskFull;
+    case EDQUOT:
+    case EFBIG: return failures::diskFull;
     case EMFILE:
     case ENFILE: return failures::tooManyFiles;
     case EIO: return failures::deviceIoError;

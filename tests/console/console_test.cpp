@@ -176,7 +176,7 @@ TEST(SpoolPrinter, AppendsToPrinterTxt) {
 
 TEST(Failure, ErrnoMapsOntoTheTable) {
     const std::pair<int, int> cases[] = {
-        {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61}, {EDQUOT, 61},
+        {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61},
         {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},    {ENOTDIR, 76},      {EXDEV, 74},  {EEXIST, 58},
         {EINVAL, 64}, {EILSEQ, 64}, {EISDIR, 75}, {ENOMEM, 7},  {ENAMETOOLONG, 64}, {EBUSY, 51},
     };
