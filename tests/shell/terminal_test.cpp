@@ -1,8 +1,7 @@
-// The built program on a real terminal: tmux at 80 x 25 on a socket of its own, driven with
-// send-keys and read back with capture-pane.
+// The built program on a real terminal: tmux at 80 x 25 on a socket of its own (in a temporary
+// folder, so the user's tmux is never touched), driven with send-keys and read back with
+// capture-pane.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -146,8 +145,7 @@ void ShownScreen::Apply(const std::vector<int>& params) {
 class TmuxProgram {
 public:
     explicit TmuxProgram(const std::string& binary) {
-        static int serial = 0;
-        socket = "quorvane-test-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+        socket = (side.path / "tmux.sock").string();
         std::ofstream(side.path / "tmux.conf") << "set -g status off\nset -g default-terminal tmux-256color\n";
         std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color " + Quote(binary) +
                               "; echo EXIT=$? > " + Quote((side.path / "status").string());
@@ -163,7 +161,7 @@ public:
 
     std::string Tmux(const std::string& arguments, int* status = nullptr) const {
         // UTF-8 on the tmux side whatever the caller's locale, so capture-pane keeps the frames.
-        return Shell("LC_ALL=C.UTF-8 tmux -u -L " + Quote(socket) + " " + arguments, status);
+        return Shell("LC_ALL=C.UTF-8 tmux -u -S " + Quote(socket) + " " + arguments, status);
     }
     void Keys(const std::string& names) const { Tmux("send-keys -t q " + names); }
     void Resize(int cols, int rows) const {
@@ -200,7 +198,7 @@ public:
     bool started = false;
 
 private:
-    TempFolder side;     // tmux's settings and the exit status, out of the program's sight
+    TempFolder side;     // tmux's socket, settings and the exit status, out of the program's sight
     std::string socket;
 };
 
