@@ -183,7 +183,9 @@ TEST(ReplaceFile, RefusesWhatItMustNotChange) {
         }
         return 0;
     });
-    if (result) EXPECT_EQ(*result, failures::permissionDenied);
+    if (result) {
+        EXPECT_EQ(*result, failures::permissionDenied);
+    }
     EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before);
 }
 
