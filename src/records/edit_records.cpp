@@ -224,14 +224,7 @@ void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int3
             }
             const Record& record = records[i];
             std::string text = " " + SixDigits(start + static_cast<std::int64_t>(i)) + "  " +
-                               (game ? record.Date() : std::string("--NONE--")) + "  ";
-            text += record.posA;
-            text += ' ';
-            text += record.posB;
-            text += ' ';
-            text += record.posC;
-            text += ' ';
-            text += record.posD == noNumberMark ? ' ' : record.posD;
+                               (game ? record.Date() : std::string("--NONE--")) + "  " + PositionsText(record);
             console.PrinterWriteLine(text);
             ++line;
         }

@@ -68,16 +68,13 @@ void DrawRecordFrame(App& app) {
     console.WriteAt(23, 3, app.state.doubleRule);
 }
 
+std::string PositionsText(const Record& record) {
+    return {record.posA, ' ', record.posB, ' ', record.posC, ' ', record.posD == noNumberMark ? ' ' : record.posD};
+}
+
 std::string ListingLine(std::int64_t number, const Record& record, bool showDate) {
-    std::string line = SixDigits(number) + "  " + (showDate ? record.Date() : std::string("None    ")) + "  ";
-    line += record.posA;
-    line += ' ';
-    line += record.posB;
-    line += ' ';
-    line += record.posC;
-    line += ' ';
-    line += record.posD == noNumberMark ? ' ' : record.posD;
-    return line;
+    return SixDigits(number) + "  " + (showDate ? record.Date() : std::string("None    ")) + "  " +
+           PositionsText(record);
 }
 
 void DrawEntryGrid(App& app, int c) {

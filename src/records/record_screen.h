@@ -17,6 +17,8 @@ void DrawRecordFrame(App& app);
 // "000042  03/07/5   1 2 3 4": number, date (or "None    " when showDate is false) and the
 // positions, with a blank for the no-number mark.
 std::string ListingLine(std::int64_t number, const Record& record, bool showDate);
+// "A B C D" as listed and printed, a blank for the no-number mark.
+std::string PositionsText(const Record& record);
 
 // The double-line grid of four cells on rows 10-14 from column c, labels A-D on row 11, in 0 on 7.
 void DrawEntryGrid(App& app, int c);

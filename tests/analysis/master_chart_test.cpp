@@ -327,12 +327,7 @@ TEST(MasterChartPrint, FailingPrinterAbandonsTheChart) {
     TestApp app("{Enter}{Enter}p");
     app.printer.failWith = 27;
     UseGame(app, Drawings(sevens));
-    try {
-        app.Run(MasterChart);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number, 27);
-    }
+    EXPECT_EQ(FailureOf([&] { app.Run(MasterChart); }), 27);
 }
 
 TEST(MasterChartScreen, EscAtTheRangePromptLeaves) {

@@ -7,17 +7,6 @@
 #include "console/keys.h"
 #include "support/test_app.h"
 
-namespace {
-int FailureOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.number;
-    }
-    return 0;
-}
-}  // namespace
-
 TEST(Console, WriteLineOnRow24ScrollsRows1To24) {
     TestApp t;
     t.console.SetColor(7, 1);

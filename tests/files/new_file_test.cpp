@@ -48,14 +48,6 @@ bool NamesKept(const ProgramState& state) {
            state.currentFileName == "G.DMG";
 }
 
-int FailureOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.number;
-    }
-    return 0;
-}
 }  // namespace
 
 TEST(NewFileName, AsksInItsBox) {

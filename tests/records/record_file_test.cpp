@@ -14,15 +14,6 @@
 namespace {
 using namespace std::string_literals;
 
-int FailureOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Failure& failure) {
-        return failure.number;
-    }
-    return 0;
-}
-
 std::string Bytes(const Record& record) {
     RecordBytes bytes = EncodeRecord(record);
     return std::string(bytes.begin(), bytes.end());

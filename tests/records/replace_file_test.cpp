@@ -162,13 +162,7 @@ TEST(ReplaceFile, RefusesWhatItMustNotChange) {
         {"missing file", [&] { DeleteRecords(folder.app.PathOf("none.dmg"), 1, 1); }, failures::fileNotFound},
     };
     for (const auto& c : cases) {
-        int thrown = 0;
-        try {
-            c.run();
-        } catch (const Failure& failure) {
-            thrown = failure.number;
-        }
-        EXPECT_EQ(thrown, c.failure) << c.name;
+        EXPECT_EQ(FailureOf(c.run), c.failure) << c.name;
         EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before) << c.name;
     }
 

@@ -91,6 +91,15 @@ std::vector<Record> TestApp::ReadRecords(std::string_view name) const {
     return records;
 }
 
+int FailureOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Failure& failure) {
+        return failure.number;
+    }
+    return 0;
+}
+
 Record Drawing(std::string_view date, char a, char b, char c, char d) {
     Record record;
     record.SetDate(date);

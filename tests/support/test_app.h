@@ -60,5 +60,8 @@ public:
     App app{console, state, folder.path};
 };
 
+// The number of the failure a step throws, 0 when it throws none.
+int FailureOf(const std::function<void()>& step);
+
 // A drawing "MM/DD/YY" a b c d; d of 0 means the three-number mark.
 Record Drawing(std::string_view date, char a, char b, char c, char d = noNumberMark);

@@ -42,12 +42,7 @@ TEST(StatusLine, ShowsTheTextInItsColoursAndLeaves15On1) {
 TEST(StatusLine, TextOf80IsFailure5) {
     TestApp t;
     t.state.statusText = std::string(80, 'x');
-    try {
-        ShowStatus(t.app);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number, 5);
-    }
+    EXPECT_EQ(FailureOf([&] { ShowStatus(t.app); }), 5);
 }
 
 TEST(Frames, DrawFrameAndItsBlankInside) {
