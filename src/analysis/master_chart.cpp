@@ -1,4 +1,5 @@
 #include "analysis/master_chart.h"
+#include "console/text.h"
 
 #include <algorithm>
 #include <limits>
@@ -50,13 +51,6 @@ constexpr int printGap[] = {2, 2, 10, 4, 30};
 const ChartCounts& CountsOf(const MasterChartStats& stats, ChartPage page, int numberIndex) {
     const auto& row = page == ChartPage::summary ? stats.summary : stats.positions[static_cast<size_t>(page)];
     return row[static_cast<size_t>(numberIndex - 1)];
-}
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
 }
 
 void DrawFixedParts(App& app) {
@@ -273,7 +267,7 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
     const std::string range = "RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord);
     for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
         const auto page = static_cast<ChartPage>(p);
-        lines.push_back(Upper(fileName));
+        lines.push_back(UpperCase(fileName));
         lines.push_back(std::string(Look(page).printName) + std::string(static_cast<size_t>(Look(page).printBlanks), ' ') + range);
         lines.push_back(rule);
         lines.emplace_back(headerTop);

@@ -1,4 +1,5 @@
 #include "analysis/report_frame.h"
+#include "console/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,13 +16,6 @@
 namespace {
 // Records are read in slices, so a long range never holds its raw records all at once.
 constexpr std::int64_t loadChunk = 8192;
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
-}
 
 // One field of the range prompt; nullopt when the user pressed Esc.
 std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
@@ -95,7 +89,7 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     if (nameColumn != noFileName) {
         int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
         if (col <= screenCols) {
-            std::string name = Upper(app.state.gameFileName);
+            std::string name = UpperCase(app.state.gameFileName);
             // A long name stops at column 80 instead of running into row 2.
             name.resize(std::min<size_t>(name.size(), static_cast<size_t>(screenCols - col + 1)));
             console.SetColor(14);

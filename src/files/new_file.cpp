@@ -1,4 +1,5 @@
 #include "files/new_file.h"
+#include "console/text.h"
 
 #include <cstdint>
 #include <string>
@@ -15,12 +16,6 @@
 #include "ui/status.h"
 
 namespace {
-std::string Upper(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return text;
-}
-
 // True when the name is to be used, false when the user wants to type another.
 bool ConfirmOverwrite(App& app, const std::string& name) {
     ErrorTone(app.console);
@@ -103,7 +98,7 @@ bool NameNewFile(App& app, std::string_view kind) {
     // Up to the title at column 55, so no character of a longer old name stays.
     console.SetColor(14, 1);
     console.WriteAt(1, 9, std::string(46, ' '));
-    console.WriteLineAt(1, 9, Upper(state.currentFileName));
+    console.WriteLineAt(1, 9, UpperCase(state.currentFileName));
     console.SetColor(15, 1);
     return true;
 }

@@ -38,13 +38,6 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 bool IsGameKind(std::string_view kind) { return kind == "game"; }
 
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return upper;
-}
-
 void DrawRecordFrame(App& app) {
     Console& console = app.console;
     console.SetColor(15, 1);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "records/record.h"
+#include "console/text.h"
 
 struct App;
 
@@ -45,4 +46,3 @@ std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t 
 
 bool IsGameKind(std::string_view kind);
 // Names are shown and printed upper-cased, letters a-z only.
-std::string UpperCase(std::string_view text);

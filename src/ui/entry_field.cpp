@@ -1,4 +1,5 @@
 #include "ui/entry_field.h"
+#include "console/text.h"
 
 #include <vector>
 
@@ -8,12 +9,6 @@
 
 namespace {
 enum class Field { digits, text, name };
-
-std::string Upper(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return text;
-}
 
 bool Accepts(Field field, const std::string& key) {
     switch (field) {
@@ -32,7 +27,7 @@ bool Accepts(Field field, const std::string& key) {
 // code 0, so neither the typing nor the redraw on Enter spills past the field's last cell.
 std::string Shown(const std::string& key, bool upper) {
     if (keys::IsExtended(key)) return key.substr(0, 1);
-    return upper ? Upper(key) : key;
+    return upper ? UpperCase(key) : key;
 }
 
 std::string Enter(Field field, Console& console, int maxLen, int row, int col, int color) {

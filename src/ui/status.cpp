@@ -1,6 +1,5 @@
 #include "ui/status.h"
-
-#include <cctype>
+#include "console/text.h"
 
 #include "console/console.h"
 #include "console/failure.h"
@@ -37,8 +36,7 @@ void ErrorTone(Console& console) { console.Tone(2000, 5, true); }
 void ReportError(App& app, int errorNumber) {
     ProgramState& state = app.state;
     if (std::string_view message = FailureMessage(errorNumber); !message.empty()) state.statusText = message;
-    for (char& ch : state.statusText) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    state.statusText += "... PRESS A KEY";
+    state.statusText = UpperCase(state.statusText) + "... PRESS A KEY";
     if (state.statusText.size() > 79) state.statusText.resize(79);
     ErrorTone(app.console);
     ShowStatusColored(app, 14, 4);
