@@ -125,9 +125,8 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
     WorkFileGuard guard(name, target);
     // Owner first: a change of owner may clear mode bits that fchmod then sets again. Only a
     // privileged user can give the file away, so a refusal leaves the work file ours.
-    if ((info.st_uid != ::geteuid() || info.st_gid != ::getegid()) &&
-        ::fchown(work.get(), info.st_uid, info.st_gid) != 0) {
-    }
+    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid())
+        (void)!::fchown(work.get(), info.st_uid, info.st_gid);
     if (::fchmod(work.get(), info.st_mode & 07777) != 0) ThrowErrno(errno);
 
     step(ReplaceStep::write);
