@@ -158,12 +158,18 @@ Outcome MenuPass(App& app, Table table, int& menu) {
                 bool isItem = result != "utils" && result != "home";
                 if (isItem && menu != quitMenu) state.reopenMenu = menu;
                 // The analysis menu asks for its game file before it looks at the item.
-                if (menu == analysisMenu && !EnsureFile(app, info.fileKind)) return Outcome::restart;
+                bool picked = false;
+                if (menu == analysisMenu && state.currentFileName.empty()) {
+                    if (!EnsureFile(app, info.fileKind)) return Outcome::restart;
+                    picked = true;
+                }
                 const DispatchEntry* entry = isItem ? FindEntry(table, menu, std::stoi(result)) : nullptr;
                 if (entry && menu == quitMenu) return Outcome::quit;
                 if (!entry || !entry->command) {
-                    state.reopenMenu = 0;
                     Beep(console);
+                    // The picker has covered the screen: the frame is drawn again around the pull-down.
+                    state.reopenMenu = picked ? menu : 0;
+                    if (picked) return Outcome::restart;
                     continue;
                 }
                 if (entry->needsFile && menu != analysisMenu && !EnsureFile(app, info.fileKind))

@@ -158,6 +158,38 @@ TEST(MainMenu, ErrorMessageStaysUntilAKey) {
     EXPECT_EQ(t.At(24, 26), (Cell{'D', 14, 4}));
 }
 
+TEST(MainMenu, NeedsAFileRunsThePickerFirst) {
+    {
+        // Cancelling the picker: the command does not run and the pull-down reopens.
+        TestApp t("g1{Esc}");
+        t.WriteRecords("a.dmg", {Drawing("01/02/25", '1', '2', '3')});
+        EXPECT_FALSE(t.Run(Loop));
+        EXPECT_TRUE(PullDownOpen(t, 1));
+        EXPECT_EQ(t.Text(4, 6, 7), "[1] ADD");
+        EXPECT_EQ(t.state.gameFileName, "");
+    }
+    {
+        // No file at all: the picker's message, then the pull-down again.
+        TestApp t("a1x");
+        EXPECT_FALSE(t.Run(Loop));
+        EXPECT_TRUE(PullDownOpen(t, 5));
+        EXPECT_EQ(t.state.currentFileName, "");
+    }
+    {
+        // An analysis item not served yet: the file is asked for, then the beep, and the frame
+        // comes back around the reopened pull-down.
+        TestApp t("a2{Enter}");
+        t.WriteRecords("a.dmg", {Drawing("01/02/25", '1', '2', '3')});
+        EXPECT_FALSE(t.Run(Loop));
+        EXPECT_EQ(t.state.gameFileName, "a.dmg");
+        EXPECT_EQ(t.terminal.tones.back(), (PlayedTone{500, 0.25}));
+        EXPECT_TRUE(PullDownOpen(t, 5));
+        EXPECT_EQ(t.Text(2, 3, 76), bar);
+        EXPECT_EQ(t.Text(1, 49, 28), std::string(28, ' ')) << "no picker title left";
+        EXPECT_EQ(t.Text(3, 4, 12), std::string(12, ' ')) << "no picker grid left";
+    }
+}
+
 TEST(MainMenu, MenusSetTheCurrentFile) {
     TestApp t("b{Right}");
     t.state.gameFileName = "g.dmg";
