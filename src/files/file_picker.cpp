@@ -35,10 +35,7 @@ bool ConfirmErase(App& app) {
         app.state.statusText = "PRESS [ENTER] To ERASE FILE            [ESC] = Cancel";
         ErrorTone(console);
         ShowStatusColored(app, 14, 4);
-        console.SetColor(15, 4);
-        console.WriteAt(24, 21, "Enter");
-        console.WriteAt(24, 54, "ESC");
-        console.SetColor(15, 1);
+        MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
         std::string key = console.WaitKey();
         if (key == keys::esc) return false;
         if (key == keys::enter) return true;
@@ -58,10 +55,7 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
     console.WriteLineAt(2, 3, "DIRECTORY LISTING: " + std::string(info.listName));
     state.statusText = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
     ShowStatus(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 30, "Enter");
-    console.WriteAt(24, 63, "ESC");
-    console.SetColor(15, 1);
+    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<std::string> names = FindFiles(app.folder, pattern, pickerEntries, true);

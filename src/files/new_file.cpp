@@ -42,8 +42,7 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
         console.SetColor(0, 7);
         state.statusText = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
         ShowStatus(app);
-        console.SetColor(4, 7);
-        console.WriteAt(24, 59, "ESC");
+        MarkStatusKeys(app, {"ESC"}, 4, 7);
         console.SetColor(0, 7);
         FillShadowed(console, 10, 12, c, 22);
         console.SetColor(0, 7);

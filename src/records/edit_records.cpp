@@ -169,10 +169,7 @@ Pass DeletePass(const Dialogue& d) {
     ErrorTone(console);
     app.state.statusText = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
     ShowStatusColored(app, 14, 4);
-    console.SetColor(15, 4);
-    console.WriteAt(24, 19, "Enter");
-    console.WriteAt(24, 50, "ESC");
-    console.SetColor(15, 1);
+    MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
     if (!EnterOrEsc(app)) return Pass::restart;
 
     app.state.statusText = "WAIT";
@@ -235,7 +232,6 @@ void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int3
 
 Pass PrintPass(const Dialogue& d) {
     App& app = d.app;
-    Console& console = app.console;
     DrawRangePanel(d);
     Prompt(app, "Enter Number Of First Record To Print (Default = 1)");
     auto first = AskPrintNumber(app, 10, d.c + 9, 1, d.count, 1);
@@ -248,10 +244,7 @@ Pass PrintPass(const Dialogue& d) {
 
     app.state.statusText = "Press [Enter] To Print      [ESC] = CANCEL";
     ShowStatus(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 27, "Enter");
-    console.WriteAt(24, 49, "ESC");
-    console.SetColor(15, 1);
+    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
     if (!EnterOrEsc(app)) return Pass::restart;
 
     // Stays on the status line until the browser redraws it.

@@ -100,10 +100,7 @@ bool AcceptRecord(App& app) {
     Console& console = app.console;
     app.state.statusText = "PRESS [ENTER] TO ACCEPT        [ESC] = RESTART";
     ShowStatus(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 25, "Enter");
-    console.WriteAt(24, 50, "ESC");
-    console.SetColor(15, 1);
+    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
     for (;;) {
         std::string key = console.WaitKey();
         if (key == keys::enter) return true;

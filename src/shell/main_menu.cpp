@@ -114,8 +114,7 @@ Outcome MenuPass(App& app, Table table, int& menu) {
         console.SetColor(0, 7);
         state.statusText = "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
         ShowStatus(app);
-        console.SetColor(4, 7);
-        console.WriteAt(24, 57, "ESC");
+        MarkStatusKeys(app, {"ESC"}, 4, 7);
 
         bool backToBar = false;
         while (!backToBar) {

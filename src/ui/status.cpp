@@ -29,6 +29,20 @@ void ShowStatusColored(App& app, int fg, int bg) { ShowStatusLine(app, fg, bg, 3
 
 void ShowStatusWide(App& app) { ShowStatusLine(app, 0, 7, 1, 80); }
 
+void MarkStatusKeys(App& app, std::initializer_list<std::string_view> names, int fg, int bg) {
+    const std::string lowered = LowerCase(app.state.statusText);
+    app.console.SetColor(fg, bg);
+    size_t from = 0;
+    for (std::string_view name : names) {
+        const std::string bracketed = "[" + LowerCase(name) + "]";
+        size_t at = lowered.find(bracketed, from);
+        if (at == std::string::npos) continue;
+        app.console.WriteAt(24, app.state.statusColumn + static_cast<int>(at) + 1, name);
+        from = at + bracketed.size();
+    }
+    app.console.SetColor(15, 1);
+}
+
 void Beep(Console& console) { console.Tone(500, 0.25, true); }
 
 void ErrorTone(Console& console) { console.Tone(2000, 5, true); }

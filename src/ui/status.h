@@ -1,5 +1,7 @@
 // The status line on row 24, the two tones and the error report.
 #pragma once
+#include <initializer_list>
+#include <string_view>
 
 class Console;
 struct App;
@@ -13,6 +15,11 @@ void ShowStatus(App& app);
 void ShowStatusColored(App& app, int fg, int bg);
 // As ShowStatus, blanking all 80 columns.
 void ShowStatusWide(App& app);
+
+// After a status routine: each name is rewritten in fg on bg over its "[name]" in statusText
+// (found without regard to case, in order), so "[ENTER]" shows "Enter" and "[Esc]" shows "ESC"
+// in the key's colours. Leaves 15 on 1 set.
+void MarkStatusKeys(App& app, std::initializer_list<std::string_view> names, int fg, int bg);
 
 // The refusal beep: 500 Hz for 0.25 tick.
 void Beep(Console& console);
