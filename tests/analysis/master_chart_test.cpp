@@ -24,9 +24,6 @@ PositionHistory History(const std::vector<std::string>& texts) {
 const std::vector<std::string> sevens = {"1345", "2345", "7345", "7345", "5345",
                                          "1345", "1345", "1345", "1345", "1345"};
 
-long Beeps(const TestApp& app) {
-    return std::count(app.terminal.tones.begin(), app.terminal.tones.end(), PlayedTone{500, 0.25});
-}
 
 void UseGame(TestApp& app, const std::vector<Record>& records) {
     app.WriteRecords("game.dmg", records);
@@ -235,7 +232,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, Drawings(sevens));
         EXPECT_FALSE(app.Run(MasterChart)) << c.keys;
-        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         if (!c.title) {   // Esc leaves the chart for the range prompt
             EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: GAME.DMG") << c.keys;
             EXPECT_EQ(app.Text(9, 52, 5), "First") << c.keys;
@@ -264,7 +261,7 @@ TEST(MasterChartScreen, ThreeNumberGameRefusesD) {
     TestApp app("{Enter}{Enter}d");
     UseGame(app, Drawings({"123", "456", "789"}));
     EXPECT_FALSE(app.Run(MasterChart));
-    EXPECT_EQ(Beeps(app), 1);
+    EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(1, 22, 10), "POSITION A");
 }
 

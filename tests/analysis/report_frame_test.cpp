@@ -16,9 +16,6 @@ std::vector<Record> Game(int count) {
     return records;
 }
 
-long Beeps(const TestApp& app) {
-    return std::count(app.terminal.tones.begin(), app.terminal.tones.end(), PlayedTone{500, 0.25});
-}
 
 void UseGame(TestApp& app, const std::vector<Record>& records) {
     app.WriteRecords("game.dmg", records);
@@ -109,7 +106,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
         ASSERT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); })) << c.keys;
         EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
         EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
-        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(10, 59, 6), c.firstShown) << c.keys;
         EXPECT_EQ(app.Text(13, 59, 6), c.lastShown) << c.keys;
         EXPECT_EQ(app.At(13, 59).bg, 7) << c.keys;
@@ -155,7 +152,7 @@ TEST(RangePrompt, RefusesEveryNumberOfAnEmptyFile) {
     UseGame(app, {});
     EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
     EXPECT_EQ(app.state.firstRecord, 0);
-    EXPECT_EQ(Beeps(app), 2);
+    EXPECT_EQ(app.terminal.Beeps(), 2);
     EXPECT_EQ(app.Text(24, 12, 17), "0 Records In File");
 }
 
@@ -164,7 +161,7 @@ TEST(RangePrompt, CountsOnlyWholeRecords) {
     app.WriteFile("game.dmg", std::string(27, '1'));
     app.state.gameFileName = "game.dmg";
     EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
-    EXPECT_EQ(Beeps(app), 1);
+    EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.state.firstRecord, 1);
     EXPECT_EQ(app.state.lastRecord, 2);
 }

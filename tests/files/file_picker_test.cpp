@@ -10,13 +10,6 @@
 #include "support/test_app.h"
 
 namespace {
-int CountTones(const FakeTerminal& terminal, PlayedTone tone) {
-    int count = 0;
-    for (const auto& played : terminal.tones) count += played == tone;
-    return count;
-}
-const PlayedTone beep{500, 0.25};
-const PlayedTone errorTone{2000, 5};
 
 // F01.DMG, F02.DMG, ... with the given number of digits.
 void MakeFiles(TestApp& app, int count, int digits = 2) {
@@ -58,7 +51,7 @@ TEST(FilePicker, ShowsGridAndSelects) {
     EXPECT_EQ(app.At(3, 19).bg, 7);
     EXPECT_EQ(app.TrimmedRow(4), "");
 
-    EXPECT_EQ(CountTones(app.terminal, beep), 1);   // Right beyond B.DMG
+    EXPECT_EQ(app.terminal.Count(beepTone), 1);   // Right beyond B.DMG
     EXPECT_EQ(app.state.gameFileName, "B.DMG");
     EXPECT_EQ(app.state.currentFileName, "B.DMG");
     EXPECT_FALSE(app.state.cancelled);
@@ -124,7 +117,7 @@ TEST(FilePicker, CursorMovesAndRefusals) {
         char expected[16];
         std::snprintf(expected, sizeof expected, "F%02d.DMG", c.chosen);
         EXPECT_EQ(app.state.gameFileName, expected);
-        EXPECT_EQ(CountTones(app.terminal, beep), c.beeps);
+        EXPECT_EQ(app.terminal.Count(beepTone), c.beeps);
         for (int pick = 1; pick <= 12; ++pick) {
             char cell[16];
             std::snprintf(cell, sizeof cell, "     F%02d.DMG", pick);
@@ -145,7 +138,7 @@ TEST(FilePicker, NamesPast100ShowOnRow23AsTheCursorPasses) {
              "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
              "{Right}{Right}{Right}{Right}{Right}{Enter}");
     ASSERT_TRUE(PickGame(app));
-    EXPECT_EQ(CountTones(app.terminal, beep), 2);   // Down on row 23, Right at column 64
+    EXPECT_EQ(app.terminal.Count(beepTone), 2);   // Down on row 23, Right at column 64
     EXPECT_EQ(app.state.gameFileName, "F105.DMG");  // 106 and 107 are never offered
     EXPECT_EQ(app.Text(23, 4, 12), "    F101.DMG");
     EXPECT_EQ(app.At(23, 4).bg, 1);
@@ -163,7 +156,7 @@ TEST(FilePicker, NoMatchingFile) {
     EXPECT_EQ(app.Text(24, 3, 76), std::string(15, ' ') + "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT" + std::string(15, ' '));
     EXPECT_EQ(app.At(24, 3).fg, 14);
     EXPECT_EQ(app.At(24, 3).bg, 4);
-    EXPECT_EQ(CountTones(app.terminal, errorTone), 1);
+    EXPECT_EQ(app.terminal.Count(errorTone), 1);
     EXPECT_TRUE(app.state.cancelled);
     EXPECT_EQ(app.state.gameFileName, "G.DMG");
     EXPECT_FALSE(app.terminal.KeysLeft());
@@ -202,7 +195,7 @@ TEST(FilePicker, EraseAsksDeletesAndStartsAgain) {
     EXPECT_EQ(app.state.gameFileName, "");
     EXPECT_EQ(app.state.betFileName, "X.DMB");
     EXPECT_TRUE(app.state.cancelled);
-    EXPECT_EQ(CountTones(app.terminal, errorTone), 1);
+    EXPECT_EQ(app.terminal.Count(errorTone), 1);
 }
 
 TEST(FilePicker, EraseQuestion) {
@@ -217,12 +210,12 @@ TEST(FilePicker, EraseQuestion) {
     }
     EXPECT_EQ(app.At(24, 20).fg, 14);
     EXPECT_EQ(app.At(24, 26).fg, 14);
-    EXPECT_EQ(CountTones(app.terminal, errorTone), 1);
+    EXPECT_EQ(app.terminal.Count(errorTone), 1);
 
     // Another key asks again; Esc keeps the file and starts the picker again at the first name.
     app.Type("{Enter}x{Esc}{Right}{Enter}{Enter}{Esc}");
     ASSERT_TRUE(PickGame(app, PickMode::erase));
-    EXPECT_EQ(CountTones(app.terminal, errorTone), 1 + 3);
+    EXPECT_EQ(app.terminal.Count(errorTone), 1 + 3);
     EXPECT_TRUE(app.Exists("A.DMG"));
     EXPECT_FALSE(app.Exists("B.DMG"));
 }

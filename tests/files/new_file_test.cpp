@@ -12,12 +12,6 @@
 #include "support/test_app.h"
 
 namespace {
-int CountTones(const FakeTerminal& terminal, PlayedTone tone) {
-    int count = 0;
-    for (const auto& played : terminal.tones) count += played == tone;
-    return count;
-}
-const PlayedTone errorTone{2000, 5};
 
 const std::string namePrompt = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
 const std::string overwriteQuestion = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
@@ -107,7 +101,7 @@ TEST(NewFileName, NewNameCreatesAnEmptyFileAndClearsTheBox) {
         }
         EXPECT_EQ(app.Text(24, 3, 76), std::string(76, ' '));
         EXPECT_EQ(app.At(24, 3).bg, 7);
-        EXPECT_EQ(CountTones(app.terminal, errorTone), 0);
+        EXPECT_EQ(app.terminal.Count(errorTone), 0);
     }
 }
 
@@ -122,7 +116,7 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
     EXPECT_EQ(Status(asked), overwriteQuestion);
     EXPECT_EQ(asked.At(24, 3).fg, 14);
     EXPECT_EQ(asked.At(24, 3).bg, 4);
-    EXPECT_EQ(CountTones(asked.terminal, errorTone), 1);
+    EXPECT_EQ(asked.terminal.Count(errorTone), 1);
     EXPECT_EQ(asked.state.gameFileName, "PICK3.DMG");
     EXPECT_FALSE(asked.Exists("pick3.dmg"));
 
@@ -160,7 +154,7 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         if (c.cancelled) {
             EXPECT_TRUE(app.state.betFileName.empty() && app.state.wheelFileName.empty());
         }
-        EXPECT_EQ(CountTones(app.terminal, errorTone), 1);
+        EXPECT_EQ(app.terminal.Count(errorTone), 1);
     }
 }
 
@@ -171,7 +165,7 @@ TEST(NewFileName, FileWithoutWholeRecordIsTakenOverUntouched) {
     ASSERT_TRUE(app.Run([](App& a) { EnterNewFileName(a, "bet", 50); }));
     EXPECT_EQ(app.state.betFileName, "old.dmb");
     EXPECT_EQ(app.ReadFile("old.dmb"), "12345");
-    EXPECT_EQ(CountTones(app.terminal, errorTone), 0);
+    EXPECT_EQ(app.terminal.Count(errorTone), 0);
 }
 
 TEST(NewFileName, UnsafeNamesAreFailure64AndTouchNothing) {

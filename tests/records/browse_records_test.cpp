@@ -45,7 +45,7 @@ TEST(BrowseRecords, PagesThroughTheFile) {
             else
                 EXPECT_EQ(app.Text(row, 1, 40), std::string(40, ' ')) << c.count << " " << c.keys << " row " << row;
         }
-        EXPECT_EQ(Beeps(app), 0) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), 0) << c.keys;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(BrowseRecords, AnEmptyFileTakesOnlyEsc) {
     app.state.currentFileName = "pick.dmg";
     EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "bet"); }));
     EXPECT_EQ(app.Text(3, 4, 21), "** No Data In File **");
-    EXPECT_EQ(Beeps(app), 3);
+    EXPECT_EQ(app.terminal.Beeps(), 3);
 }
 
 TEST(BrowseRecords, RestartsAfterAnOperation) {
@@ -86,7 +86,7 @@ TEST(BrowseRecords, RestartsAfterAnOperation) {
     EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "game"); }));
     EXPECT_EQ(app.ReadFile("pick.dmg"), "");
     EXPECT_EQ(app.Text(3, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(Beeps(app), 1);
+    EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(24, 3, 6), "[PGUP]");
     EXPECT_EQ(app.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
 }

@@ -71,7 +71,7 @@ TEST(EditRecords, EditAndInsertTakeAWholeNewRecord) {
         app.WriteRecords("f", old);
         EXPECT_TRUE(Operate(app, c.kind, "f", c.operation)) << c.keys;
         EXPECT_EQ(app.ReadRecords("f"), c.expected) << c.kind << " " << c.operation << " " << c.keys;
-        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(1, 28, 21), std::string(21, ' ')) << c.keys;
     }
 }
@@ -117,7 +117,7 @@ TEST(EditRecords, DeleteRemovesARange) {
         EXPECT_TRUE(Operate(app, "bet", "f.dmb", 'd')) << c.keys;
         EXPECT_EQ(app.ReadRecords("f.dmb"), c.expected) << c.keys;
         EXPECT_EQ(app.ReadFile("f.dmb").size(), c.expected.size() * 13) << c.keys;
-        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
     }
 }
 
@@ -193,7 +193,7 @@ TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
         std::string header = "MINE.DMG DATABASE: Records" + c.range + std::string(30, ' ') + "12-31-1999\r\n" +
                              std::string(79, '-') + "\r\n Record    Date    A B C D\r\n" + std::string(79, '-') + "\r\n";
         EXPECT_EQ(app.printer.output, header + c.records + "\f") << c.keys;
-        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(24, 30, 20), "PRINTING IN PROGRESS") << c.keys;
         EXPECT_EQ(app.At(24, 30).fg, 16) << c.keys;
     }
@@ -240,7 +240,7 @@ TEST(EnterWheelLine, TakesIndexesWithinTheShape) {
         app.WriteRecords("w.dmw", {first, second});
         EXPECT_TRUE(Operate(app, "wheel", "w.dmw", c.operation)) << c.keys;
         EXPECT_EQ(app.ReadRecords("w.dmw"), c.expected) << c.keys;
-        EXPECT_EQ(Beeps(app), c.beeps) << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
     }
 }
 
@@ -278,5 +278,5 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
     EXPECT_TRUE(spades.Run([&](App& a) { EnterWheelLine(a, 50, record); }));
     EXPECT_FALSE(spades.state.cancelled);
     EXPECT_EQ(record, Drawing("1114", '1', '1', '1', '4'));
-    EXPECT_EQ(Beeps(spades), 1);
+    EXPECT_EQ(spades.terminal.Beeps(), 1);
 }

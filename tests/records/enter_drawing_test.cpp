@@ -60,7 +60,7 @@ TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
             EXPECT_EQ(outcome.date, c.expected.date) << c.kind << " " << c.keys;
             EXPECT_EQ(outcome.positions, c.expected.positions) << c.kind << " " << c.keys;
         }
-        EXPECT_EQ(Beeps(app), c.beeps) << c.kind << " " << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.kind << " " << c.keys;
     }
 }
 

@@ -20,7 +20,3 @@ inline std::vector<Record> Numbered(int count) {
     return records;
 }
 
-inline int Beeps(const TestApp& app) {
-    return static_cast<int>(std::count_if(app.terminal.tones.begin(), app.terminal.tones.end(),
-                                          [](const PlayedTone& tone) { return tone.hertz == 500; }));
-}

@@ -1,5 +1,6 @@
 #include "support/fake_terminal.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -78,6 +79,10 @@ std::string FakeTerminal::WaitKey(int timeoutMs) {
     std::string key = script.front().key;
     script.pop_front();
     return key;
+}
+
+int FakeTerminal::Count(const PlayedTone& tone) const {
+    return static_cast<int>(std::count(tones.begin(), tones.end(), tone));
 }
 
 void FakeTerminal::Tone(int hertz, double ticks, bool) {

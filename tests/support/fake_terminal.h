@@ -20,6 +20,9 @@ struct PlayedTone {
     bool operator==(const PlayedTone&) const = default;
 };
 
+inline constexpr PlayedTone beepTone{500, 0.25};
+inline constexpr PlayedTone errorTone{2000, 5};
+
 class FakeTerminal : public Terminal {
 public:
     // Keys ready at once (after those already scripted).
@@ -34,6 +37,9 @@ public:
     std::chrono::milliseconds Now() override { return now; }
 
     bool KeysLeft() const { return !script.empty(); }
+    // How often a tone was played.
+    int Count(const PlayedTone& tone) const;
+    int Beeps() const { return Count(beepTone); }
 
     std::vector<PlayedTone> tones;
     Screen shown;       // the screen as last presented

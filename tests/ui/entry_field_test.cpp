@@ -23,11 +23,6 @@ std::string Call(Field field, App& app, int maxLen) {
     return {};
 }
 
-int Beeps(const FakeTerminal& terminal) {
-    int count = 0;
-    for (const auto& tone : terminal.tones) count += tone == PlayedTone{500, 0.25};
-    return count;
-}
 
 struct FieldCase {
     Field field;
@@ -87,7 +82,7 @@ TEST(EntryField, AcceptsEditsAndEnds) {
             EXPECT_EQ(cell.bg, 7) << "cell " << i;   // the field keeps the background it was given
         }
         EXPECT_EQ(app.At(fieldRow, fieldCol + c.maxLen).code, ' ');
-        EXPECT_EQ(Beeps(app.terminal), c.beeps);
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps);
         int left = 0;
         while (app.terminal.KeysLeft() && !app.terminal.PollKey().empty()) ++left;
         EXPECT_EQ(left, c.keysLeft);
