@@ -77,16 +77,6 @@ std::optional<std::int32_t> AskPrintNumber(App& app, int row, int col, std::int6
     }
 }
 
-// Waits for Enter (true) or Esc (false); other keys beep.
-bool EnterOrEsc(App& app) {
-    for (;;) {
-        std::string key = app.console.WaitKey();
-        if (key == keys::enter) return true;
-        if (key == keys::esc) return false;
-        Beep(app.console);
-    }
-}
-
 void DrawRangePanel(const Dialogue& d) {
     Console& console = d.app.console;
     console.SetColor(0, 7);

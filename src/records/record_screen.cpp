@@ -96,17 +96,20 @@ void Prompt(App& app, std::string_view text) {
     app.console.SetColor(0, 7);
 }
 
+bool EnterOrEsc(App& app) {
+    for (;;) {
+        std::string key = app.console.WaitKey();
+        if (key == keys::enter) return true;
+        if (key == keys::esc) return false;
+        Beep(app.console);
+    }
+}
+
 bool AcceptRecord(App& app) {
-    Console& console = app.console;
     app.state.statusText = "PRESS [ENTER] TO ACCEPT        [ESC] = RESTART";
     ShowStatus(app);
     MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
-    for (;;) {
-        std::string key = console.WaitKey();
-        if (key == keys::enter) return true;
-        if (key == keys::esc) return false;
-        Beep(console);
-    }
+    return EnterOrEsc(app);
 }
 
 DateEntry EnterDate(App& app, int c, Record& record) {

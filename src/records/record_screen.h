@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "records/record.h"
 #include "console/text.h"
+#include "records/record.h"
 
 struct App;
 
@@ -27,7 +27,9 @@ void DrawEntryGrid(App& app, int c);
 // statusText := text; ShowStatus; leaves 0 on 7 set for the field that follows.
 void Prompt(App& app, std::string_view text);
 
-// The accept question of every record dialogue: true on Enter, false on Esc; other keys beep.
+// Waits for Enter (true) or Esc (false); other keys beep.
+bool EnterOrEsc(App& app);
+// The accept question of every record dialogue, then EnterOrEsc.
 bool AcceptRecord(App& app);
 
 enum class DateEntry { done, escAtMonth, escLater };
@@ -45,4 +47,3 @@ std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int 
 std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t lo, std::int64_t hi);
 
 bool IsGameKind(std::string_view kind);
-// Names are shown and printed upper-cased, letters a-z only.
