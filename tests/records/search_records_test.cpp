@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/record_screen.h"
+#include "shell/dispatch.h"
 #include "records_fixture.h"
 
 namespace {
@@ -157,4 +158,13 @@ TEST(SearchRecords, RangeAnswersAndWaysBack) {
     t.WriteRecords("pick.dmg", {});
     EXPECT_TRUE(Search(t, "game"));
     EXPECT_EQ(t.terminal.Beeps(), 2);
+}
+
+TEST(SearchRecords, FromTheBetsMenuTheBetFileIsSearched) {
+    TestApp t("b3{Enter}");
+    t.WriteRecords("pick.dmb", {Drawing("", '1', '2', '3', '4')});
+    t.WriteRecords("pick.dmg", {Drawing("03/07/25", '5', '6', '7', '8')});
+    EXPECT_FALSE(t.Run([](App& app) { MainMenuLoop(app, DispatchTable()); }));
+    EXPECT_EQ(t.Text(3, 4, 25), "000001  None      1 2 3 4");
+    EXPECT_EQ(t.Text(1, 49, 28), "             SEARCH DATABASE");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/dispatch.h"
 #include "support/test_app.h"
 
 namespace {
@@ -190,5 +191,24 @@ TEST(ShowHelp, ShippedTextsFitTheWindow) {
                                                   << static_cast<int>(static_cast<unsigned char>(ch));
             start = end + 2;
         }
+    }
+}
+
+TEST(ShowHelp, EachHelpItemShowsItsOwnText) {
+    const struct {
+        const char* keys;
+        const char* file;
+        const char* topic;
+    } cases[] = {
+        {"h1", "game.hlp", "GAME"},       {"h2", "bets.hlp", "BETS"},
+        {"h3", "wheel.hlp", "WHEELS"},    {"h4", "utility.hlp", "UTILITY"},
+        {"h5", "analyze.hlp", "ANALYZE"},
+    };
+    for (const auto& c : cases) {
+        HelpApp t(c.keys);
+        for (const auto& other : cases) t.WriteFile(other.file, std::string("TEXT OF ") + other.file + "\r\n");
+        EXPECT_FALSE(t.Run([](App& app) { MainMenuLoop(app, DispatchTable()); })) << c.keys;
+        EXPECT_EQ(t.Trimmed(5), std::string("TEXT OF ") + c.file) << c.keys;
+        EXPECT_EQ(t.Text(1, 9, 8), (std::string(c.topic) + "        ").substr(0, 8)) << c.keys;
     }
 }
