@@ -369,3 +369,16 @@ void CursesTerminal::Resume() {
     backend->diff.Invalidate();
     Present(backend->diff.Shown());
 }
+
+int CursesTerminal::RunOutside(const std::function<int()>& run) {
+    Suspend();
+    int result = 0;
+    try {
+        result = run();
+    } catch (...) {
+        Resume();
+        throw;
+    }
+    Resume();
+    return result;
+}

@@ -25,6 +25,9 @@ public:
     void Tone(int hertz, double ticks, bool signal) override;
     std::chrono::milliseconds Now() override;
 
+    // Suspend, run, Resume; the terminal is taken back also when run throws.
+    int RunOutside(const std::function<int()>& run) override;
+
     // Hands the terminal to a child program (a shell) and takes it back with a full redraw.
     void Suspend();
     void Resume();

@@ -3,10 +3,15 @@
 #include <array>
 
 #include "analysis/master_chart.h"
+#include "files/command_shell.h"
+#include "files/directory_listing.h"
 #include "files/file_picker.h"
 #include "records/add_records.h"
 #include "records/browse_records.h"
+#include "records/search_records.h"
 #include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/help_viewer.h"
 
 namespace {
 constexpr std::array<MenuInfo, 7> menus = {{
@@ -28,19 +33,33 @@ void Browse(App& app) { BrowseRecords(app, kind); }
 template <const char* kind, const char* pattern, PickMode mode>
 void Pick(App& app) { PickFile(app, kind, mode, pattern); }
 
+template <const char* kind>
+void Search(App& app) { SearchRecords(app, kind, 50); }
+
+template <const char* topic>
+void Help(App& app) { ShowHelp(app, topic); }
+
+// The rows of the listing are cleared in the colours it left.
+void Directory(App& app) {
+    ListDirectory(app);
+    ClearArea(app.console, 1, 80, 3, 23);
+}
+
 constexpr char game[] = "game", bet[] = "bet", wheel[] = "wheel";
+constexpr char gameHelp[] = "game", betsHelp[] = "bets", wheelsHelp[] = "wheels", utilityHelp[] = "utility",
+               analyzeHelp[] = "analyze";
 constexpr char games[] = "*.dmg", bets[] = "*.dmb", wheels[] = "*.dmw";
 
 const DispatchEntry table[] = {
     {1, "[1] ADD", true, Add<game, AddMode::add>},
     {1, "[2] VIEW/EDIT", true, Browse<game>},
-    {1, "[3] SEARCH", true, nullptr},
+    {1, "[3] SEARCH", true, Search<game>},
     {1, "[4] CREATE", false, Add<game, AddMode::create>},
     {1, "[5] ERASE", false, Pick<game, games, PickMode::erase>},
     {1, "[6] SELECT", false, Pick<game, games, PickMode::select>},
     {2, "[1] ADD", true, Add<bet, AddMode::add>},
     {2, "[2] VIEW/EDIT", true, Browse<bet>},
-    {2, "[3] SEARCH", true, nullptr},
+    {2, "[3] SEARCH", true, Search<bet>},
     {2, "[4] SIMULATE", true, nullptr},
     {2, "[5] CHECK", false, nullptr},
     {2, "[6] CREATE", false, Add<bet, AddMode::create>},
@@ -52,8 +71,8 @@ const DispatchEntry table[] = {
     {3, "[3] DESIGN", false, nullptr},
     {3, "[4] ERASE", false, Pick<wheel, wheels, PickMode::erase>},
     {3, "[5] SELECT", false, Pick<wheel, wheels, PickMode::select>},
-    {4, "[1] DIRECTORY", false, nullptr},
-    {4, "[2] DOS SHELL", false, nullptr},
+    {4, "[1] DIRECTORY", false, Directory},
+    {4, "[2] DOS SHELL", false, RunShell},
     {5, "[1] MASTER CHART", true, MasterChart},
     {5, "[2] PAIRS", true, nullptr},
     {5, "[3] TRIPLES", true, nullptr},
@@ -66,11 +85,11 @@ const DispatchEntry table[] = {
     {5, "[0] SHADOWING", true, nullptr},
     {5, "[=] SOURCE ANALYSIS", true, nullptr},
     {6, "EXIT PROGRAM", false, nullptr},
-    {7, "[1] GAMES", false, nullptr},
-    {7, "[2] BETS", false, nullptr},
-    {7, "[3] WHEELS", false, nullptr},
-    {7, "[4] UTILITIES", false, nullptr},
-    {7, "[5] ANALYSIS", false, nullptr},
+    {7, "[1] GAMES", false, Help<gameHelp>},
+    {7, "[2] BETS", false, Help<betsHelp>},
+    {7, "[3] WHEELS", false, Help<wheelsHelp>},
+    {7, "[4] UTILITIES", false, Help<utilityHelp>},
+    {7, "[5] ANALYSIS", false, Help<analyzeHelp>},
 };
 }  // namespace
 

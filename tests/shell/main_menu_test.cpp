@@ -104,9 +104,12 @@ TEST(MainMenu, QuitEndsTheLoop) {
 }
 
 TEST(MainMenu, UnservedItemsBeepAndTheSamePullDownStays) {
+    auto table = TableWith(7, "[1] GAMES", nullptr);
+    for (auto& entry : table)
+        if (entry.menu == 4 && entry.text == "[1] DIRECTORY") entry.command = nullptr;
     for (const char* keys : {"h1", "u{Enter}", "g{F10}", "g{Home}"}) {
         TestApp t(keys);
-        t.Run(Loop);
+        t.Run([&](App& app) { MainMenuLoop(app, table); });
         ASSERT_EQ(t.terminal.tones.size(), 1u) << keys;
         EXPECT_EQ(t.terminal.tones[0], (PlayedTone{500, 0.25})) << keys;
         EXPECT_EQ(t.state.reopenMenu, 0) << keys;

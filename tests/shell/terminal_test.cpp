@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -144,10 +145,11 @@ void ShownScreen::Apply(const std::vector<int>& params) {
 // One program in a detached tmux server of its own; the server goes with the object.
 class TmuxProgram {
 public:
-    explicit TmuxProgram(const std::string& binary) {
+    // environment: more NAME=value words for the program, such as its SHELL.
+    explicit TmuxProgram(const std::string& binary, const std::string& environment = "") {
         socket = (side.path / "tmux.sock").string();
         std::ofstream(side.path / "tmux.conf") << "set -g status off\nset -g default-terminal tmux-256color\n";
-        std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color " + Quote(binary) +
+        std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color " + environment + " " + Quote(binary) +
                               "; echo EXIT=$? > " + Quote((side.path / "status").string());
         int status = 0;
         std::string output = Tmux("-f " + Quote((side.path / "tmux.conf").string()) +
@@ -296,6 +298,52 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
 
     program.Keys("Escape");
     ASSERT_TRUE(program.WaitFor("the bar", [](const ShownScreen& s) { return s.Text(4, 6, 7) != "[1] ADD"; }));
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
+        return s.Text(4, 57, 12) == "EXIT PROGRAM";
+    }));
+    program.Keys("Enter");
+    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+}
+
+TEST(Terminal, DosShellRunsInTheWorkingFolderAndTheScreenComesBack) {
+    if (std::string reason = SkipReason(); !reason.empty()) GTEST_SKIP() << reason;
+    TmuxProgram program(std::getenv("QUORVANE_BIN"), "SHELL=/bin/sh");
+    ASSERT_TRUE(program.started);
+
+    ASSERT_TRUE(program.WaitFor("the title card", TitleCardShown));
+    program.Keys("u");
+    ASSERT_TRUE(program.WaitFor("the UTILITIES pull-down", [](const ShownScreen& s) {
+        return s.Text(5, 33, 13) == "[2] DOS SHELL";
+    }));
+    program.Keys("2");
+    ASSERT_TRUE(program.WaitFor("the reminder and the shell's prompt below it", [](const ShownScreen& s) {
+        for (int row = 1; row < 25; ++row)
+            if (s.Text(row, 1, 31) == "TYPE EXIT TO RETURN TO QUORVANE")
+                return s.Text(row + 1, 1, 2) == "$ " || s.Text(row + 1, 1, 2) == "# ";
+        return false;
+    }));
+    // Ctrl-C and Ctrl-\ belong to the shell now; the program must live through them.
+    program.Keys("C-c");
+    program.Keys("C-\\\\");
+    program.Keys("'pwd -P > shell-was-here.txt' Enter");
+    program.Keys("'exit' Enter");
+    ASSERT_TRUE(program.WaitFor("the whole screen with UTILITIES open again", [](const ShownScreen& s) {
+        return s.Text(1, 3, 14) == "Quorvane Daily" &&
+               s.Text(2, 3, 76) == "  GAMES    BETS    WHEELS    UTILITIES    ANALYSIS   QUIT             HELP  " &&
+               s.Text(4, 33, 13) == "[1] DIRECTORY" && s.Text(5, 33, 13) == "[2] DOS SHELL" &&
+               s.Text(3, 31, 1) == "\xC9" && s.Text(12, 3, 30) == std::string(30, ' ');
+    }));
+    {
+        ShownScreen back = program.Capture();
+        EXPECT_EQ(back.At(12, 40).bg, 4) << "the blue work area is whole again";
+        std::ifstream in(program.folder.path / "shell-was-here.txt");
+        std::string where;
+        std::getline(in, where);
+        EXPECT_EQ(where, std::filesystem::canonical(program.folder.path).string());
+    }
+
+    program.Keys("Escape");
     program.Keys("Escape");
     ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
         return s.Text(4, 57, 12) == "EXIT PROGRAM";

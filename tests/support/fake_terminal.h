@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ public:
     std::string WaitKey(int timeoutMs) override;
     void Tone(int hertz, double ticks, bool signal) override;
     std::chrono::milliseconds Now() override { return now; }
+    // Never runs what it is given (a test must not start a shell): counts the call and
+    // answers outsideResult.
+    int RunOutside(const std::function<int()>&) override {
+        ++outsideRuns;
+        return outsideResult;
+    }
 
     bool KeysLeft() const { return !script.empty(); }
     // How often a tone was played.
@@ -44,6 +51,8 @@ public:
     std::vector<PlayedTone> tones;
     Screen shown;       // the screen as last presented
     int presents = 0;
+    int outsideRuns = 0;
+    int outsideResult = 0;
 
 private:
     struct Scripted {
