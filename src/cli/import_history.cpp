@@ -302,11 +302,13 @@ ParsedHistory ParseHistory(std::string_view text) {
     int lineNumber = 0;
     bool firstLine = true;
     while (!text.empty()) {
-        size_t end = text.find('\n');
+        // Lines end in LF, CR LF or a lone CR.
+        size_t end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+        text.remove_prefix(next);
         ++lineNumber;
-        if (line.ends_with('\r')) line.remove_suffix(1);
         if (Trim(line).empty()) continue;
         SplitFields(line, fields);
         LineReading reading = ReadLine(fields);

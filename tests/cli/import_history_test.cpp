@@ -44,8 +44,8 @@ TEST(ImportHistory, ReadsTheShapesPlayersFilesHave) {
          {"12/18/26 1234", "12/19/26 5678"}},
         {"semicolons, day first with dots, a prize behind",
          "19.12.2026;4071;5000\n01.02.2027;0000;5000\n", {"12/19/26 4071", "02/01/27 0000"}},
-        {"a pick-3 history in blanks with two-digit years",
-         "12/31/99   4 0 7\n01/01/00 1 1 1\n   \n1/5/2001 2 2 2\n", {"12/31/99 407A", "01/01/00 111A", "01/05/01 222A"}},
+        {"a pick-3 history in blanks with two-digit years, lines ending in CR",
+         "12/31/99   4 0 7\r01/01/00 1 1 1\r   \r1/5/2001 2 2 2\r", {"12/31/99 407A", "01/01/00 111A", "01/05/01 222A"}},
         {"midday and evening of one day by clock, evening listed first",
          "12/19/2026\t7:50 PM\t\"4 0 7\"\n12/19/2026\t12:59 PM\t\"1,2,3\"\n", {"12/19/26 123A", "12/19/26 407A"}},
         {"newest first without times keeps the day's order",
@@ -68,7 +68,7 @@ TEST(ImportHistory, ListsEveryLineItCannotReadWithItsReason) {
         std::string_view source;
         std::vector<std::pair<int, std::string>> bad;   // line, reason
     } cases[] = {
-        {"Date,Numbers\n02/30/2026,123\n02/28/2026,4O7\n02/27/2026,4,0\nno date here\n02/26/2026\n",
+        {"Date,Numbers\r\n02/30/2026,123\r\n02/28/2026,4O7\r\n02/27/2026,4,0\r\nno date here\r\n02/26/2026\r\n",
          {{2, "no such date"}, {3, "\"4O7\" is not a drawing"}, {4, "2 single digits in a row: a drawing has 3 or 4"},
           {5, "no date"}, {6, "no drawing after the date"}}},
         // Mixed shapes: what most of the file is decides, the rest is refused.
