@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "files/unprivileged.h"
 #include "records/add_records.h"
 #include "support/test_app.h"
 
@@ -216,6 +218,27 @@ TEST(CommandLine, ExportsEachKindAsCsv) {
     std::ostringstream err;
     EXPECT_EQ(RunCommandLine({"export", "mine.dmb"}, app.folder.path, broken, err), 1);
     EXPECT_EQ(err.str(), "quorvane: standard output: the CSV could not be written\n");
+}
+
+// A source that may not be read, and a game file that may not be written, which keeps its bytes.
+TEST(CommandLine, PermissionsAreClearFailures) {
+    std::optional<int> result = RunUnprivileged([] {
+        TestApp app;
+        app.WriteFile("locked.csv", download);
+        app.WriteFile("open.csv", download);
+        app.WriteFile("kept.dmg", std::string("01/01/26999A\0", 13));
+        ::chmod(app.PathOf("locked.csv").c_str(), 0);
+        ::chmod(app.PathOf("kept.dmg").c_str(), 0444);
+        Outcome unreadable = Cli(app, {"import", "locked.csv", "new.dmg"});
+        Outcome unwritable = Cli(app, {"import", "--append", "open.csv", "kept.dmg"});
+        int failures = 0;
+        if (unreadable.status != 1 || unreadable.err != "quorvane: locked.csv: Permission Denied\n") failures |= 1;
+        if (unwritable.status != 1 || unwritable.err != "quorvane: kept.dmg: Permission Denied\n") failures |= 2;
+        if (app.ReadFile("kept.dmg") != std::string("01/01/26999A\0", 13) || app.Exists("new.dmg")) failures |= 4;
+        return failures;
+    });
+    if (!result) GTEST_SKIP() << "no unprivileged user to test permissions with";
+    EXPECT_EQ(*result, 0);
 }
 
 // The built program takes the command line before the terminal: without one it still answers.
