@@ -146,8 +146,13 @@ std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, con
     }
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+// A source may be a pipe (a download read as it arrives); a record file must be a regular
+// file, and a pipe named like one fails at once instead of hanging.
+enum class FileSort { anyReadable, records };
+
+std::string ReadWholeFile(const std::filesystem::path& path, FileSort sort) {
+    const int wait = sort == FileSort::records ? O_NONBLOCK : 0;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | wait);
     if (fd < 0) ThrowErrno(errno);
     struct Closer {
         int fd;
@@ -155,7 +160,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     } closer{fd};
     struct stat info;
     if (::fstat(fd, &info) != 0) ThrowErrno(errno);
-    if (S_ISDIR(info.st_mode)) throw Failure{failures::pathFileAccessError};
+    if (S_ISDIR(info.st_mode) || (sort == FileSort::records && !S_ISREG(info.st_mode)))
+        throw Failure{failures::pathFileAccessError};
     std::string bytes;
     if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[64 * 1024];
@@ -219,7 +225,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
 
     std::string text;
     try {
-        text = ReadWholeFile(Located(folder, sourceName));
+        text = ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable);
     } catch (const Failure& failure) {
         throw FailureOn(sourceName, failure);
     }
@@ -237,7 +243,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
 
     std::string old;
     try {
-        if (Exists(gamePath)) old = ReadWholeFile(gamePath);
+        if (Exists(gamePath)) old = ReadWholeFile(gamePath, FileSort::records);
     } catch (const Failure& failure) {
         throw FailureOn(gameName, failure);
     }
@@ -297,7 +303,7 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
     std::string bytes;
     try {
-        bytes = ReadWholeFile(LocatedRecordFile(folder, name));
+        bytes = ReadWholeFile(LocatedRecordFile(folder, name), FileSort::records);
     } catch (const Failure& failure) {
         throw FailureOn(name, failure);
     }

@@ -93,6 +93,11 @@ TEST(CommandLine, UsageAndExitStatuses) {
     EXPECT_FALSE(app.Exists("new.dmg"));
     EXPECT_EQ(app.ReadFile("full.dmg"), std::string("12/31/26123A\0", 13));
 
+    // A pipe named like a game file fails at once, whichever command meets it.
+    ASSERT_EQ(::mkfifo(app.PathOf("pipe.dmg").c_str(), 0600), 0);
+    EXPECT_EQ(Cli(app, {"export", "pipe.dmg"}).err, "quorvane: pipe.dmg: Path/File Access Error\n");
+    EXPECT_EQ(Cli(app, {"import", "pick.csv", "pipe.dmg"}).err, "quorvane: pipe.dmg: Path/File Access Error\n");
+
     app.WriteFile("empty.csv", "");
     app.WriteFile("header.csv", "Draw Date,Winning Numbers\n");
     EXPECT_EQ(Cli(app, {"import", "empty.csv", "a.dmg"}).err, "quorvane: empty.csv: the file is empty\n");
