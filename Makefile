@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY ?= play
-PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux
+PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base man-db
 
 BUILD_DIR := $(abspath $(BUILD))
 SANITIZE_DIR := $(BUILD_DIR)-sanitize
@@ -51,3 +51,31 @@ sanitize: setup
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# make install: the program, its man page and whatever else CMake installs, under PREFIX
+# (/usr/local unless given) and inside DESTDIR when that is set. make uninstall removes the
+# files CMake's manifest lists; without a manifest (after make clean) it makes one first by
+# installing into a scratch folder.
+PREFIX ?= /usr/local
+.PHONY: install uninstall
+
+install: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
+
+uninstall:
+	@manifest="$(BUILD_DIR)/install_manifest.txt"; \
+	if [ ! -f "$$manifest" ]; then \
+	  $(MAKE) --no-print-directory install DESTDIR="$(BUILD_DIR)/uninstall-scratch" >/dev/null || exit 1; \
+	  sed -i 's|^$(BUILD_DIR)/uninstall-scratch||' "$$manifest"; \
+	  rm -rf "$(BUILD_DIR)/uninstall-scratch"; \
+	fi; \
+	while IFS= read -r file || [ -n "$$file" ]; do \
+	  [ -n "$$file" ] || continue; \
+	  case "$$file" in "$(DESTDIR)"/*) ;; *) file="$(DESTDIR)$$file" ;; esac; \
+	  if [ -e "$$file" ] || [ -L "$$file" ]; then echo "removing $$file"; rm -f "$$file"; fi; \
+	  dir=$$(dirname "$$file"); \
+	  if [ "$$(basename "$$dir")" = quorvane ]; then rmdir "$$dir" 2>/dev/null || true; fi; \
+	done < "$$manifest"; \
+	rm -f "$$manifest"

@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "cli/command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/failure.h"
@@ -10,7 +11,9 @@
 #include "shell/program.h"
 #include "ui/app.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // With arguments it is the command line, which never touches the terminal.
+    if (argc > 1) return RunCommandLine(argc, argv);
     // The terminal lives inside the try, so it is restored before anything is reported.
     try {
         CursesTerminal terminal;
