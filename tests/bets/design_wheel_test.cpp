@@ -188,6 +188,6 @@ TEST(WheelFormula, TheNewNameIsAskedInABoxAtColumnThirty) {
     EXPECT_FALSE(app.Run(DesignNewWheel));
     EXPECT_EQ(app.Text(1, 3, 8), "FILE:   ");   // the old name is gone from the title
     EXPECT_EQ(app.Text(1, 55, 23), "       DESIGN NEW WHEEL");
-    EXPECT_EQ(app.Text(11, 31, 12), "File Name W.");
+    EXPECT_EQ(app.Text(11, 31, 13), "File Name  W.");
     EXPECT_EQ(app.At(11, 30).bg, 7);
 }
