@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <set>
 #include <string>
 
@@ -176,4 +178,19 @@ TEST(BuildBets, ThreePositionWheelsIgnoreD) {
     ChosenNumbers chosen{{{'5'}, {'6'}, {'7'}, {}}};
     EXPECT_EQ(MakeTickets(wheel, CheckWheel(wheel), chosen),
               (std::vector<BetRecord>{Ticket("1110", '5', '6', '7', ' ')}));
+}
+
+TEST(BuildBets, AFullDiskLeavesNoHalfBetFile) {
+    // "y" has erased the old file, as the question says; the failed build leaves nothing in its place.
+    Build b(exampleWheel, "old{Enter}y" "479" "05" "28{Enter}");
+    b.app.WriteRecords("old.dmb", {Ticket("", '1', '2', '3', '4')});
+    auto build = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{30, 30};   // less than the three tickets
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(FailureOf([&] { b.Run(); }));
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(build(), testing::ExitedWithCode(61), "");
+    EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw"}));
 }

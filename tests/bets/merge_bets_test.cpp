@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <set>
 #include <string>
 
@@ -113,4 +115,22 @@ TEST(MergeBets, MayPassTheLargestRecordNumber) {
     ASSERT_EQ(merged.size(), 60000u);
     EXPECT_EQ(merged[29999], three[0]);
     EXPECT_EQ(merged[30000], five[0]);
+}
+
+TEST(MergeBets, AFullDiskLeavesTheTargetAsItWas) {
+    TestApp app("a{Enter}b{Enter}long{Enter}");
+    app.WriteRecords("a.dmb", three);
+    app.WriteRecords("b.dmb", five);
+    app.WriteRecords("long.dmb", Tickets(2, '0'));
+    const std::string before = app.ReadFile("long.dmb");
+    auto merge = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{60, 60};   // room for the old target, not for the merged tickets
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(FailureOf([&] { app.Run(MergeBetFiles); }));
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(merge(), testing::ExitedWithCode(61), "");
+    EXPECT_EQ(app.ReadFile("long.dmb"), before);
+    EXPECT_EQ(Files(app), (std::set<std::string>{"a.dmb", "b.dmb", "long.dmb"}));
 }
