@@ -179,17 +179,26 @@ PackedTicket PackTicket(const BetRecord& ticket) {
     return {PackPositions(ticket), NoD(ticket.posD) ? 0xFF000000u : 0u};
 }
 
+void CountChunk(const PackedTicket& ticket, const std::uint32_t* drawings, std::int32_t count, TicketCounts& counts) {
+    // Five 12-bit counters in one register: no store waits on the one before, and a chunk of
+    // up to 4095 comparisons cannot carry from one counter into the next.
+    std::uint64_t packed = 0;
+    for (std::int32_t k = 0; k < count; ++k) packed += std::uint64_t{1} << (12 * MatchCount(ticket, drawings[k]));
+    for (int m = 0; m < 5; ++m) {
+        const auto found = static_cast<std::int64_t>(packed >> (12 * m) & 0xFFF);
+        counts.byMatches[m] += found;
+        counts.total += m * found;
+    }
+}
+
 CheckCounts CountMatches(const std::vector<BetRecord>& tickets, const DrawingList& drawings) {
     CheckCounts counts;
     counts.tickets.reserve(tickets.size());
     for (const BetRecord& ticket : tickets) {
         const PackedTicket packed = PackTicket(ticket);
         TicketCounts row;
-        for (std::uint32_t drawing : drawings) {
-            const int m = MatchCount(packed, drawing);
-            ++row.byMatches[m];
-            row.total += m;
-        }
+        const auto n = static_cast<std::int32_t>(drawings.size());
+        for (std::int32_t k = 0; k < n; k += maxChunk) CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
         for (int m = 0; m < 5; ++m) counts.summary.byMatches[m] += row.byMatches[m];
         counts.tickets.push_back(row);
     }
@@ -293,12 +302,9 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
             // The counters move with every comparison; the screen follows them at the refresh rate.
             for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
                 const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
-                for (std::int32_t k = k0; k < k1; ++k) {
-                    const int m = MatchCount(packed, drawings[static_cast<size_t>(k)]);
-                    ++ticket.byMatches[m];
-                    ++summary.byMatches[m];
-                    ticket.total += m;
-                }
+                const TicketCounts before = ticket;
+                CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
+                for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
                 if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
                     showProgress(k1);
                     console.Present();

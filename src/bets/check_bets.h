@@ -2,7 +2,6 @@
 // range of the game history, with a running table per ticket and a summary.
 #pragma once
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -30,7 +29,8 @@ inline int MatchCount(const PackedTicket& ticket, std::uint32_t drawing) {
     const std::uint32_t x = (ticket.word ^ drawing) | ticket.ignored;
     // The high bit of each byte is set exactly when that byte of x is not zero.
     const std::uint32_t nonZero = (((x & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | x) & 0x80808080u;
-    return 4 - std::popcount(nonZero);
+    // The four flags gathered into the top byte by one multiplication.
+    return 4 - static_cast<int>(((nonZero >> 7) * 0x01010101u) >> 24);
 }
 
 // One ticket's row: drawings by matchCount (None, Single, Pair, Triple, Quad) and the sum of
@@ -44,6 +44,10 @@ struct SummaryCounts {
     std::array<std::int64_t, 5> byMatches{};
     std::int64_t Total() const { return byMatches[1] + byMatches[2] + byMatches[3] + byMatches[4]; }
 };
+// Compares the ticket with count drawings (at most maxChunk) and adds them to its counts.
+constexpr std::int32_t maxChunk = 4095;
+void CountChunk(const PackedTicket& ticket, const std::uint32_t* drawings, std::int32_t count, TicketCounts& counts);
+
 struct CheckCounts {
     std::vector<TicketCounts> tickets;
     SummaryCounts summary;
