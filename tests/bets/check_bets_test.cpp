@@ -89,7 +89,8 @@ TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
     for (int round = 0; round < 20; ++round) {
         std::vector<BetRecord> tickets(1 + random() % 40);
         for (auto& t : tickets) t = Bet(std::string{character(), character(), character(), character()});
-        std::vector<Record> records(1 + random() % 300);
+        // The first round passes the length of a counting chunk (4095) twice.
+        std::vector<Record> records(round == 0 ? 9000 : 1 + random() % 300);
         DrawingList drawings;
         for (auto& r : records) {
             r = Bet(std::string{character(), character(), character(), character()});
