@@ -25,6 +25,7 @@ constexpr int firstTicketRow = 4;
 constexpr int lastTicketRow = 8;
 // Drawings compared between two looks at the clock.
 constexpr std::int32_t comparisonsPerLook = 1024;
+static_assert(comparisonsPerLook <= maxChunk);
 constexpr std::chrono::milliseconds refreshInterval{33};
 
 std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<double>(value)); }
