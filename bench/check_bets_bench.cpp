@@ -1,7 +1,7 @@
 // The simulation and the history check on the path a user's run takes: the counting, the
 // table and summary written into the console, and the screen presented by the curses
 // terminal to a pseudo terminal that a thread drains, as a terminal emulator would read it.
-// Beside them, the design's literal way (every field written after every comparison) on a
+// Beside them, the plain way (every field written after every comparison) on a
 // hundredth of the tickets, and the comparisons alone.
 #include <benchmark/benchmark.h>
 
@@ -164,7 +164,7 @@ void HistoryCheck(benchmark::State& state) {
 }
 BENCHMARK(HistoryCheck)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The design's loop as written: the drawing number and the twelve counters written after every
+// The plain loop: the drawing number and the twelve counters written after every
 // comparison, the screen shown as often as the console lets a long loop show it.
 void LiteralRun(Console& console, const std::vector<Record>& tickets, const std::vector<Record>& drawings) {
     std::int64_t summary[5] = {};

@@ -214,7 +214,7 @@ DrawingList MakeRandomDrawings(std::int32_t count, std::uint64_t seed) {
     for (std::int32_t k = 0; k < count; ++k) {
         std::uint32_t word = 0;
         for (int p = 0; p < 4; ++p) {
-            // v in 1..10 as the design has it; 10 stands for the digit 0.
+            // v in 1..10, where 10 stands for the digit 0.
             int v = std::min(static_cast<int>(10 * fraction(generator)), 9) + 1;
             word |= static_cast<std::uint32_t>('0' + v % 10) << (8 * p);
         }

@@ -30,7 +30,7 @@ std::vector<BetRecord> Bets(std::initializer_list<std::string_view> list) {
     return bets;
 }
 
-// Position by position, as the design states it.
+// Position by position, character against character.
 int PlainMatchCount(const BetRecord& ticket, const Record& drawing) {
     int m = (ticket.posA == drawing.posA) + (ticket.posB == drawing.posB) + (ticket.posC == drawing.posC);
     bool ticketHasD = ticket.posD != 'A' && ticket.posD != ' ';
