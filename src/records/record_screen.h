@@ -21,8 +21,9 @@ std::string ListingLine(std::int64_t number, const Record& record, bool showDate
 // "A B C D" as listed and printed, a blank for the no-number mark.
 std::string PositionsText(const Record& record);
 
-// The double-line grid of four cells on rows 10-14 from column c, labels A-D on row 11, in 0 on 7.
-void DrawEntryGrid(App& app, int c);
+// The double-line grid of four cells on rows top to top + 4 from column c, labels A-D on row
+// top + 1, in 0 on 7.
+void DrawEntryGrid(App& app, int c, int top = 10);
 
 // statusText := text; ShowStatus; leaves 0 on 7 set for the field that follows.
 void Prompt(App& app, std::string_view text);

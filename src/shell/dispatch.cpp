@@ -3,6 +3,10 @@
 #include <array>
 
 #include "analysis/master_chart.h"
+#include "bets/build_bets.h"
+#include "bets/check_bets.h"
+#include "bets/design_wheel.h"
+#include "bets/merge_bets.h"
 #include "files/command_shell.h"
 #include "files/directory_listing.h"
 #include "files/file_picker.h"
@@ -60,15 +64,15 @@ const DispatchEntry table[] = {
     {2, "[1] ADD", true, Add<bet, AddMode::add>},
     {2, "[2] VIEW/EDIT", true, Browse<bet>},
     {2, "[3] SEARCH", true, Search<bet>},
-    {2, "[4] SIMULATE", true, nullptr},
-    {2, "[5] CHECK", false, nullptr},
+    {2, "[4] SIMULATE", true, SimulateBets},
+    {2, "[5] CHECK", false, CheckBetHistory},
     {2, "[6] CREATE", false, Add<bet, AddMode::create>},
-    {2, "[7] MERGE", false, nullptr},
+    {2, "[7] MERGE", false, MergeBetFiles},
     {2, "[8] ERASE", false, Pick<bet, bets, PickMode::erase>},
     {2, "[9] SELECT", false, Pick<bet, bets, PickMode::select>},
     {3, "[1] VIEW/EDIT", true, Browse<wheel>},
-    {3, "[2] BUILD BET", true, nullptr},
-    {3, "[3] DESIGN", false, nullptr},
+    {3, "[2] BUILD BET", true, BuildBets},
+    {3, "[3] DESIGN", false, DesignNewWheel},
     {3, "[4] ERASE", false, Pick<wheel, wheels, PickMode::erase>},
     {3, "[5] SELECT", false, Pick<wheel, wheels, PickMode::select>},
     {4, "[1] DIRECTORY", false, Directory},
