@@ -63,6 +63,28 @@ TEST(ReportFrame, LoadsTheRangeByPosition) {
     EXPECT_THROW(LoadPositionHistory(app.folder.path, "game.dmg", 1, 6), Failure);
 }
 
+TEST(ReportFrame, LoadReadsEveryByteAsReadPositionValue) {
+    // Record b + 1 holds the byte b in all four positions: damaged bytes read as the frame reads them.
+    TestApp app;
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += "01/01/24";
+        bytes.append(4, static_cast<char>(b));
+        bytes += '\0';
+    }
+    app.WriteFile("game.dmg", bytes);
+    PositionHistory history = LoadPositionHistory(app.folder.path, "game.dmg", 1, 256);
+    ASSERT_EQ(history.rangeSize(), 256);
+    for (int b = 0; b < 256; ++b)
+        for (int p = 0; p < positionCount; ++p)
+            EXPECT_EQ(history.At(p, b + 1), ReadPositionValue(static_cast<char>(b))) << b << " " << p;
+    EXPECT_EQ(history.At(0, 'A' + 1), noNumber);
+    EXPECT_EQ(history.At(2, '7' + 1), 7);
+    EXPECT_EQ(history.At(1, 0xFF + 1), 0);
+    EXPECT_EQ(FailureOf([&] { LoadPositionHistory(app.folder.path, "game.dmg", 0, 3); }), 63);
+    EXPECT_EQ(FailureOf([&] { LoadPositionHistory(app.folder.path, "game.dmg", 200, 257); }), 62);
+}
+
 TEST(ReportFrame, LoadsLongRangesInOrder) {
     // Longer than one slice of the loader, so the slices must join up.
     TestApp app;
