@@ -178,7 +178,7 @@ TEST(MainMenu, NeedsAFileRunsThePickerFirst) {
     {
         // An analysis item not served yet: the file is asked for, then the beep, and the frame
         // comes back around the reopened pull-down.
-        TestApp t("a2{Enter}");
+        TestApp t("a={Enter}");
         t.WriteRecords("a.dmg", {Drawing("01/02/25", '1', '2', '3')});
         EXPECT_FALSE(t.Run(Loop));
         EXPECT_EQ(t.state.gameFileName, "a.dmg");
