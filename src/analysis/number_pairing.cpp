@@ -16,6 +16,7 @@ constexpr char positionLetters[] = "ABCD";
 
 // 0 to 9 as themselves, anything else (noNumber) as 10.
 constexpr int codeBase = 11;
+constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
 int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
 
 // "GAMES", first, "TO", last at row 1, column 60; a range too long for the row drops its last
@@ -138,21 +139,22 @@ void ViewPairing(App& app, const DrawingTally& tally) {
 }  // namespace
 
 DrawingTally TallyDrawings(const PositionHistory& history) {
-    DrawingTally tally;
-    // Where each code sits in drawings, -1 before it is seen.
-    std::vector<std::int32_t> slot(codeBase * codeBase * codeBase * codeBase, -1);
+    std::vector<std::int32_t> count(codeCount, 0);
+    std::vector<std::int32_t> example(codeCount, 0);   // an offset that reads so, for the values
     const PositionValue* a = history.positions[0].data();
     const PositionValue* b = history.positions[1].data();
     const PositionValue* c = history.positions[2].data();
     const PositionValue* d = history.positions[3].data();
     for (std::int32_t i = 0, size = history.rangeSize(); i < size; ++i) {
-        const int code = ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]);
-        std::int32_t& at = slot[static_cast<size_t>(code)];
-        if (at < 0) {
-            at = static_cast<std::int32_t>(tally.drawings.size());
-            tally.drawings.push_back({{a[i], b[i], c[i], d[i]}, 0});
-        }
-        ++tally.drawings[static_cast<size_t>(at)].count;
+        const size_t code = static_cast<size_t>(
+            ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]));
+        if (count[code]++ == 0) example[code] = i;
+    }
+    DrawingTally tally;
+    for (size_t code = 0; code < count.size(); ++code) {
+        if (count[code] == 0) continue;
+        const auto i = static_cast<size_t>(example[code]);
+        tally.drawings.push_back({{a[i], b[i], c[i], d[i]}, count[code]});
     }
     return tally;
 }

@@ -18,7 +18,7 @@ struct DrawingTally {
         std::array<PositionValue, positionCount> values;   // A to D as loaded
         std::int32_t count;                                // drawings of the range that read so
     };
-    std::vector<Drawn> drawings;   // each ordered drawing once, in the order first seen
+    std::vector<Drawn> drawings;   // each ordered drawing once
 };
 DrawingTally TallyDrawings(const PositionHistory& history);
 

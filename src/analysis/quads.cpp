@@ -1,6 +1,8 @@
 #include "analysis/quads.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -16,6 +18,7 @@ constexpr std::string_view noneFound = "NO QUAD MATCHES FOUND!";
 
 // 0 to 9 as themselves, anything else (noNumber) as 10.
 constexpr int codeBase = 11;
+constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
 int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
 
 std::string Labels(const QuadEntry& entry, std::string_view between) {
@@ -119,26 +122,46 @@ void ShowQuads(App& app, const PositionHistory& history) {
 }  // namespace
 
 std::vector<QuadEntry> ComputeQuads(const PositionHistory& history) {
-    // Where each sorted combination sits in the list, -1 before it is seen.
-    std::vector<std::int32_t> slot(codeBase * codeBase * codeBase * codeBase, -1);
-    std::vector<QuadEntry> seen;
+    // The code of every ordered drawing leads straight to the code of its sorted numbers.
+    static const std::vector<std::uint16_t> sortedCode = [] {
+        std::vector<std::uint16_t> codes(codeCount);
+        for (int code = 0; code < codeCount; ++code) {
+            std::array<int, positionCount> digits{code / 1331, code / 121 % 11, code / 11 % 11, code % 11};
+            std::sort(digits.begin(), digits.end());
+            codes[static_cast<size_t>(code)] =
+                static_cast<std::uint16_t>(((digits[0] * codeBase + digits[1]) * codeBase + digits[2]) * codeBase + digits[3]);
+        }
+        return codes;
+    }();
+    // Per sorted combination: its drawings and the offset of the earliest.
+    std::vector<std::int32_t> count(codeCount, 0);
+    std::vector<std::int32_t> earliest(codeCount, 0);
+    const PositionValue* a = history.positions[0].data();
+    const PositionValue* b = history.positions[1].data();
+    const PositionValue* c = history.positions[2].data();
+    const PositionValue* d = history.positions[3].data();
     const std::int32_t size = history.rangeSize();
     for (std::int32_t i = 0; i < size; ++i) {
-        std::array<PositionValue, positionCount> v;
-        for (int p = 0; p < positionCount; ++p) v[static_cast<size_t>(p)] = history.positions[static_cast<size_t>(p)][static_cast<size_t>(i)];
-        std::sort(v.begin(), v.end());
-        int code = 0;
-        for (PositionValue value : v) code = code * codeBase + CodeOf(value);
-        std::int32_t& at = slot[static_cast<size_t>(code)];
-        if (at < 0) {
-            at = static_cast<std::int32_t>(seen.size());
-            seen.push_back({v, 0});
-        }
-        ++seen[static_cast<size_t>(at)].count;
+        const int ordered = ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]);
+        const size_t code = sortedCode[static_cast<size_t>(ordered)];
+        if (count[code]++ == 0) earliest[code] = i;
     }
-    std::vector<QuadEntry> repeated;
-    std::copy_if(seen.begin(), seen.end(), std::back_inserter(repeated), [](const QuadEntry& e) { return e.count > 1; });
-    return repeated;
+    std::vector<std::pair<std::int32_t, int>> repeated;   // earliest offset, code
+    for (int code = 0; code < codeCount; ++code)
+        if (count[static_cast<size_t>(code)] > 1) repeated.emplace_back(earliest[static_cast<size_t>(code)], code);
+    std::sort(repeated.begin(), repeated.end());
+    std::vector<QuadEntry> entries;
+    entries.reserve(repeated.size());
+    for (auto [offset, code] : repeated) {
+        QuadEntry entry{};
+        // The drawing itself, sorted: a code of 10 stands for whatever value matched no number.
+        for (int p = 0; p < positionCount; ++p)
+            entry.numbers[static_cast<size_t>(p)] = history.positions[static_cast<size_t>(p)][static_cast<size_t>(offset)];
+        std::sort(entry.numbers.begin(), entry.numbers.end());
+        entry.count = count[static_cast<size_t>(code)];
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
 int QuadPageCount(size_t entries) {
