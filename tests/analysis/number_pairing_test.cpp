@@ -187,6 +187,11 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     EXPECT_EQ(zero.Text(3, 4, 4), " 0 1");
     EXPECT_EQ(zero.Text(7, 15, 24), "   1         1         1");
 
+    TestApp failing("{Enter}{Enter}1p");   // a failing printer abandons the report
+    failing.printer.failWith = 27;
+    UseGame(failing, {"1234"});
+    EXPECT_EQ(FailureOf([&] { failing.Run(NumberPairingReport); }), 27);
+
     TestApp leave("{Enter}{Enter}5{Esc}{Esc}");
     UseGame(leave, {"5512"});
     EXPECT_TRUE(leave.Run(NumberPairingReport));
@@ -211,4 +216,13 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
     EXPECT_EQ(next.Text(7, 15, 30), "   0         0         0      ");
     EXPECT_EQ(next.Text(5, 65, 13), std::string(11, ' ') + "  ");
     EXPECT_EQ(next.At(5, 77).bg, 1);
+}
+
+TEST(NumberPairingScreen, LongRangeStaysOnRowOne) {
+    // "GAMES 100000 TO 100001 " would end at column 82: it drops its last blank and moves left.
+    TestApp app("100000{Enter}{Enter}");
+    UseGame(app, std::vector<std::string>(100001, "1234"));
+    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_EQ(app.Text(1, 59, 22), "GAMES 100000 TO 100001");
+    EXPECT_EQ(app.Text(2, 1, 2), "  ");
 }
