@@ -113,6 +113,13 @@ std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t las
     return records;
 }
 
+void RecordFile::ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes) {
+    if (first < 1) throw Failure{63};
+    if (count <= 0) return;
+    if (static_cast<std::int64_t>(first) + count - 1 > recordCount()) throw Failure{62};
+    ReadAt(static_cast<std::int64_t>(first - 1) * recordSize, bytes, static_cast<size_t>(count) * recordSize);
+}
+
 void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
     std::int32_t count = recordCount();
     if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{63};

@@ -25,6 +25,9 @@ public:
     Record ReadRecord(std::int32_t n);
     // Records first..last in one read.
     std::vector<Record> ReadRecords(std::int32_t first, std::int32_t last);
+    // The bytes of count whole records from record first on into bytes (count x 13 of them),
+    // undecoded; the same failures as ReadRecords.
+    void ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes);
     // 1 <= n <= recordCount + 1; n = recordCount + 1 appends. The delete mark is stored as 0.
     void WriteRecord(std::int32_t n, const Record& record);
     // Closes now and reports a failing close; the destructor closes quietly.

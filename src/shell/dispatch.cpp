@@ -3,6 +3,9 @@
 #include <array>
 
 #include "analysis/master_chart.h"
+#include "analysis/number_pairing.h"
+#include "analysis/quads.h"
+#include "analysis/triples.h"
 #include "bets/build_bets.h"
 #include "bets/check_bets.h"
 #include "bets/design_wheel.h"
@@ -78,9 +81,9 @@ const DispatchEntry table[] = {
     {4, "[1] DIRECTORY", false, Directory},
     {4, "[2] DOS SHELL", false, RunShell},
     {5, "[1] MASTER CHART", true, MasterChart},
-    {5, "[2] PAIRS", true, nullptr},
-    {5, "[3] TRIPLES", true, nullptr},
-    {5, "[4] QUADS", true, nullptr},
+    {5, "[2] PAIRS", true, NumberPairingReport},
+    {5, "[3] TRIPLES", true, TriplesReport},
+    {5, "[4] QUADS", true, QuadsReport},
     {5, "[5] BREAKDOWN", true, nullptr},
     {5, "[6] RANKING", true, nullptr},
     {5, "[7] SKIP TRACE", true, nullptr},
