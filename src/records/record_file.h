@@ -12,7 +12,8 @@ class RecordFile {
 public:
     // Opens for reading and writing (reading only when the file is write-protected); a missing
     // file is created empty, and failure 70 when its folder is write-protected. Something that
-    // is not a regular file is failure 75, without blocking on a pipe.
+    // is not a regular file is failure 75, without blocking on a pipe. A link out of the folder
+    // opens for reading only, and writes through it are failure 70.
     static RecordFile Open(const std::filesystem::path& path);
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;
@@ -38,6 +39,10 @@ private:
     int fd;
     std::int64_t length;
 };
+
+// True when path is a symbolic link whose file lies outside the folder path is in (or cannot
+// be resolved): it is read through, never written.
+bool LinksOutOfFolder(const std::filesystem::path& path);
 
 // Opens name in folder, resolved and checked as a plain name (files/file_names.h).
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "records/record_file.h"
 
 namespace {
 constexpr int badRecordNumber = 63;
@@ -104,11 +105,14 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
     auto step = [&](ReplaceStep s) {
         if (fault) fault(s);
     };
-    // The file a link names is replaced, in its own folder, and the link stays.
+    // The file a link names is replaced and the link stays, but only when that file lies in
+    // the folder: nothing outside it is ever changed.
+    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(path, error);
     if (error) ThrowErrno(error.value());
-    const std::filesystem::path folder = target.parent_path();
+    // The work file goes beside the name, which is the target's folder too.
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
 
     Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (old.get() < 0) ThrowErrno(errno);
