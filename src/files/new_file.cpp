@@ -97,7 +97,8 @@ bool NameNewFile(App& app, std::string_view kind) {
     // Up to the title at column 55, so no character of a longer old name stays.
     console.SetColor(14, 1);
     console.WriteAt(1, 9, std::string(46, ' '));
-    console.WriteLineAt(1, 9, UpperCase(state.currentFileName));
+    // As the add screen has it: up to its "** UPDATING FILE **" at column 25.
+    WriteFileName(console, 1, 9, 24, state.currentFileName);
     console.SetColor(15, 1);
     return true;
 }

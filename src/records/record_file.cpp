@@ -172,7 +172,9 @@ void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
 }
 
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name) {
-    return RecordFile::Open(FilePath(folder, name));
+    RecordFile file = RecordFile::Open(FilePath(folder, name));
+    if (file.recordCount() > maxRecordCount) throw Failure{failures::overflow};
+    return file;
 }
 
 WheelShape ReadWheelShape(RecordFile& file) {

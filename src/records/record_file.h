@@ -44,7 +44,11 @@ private:
 // be resolved): it is read through, never written.
 bool LinksOutOfFolder(const std::filesystem::path& path);
 
-// Opens name in folder, resolved and checked as a plain name (files/file_names.h).
+// The most records a command works on: record numbers show as six digits.
+constexpr std::int32_t maxRecordCount = 999'999;
+
+// Opens name in folder, resolved and checked as a plain name (files/file_names.h). A file of
+// more than maxRecordCount records is failure 6 (Overflow), before anything is changed.
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name);
 
 // The shape in record 1 of a wheel file (all 0 when the file is empty).

@@ -11,6 +11,8 @@
 
 #include "console/failure.h"
 #include "files/unprivileged.h"
+#include "records/add_records.h"
+#include "records/browse_records.h"
 #include "records/record_file.h"
 #include "records/replace_file.h"
 #include "support/test_app.h"
@@ -278,4 +280,18 @@ TEST(RecordFile, AFailedAppendIsCutBackToTheOldLength) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(append(), testing::ExitedWithCode(failures::diskFull), "");
     EXPECT_EQ(app.ReadFile("g.dmg"), before);
+}
+
+TEST(RecordFile, MoreRecordsThanSixDigitsShowAreOverflow) {
+    TestApp app;
+    for (std::int32_t count : {maxRecordCount, maxRecordCount + 1}) {
+        app.WriteRecords("big.dmg", {first});
+        ASSERT_EQ(::truncate(app.PathOf("big.dmg").c_str(), off_t{count} * recordSize), 0);
+        EXPECT_EQ(FailureOf([&] { OpenRecordFile(app.folder.path, "big.dmg"); }), count > maxRecordCount ? 6 : 0);
+    }
+    // The commands that open it stop before they change anything.
+    app.state.currentFileName = "big.dmg";
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, "game", AddMode::add); }); }), 6);
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { BrowseRecords(a, "game"); }); }), 6);
+    EXPECT_EQ(std::filesystem::file_size(app.PathOf("big.dmg")), std::uintmax_t{maxRecordCount + 1} * recordSize);
 }
