@@ -6,6 +6,8 @@ PLAY ?= play
 PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux
 
 BUILD_DIR := $(abspath $(BUILD))
+# The build's own makes would otherwise announce every directory they enter.
+MAKEFLAGS += --no-print-directory
 SANITIZE_DIR := $(BUILD_DIR)-sanitize
 
 .PHONY: run test bench build setup clean sanitize
@@ -32,7 +34,9 @@ $(BUILD_DIR)/CMakeCache.txt: | setup
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the program and the sample generator: the tests and benchmarks are not needed to play.
+run: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane quorvane_sample
 	@bash tools/make_sample.sh $(BUILD_DIR) $(PLAY)
 	cd $(PLAY) && $(BUILD_DIR)/quorvane
 
