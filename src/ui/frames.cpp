@@ -1,6 +1,7 @@
 #include "ui/frames.h"
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/text.h"
 
 void DrawFrame(Console& console, int leftCol, int rightCol, int topRow, int bottomRow) {
@@ -35,7 +36,7 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
 
 std::string FitFileName(std::string_view name, int width) {
     if (width <= 0) return {};
-    std::string shown = UpperCase(name);
+    std::string shown = UpperCase(Utf8ToCp437(name));
     if (static_cast<int>(shown.size()) > width) {
         shown.resize(static_cast<size_t>(width - 1));
         shown += '\xAF';   // »

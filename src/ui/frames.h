@@ -13,7 +13,8 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
 // A row of count copies of a character (205 for the double rule, 196 for a single one).
 inline std::string Repeat(int count, char code) { return std::string(count > 0 ? count : 0, code); }
 
-// A file name as the screens show it: upper case, and cut to width with "»" in its last
+// A file name as the screens show it: its UTF-8 through the code page (a character with no
+// glyph as "?"), upper case, and cut to width with "»" in its last
 // place when it is longer, so it never runs into the field behind it.
 std::string FitFileName(std::string_view name, int width);
 // Writes FitFileName(name, lastCol - col + 1) at row and col in the current colours.
