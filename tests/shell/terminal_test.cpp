@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "console/cp437.h"
 #include "support/test_app.h"
 
@@ -288,7 +290,8 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
 
     program.Resize(70, 20);
     ASSERT_TRUE(program.WaitFor("the size message", [](const ShownScreen& s) {
-        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25.";
+        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25." &&
+               s.Text(2, 1, 20) == "This one is 70 x 20." && s.Text(3, 1, 40) == "Make it larger, or press Ctrl-C to quit.";
     }));
     program.Keys("Escape");   // dropped: nothing it would act on can be seen
     program.Resize(80, 25);
@@ -367,4 +370,22 @@ TEST(Terminal, KeysOfAnotherTerminalTypeAreOneKeyEach) {
     EXPECT_EQ(names, std::vector<std::string>{"game.dmg"}) << "no file created or erased";
     std::ifstream in(program.folder.path / "game.dmg", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+TEST(Terminal, WithoutATerminalSaysSoAndWritesNothingToStandardOutput) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TempFolder side;
+    const std::string out = (side.path / "out").string();
+    const std::string err = (side.path / "err").string();
+    int status = 0;
+    Shell("(cd " + Quote(side.path.string()) + " && " + Quote(binary) + " </dev/null >" + Quote(out) + " 2>" + Quote(err) + ")",
+          &status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(out), "");
+    EXPECT_EQ(read(err), "quorvane: standard input is not a terminal\n");
 }
