@@ -44,7 +44,7 @@ std::string Shown(const std::string& key) {
 
 // What a failure prints: the seed to run it again and the keys that led to it.
 std::string Replay(std::uint64_t seed, const FakeTerminal& terminal) {
-    std::string text = "seed " + std::to_string(seed) + ", after key " + std::to_string(terminal.keysRead) + "; last keys:";
+    std::string text = "seed " + std::to_string(seed) + ", after key " + std::to_string(terminal.keysRead.load()) + "; last keys:";
     for (const auto& key : terminal.lastKeys) text += " " + Shown(key);
     return text + "\n";
 }
@@ -234,5 +234,5 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
     watchdog.join();
     crashTerminal = nullptr;
     for (int signo : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(signo, SIG_DFL);
-    std::printf("fuzz: %ld keys taken\n", app.terminal.keysRead);
+    std::printf("fuzz: %ld keys taken\n", app.terminal.keysRead.load());
 }

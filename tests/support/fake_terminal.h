@@ -1,5 +1,6 @@
 // A scripted terminal for tests: keys at virtual times, a virtual clock, the tones played.
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <string>
@@ -49,7 +50,7 @@ public:
     std::vector<PlayedTone> tones;
     Screen shown;       // the screen as last presented
     int presents = 0;
-    long keysRead = 0;                  // keys the program has taken
+    std::atomic<long> keysRead{0};      // keys the program has taken (a watchdog may read it)
     std::deque<std::string> lastKeys;   // the latest of them, for a failure's message
 
 private:
