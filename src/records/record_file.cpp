@@ -183,6 +183,8 @@ WheelShape ReadWheelShape(RecordFile& file) {
 }
 
 void DeleteFile(const std::filesystem::path& path) {
+    // Erasing is a write too: a link to a file outside the folder stays as it is.
+    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
     if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
 }
 

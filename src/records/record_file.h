@@ -55,5 +55,6 @@ RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view 
 WheelShape ReadWheelShape(RecordFile& file);
 
 // Whole files, with the failures of the table (53 for a missing file, 58 onto an existing name).
+// Deleting a link out of the folder is refused with 70, as every write through it is.
 void DeleteFile(const std::filesystem::path& path);
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -253,12 +253,14 @@ TEST(RecordFile, ALinkOutOfTheFolderIsReadButNeverWritten) {
         {"insert", [&] { InsertRecord(app.PathOf("away.dmg"), 1, added); }},
         {"delete", [&] { DeleteRecords(app.PathOf("away.dmg"), 1, 1); }},
         {"create behind a link", [&] { OpenRecordFile(app.folder.path, "dangling.dmg"); }},
+        {"erase", [&] { DeleteFile(app.PathOf("away.dmg")); }},
     };
     for (const auto& w : writes) EXPECT_EQ(FailureOf(w.step), failures::permissionDenied) << w.what;
     std::ifstream in(outside.path / "real.dmg", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     EXPECT_FALSE(std::filesystem::exists(outside.path / "missing.dmg"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(app.PathOf("away.dmg")));
 
     // A link that leaves and comes back into the folder names a file of the folder: written.
     OpenRecordFile(app.folder.path, "round.dmg").WriteRecord(2, added);
