@@ -30,6 +30,8 @@ constexpr std::array<PositionValue, 256> positionValues = [] {
     for (int b = 0; b < 256; ++b) values[static_cast<size_t>(b)] = PositionValueOf(static_cast<char>(b));
     return values;
 }();
+constexpr int workingCol = 35;
+constexpr int widestRangeCol = 56;
 
 // One field of the range prompt; nullopt when the user pressed Esc.
 std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
@@ -120,12 +122,12 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     console.WriteAt(1, 3, title);
     if (nameColumn != noFileName) {
         int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
-        if (col <= screenCols) {
-            std::string name = UpperCase(app.state.gameFileName);
-            // A long name stops at column 80 instead of running into row 2.
-            name.resize(std::min<size_t>(name.size(), static_cast<size_t>(screenCols - col + 1)));
+        // The name ends before the working marker at column 35, or behind it before the
+        // widest record range ("RECORDS 999999 TO 999999" from column 56).
+        int lastCol = col < workingCol ? workingCol - 1 : widestRangeCol - 1;
+        if (col <= lastCol) {
             console.SetColor(14);
-            console.WriteAt(1, col, name);
+            WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
         }
     }
     console.SetColor(15);
@@ -182,7 +184,7 @@ void ShowRange(App& app) {
 void ShowRangeAndWorking(App& app) {
     ShowRange(app);
     app.console.SetColor(30, 1);
-    app.console.WriteAt(1, 35, "(WORKING) ");
+    app.console.WriteAt(1, workingCol, "(WORKING) ");
     app.console.SetColor(15, 1);
 }
 

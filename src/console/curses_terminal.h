@@ -7,6 +7,10 @@
 // Owns curses from construction to destruction; only one may exist at a time. The terminal is
 // also restored when SIGINT, SIGTERM or SIGHUP end the program (exit status 128 + signal) and
 // before a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGQUIT) takes its default course.
+// Curses only draws: the keys are read as bytes and decoded here (KeyDecoder), so they do not
+// depend on what terminfo knows. Flow control is off while it runs (Ctrl-S and Ctrl-Q are
+// keys); Ctrl-Z stops the program with the terminal restored, and on fg it is taken back and
+// redrawn. Only end of input or a hang-up means the terminal has gone.
 class CursesTerminal : public Terminal {
 public:
     // Throws std::runtime_error when the terminal cannot be started (no tty, unknown TERM).

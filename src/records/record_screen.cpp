@@ -38,14 +38,13 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 bool IsGameKind(std::string_view kind) { return kind == "game"; }
 
-void DrawRecordFrame(App& app) {
+void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;
     console.SetColor(15, 1);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "FILE: ");
     console.SetColor(14, 1);
-    // A name longer than the row would wrap onto the header.
-    console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
+    WriteFileName(console, 1, 9, nameLastCol, app.state.currentFileName);
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(0, 7);

@@ -251,6 +251,14 @@ TEST(ReportFrame, TitleRowPlacesTheFileName) {
     DrawReportTitle(app.app, "SKIP TRACE: ", nameBehindTitle);
     EXPECT_EQ(app.Text(1, 15, 10), "SAMPLE.DMG");
     EXPECT_EQ(app.At(1, 15).fg, 14);
+
+    // A long name is cut before the working marker and the range, which then stay whole.
+    app.state.gameFileName = "a-name-longer-than-its-place.dmg";
+    app.state.firstRecord = 1;
+    app.state.lastRecord = 250;
+    DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
+    ShowRangeAndWorking(app.app);
+    EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: A-NAME-LONGE\xAF(WORKING)                RECORDS 1 TO 250");
 }
 
 TEST(ReportFrame, RangeStaysOnRowOne) {
