@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "analysis/consecutive_hits.h"
 #include "analysis/master_chart.h"
+#include "analysis/source_analysis.h"
 #include "files/file_picker.h"
 #include "records/add_records.h"
 #include "records/browse_records.h"
@@ -62,9 +64,9 @@ const DispatchEntry table[] = {
     {5, "[6] RANKING", true, nullptr},
     {5, "[7] SKIP TRACE", true, nullptr},
     {5, "[8] HOT RANGE", true, nullptr},
-    {5, "[9] CONSECUTIVES", true, nullptr},
+    {5, "[9] CONSECUTIVES", true, ConsecutiveHitsReport},
     {5, "[0] SHADOWING", true, nullptr},
-    {5, "[=] SOURCE ANALYSIS", true, nullptr},
+    {5, "[=] SOURCE ANALYSIS", true, SourceAnalysisReport},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, nullptr},
     {7, "[2] BETS", false, nullptr},
