@@ -45,11 +45,21 @@ void WriteCut(Console& console, int row, int col, std::string_view text) {
     console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
 }
 
-// Runs of equal bytes of a and b, counted 16 lanes at a time; a lane's byte count stays below
-// 256 within a block, so no count is lost.
-std::int32_t CountEqual(const std::uint8_t* a, const std::uint8_t* b, size_t n) {
-    constexpr size_t lanes = 32;
-    constexpr size_t blockSteps = 255;
+// Byte runs are compared 32 at a time in byte-wide lanes, which can count at most 255 before
+// they are added up. Built twice, for AVX2 and for plain x86-64, and picked when the program
+// starts, since the plain build leaves half of each register unused.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QUORVANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUORVANE_WIDE_VECTORS
+#endif
+constexpr size_t lanes = 32;
+constexpr size_t blockSteps = 255;
+// Distances taken together on one pass, so the scanned bytes are read once for all of them.
+constexpr int distanceBlock = 8;
+
+// The equal bytes of a and b.
+QUORVANE_WIDE_VECTORS std::int32_t CountEqual(const std::uint8_t* a, const std::uint8_t* b, size_t n) {
     std::int32_t total = 0;
     size_t i = 0;
     while (n - i >= lanes) {
@@ -61,6 +71,30 @@ std::int32_t CountEqual(const std::uint8_t* a, const std::uint8_t* b, size_t n) 
     }
     for (; i < n; ++i) total += a[i] == b[i];
     return total;
+}
+
+// totals[k] += the equal bytes of a and b - 4 * k, for k below distanceBlock; b - 4 * k must
+// still lie in b's array.
+QUORVANE_WIDE_VECTORS void CountEqualBlock(const std::uint8_t* a, const std::uint8_t* b, size_t n,
+                                           std::int32_t* totals) {
+    const std::uint8_t* sources[distanceBlock];
+    for (int k = 0; k < distanceBlock; ++k) sources[k] = b - 4 * k;
+    size_t i = 0;
+    while (n - i >= lanes) {
+        const size_t stop = i + std::min((n - i) / lanes, blockSteps) * lanes;
+        std::uint8_t lane[distanceBlock][lanes] = {};
+        for (; i < stop; i += lanes) {
+            // Unrolled, so each distance's lanes stay in a register of their own.
+#pragma GCC unroll 16
+            for (int k = 0; k < distanceBlock; ++k)
+                for (size_t j = 0; j < lanes; ++j)
+                    lane[k][j] = static_cast<std::uint8_t>(lane[k][j] + (a[i + j] == sources[k][i + j]));
+        }
+        for (int k = 0; k < distanceBlock; ++k)
+            for (size_t j = 0; j < lanes; ++j) totals[k] += lane[k][j];
+    }
+    for (; i < n; ++i)
+        for (int k = 0; k < distanceBlock; ++k) totals[k] += a[i] == sources[k][i];
 }
 
 std::string RecordsText(std::int32_t first, std::int32_t last) {
@@ -386,14 +420,25 @@ std::vector<std::int32_t> SourceBackTotals(const PositionHistory& file, const So
             scanned[at] = p == 3 && v == noNumber ? 0xFF : static_cast<std::uint8_t>(v);
         }
     }
-    for (std::int32_t g = scan.nearestBack; g <= scan.farthestBack; ++g) {
-        const std::int32_t from = std::max(scan.firstRecord, g + 1);   // the first record with a source g back
-        if (from > last) break;                                        // and none further back either
-        const size_t start = width * static_cast<size_t>(from - 1);
-        totals[static_cast<size_t>(g - scan.nearestBack)] =
+    // The first record with a source g back.
+    auto from = [&](std::int32_t g) { return std::max(scan.firstRecord, g + 1); };
+    auto count = [&](std::int32_t g, std::int32_t first, std::int32_t stop) {   // records first..stop - 1
+        const size_t start = width * static_cast<size_t>(first - 1);
+        totals[static_cast<size_t>(g - scan.nearestBack)] +=
             CountEqual(scanned.data() + start, source.data() + start - width * static_cast<size_t>(g),
-                       width * static_cast<size_t>(last - from + 1));
+                       width * static_cast<size_t>(stop - first));
+    };
+    std::int32_t g = scan.nearestBack;
+    for (; g + distanceBlock - 1 <= scan.farthestBack; g += distanceBlock) {
+        const std::int32_t common = from(g + distanceBlock - 1);
+        if (common > last) break;
+        for (int k = 0; k < distanceBlock - 1; ++k) count(g + k, from(g + k), common);
+        const size_t start = width * static_cast<size_t>(common - 1);
+        CountEqualBlock(scanned.data() + start, source.data() + start - width * static_cast<size_t>(g),
+                        width * static_cast<size_t>(last - common + 1), &totals[static_cast<size_t>(g - scan.nearestBack)]);
     }
+    // The distances left over, and those whose sources run out before the block's last one.
+    for (; g <= scan.farthestBack && from(g) <= last; ++g) count(g, from(g), last + 1);
     return totals;
 }
 
