@@ -449,10 +449,12 @@ TEST(SourceAnalysisScreen, PrintsTheSummary) {
 }
 
 TEST(SourceAnalysisScreen, LongRangeIsCutAtTheRowsEnd) {
-    // Four-digit record numbers make the range one blank longer than row 1 holds.
-    TestApp app("1{Enter}1{Enter}1000{Enter}1200{Enter}{Enter}");
+    // Four-digit record numbers make the range one blank longer than row 1 holds. A full field
+    // needs no Enter.
+    TestApp app("1{Enter}1{Enter}10001200{Enter}");
     UseGame(app, std::vector<std::string>(1200, "1234"));
     EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_EQ(app.terminal.Beeps(), 0);
     EXPECT_EQ(app.Text(1, 62, 19), "RECORDS 1000 - 1200");
     EXPECT_EQ(app.Row(2).substr(0, 5), "   MO");
     EXPECT_EQ(app.TrimmedRow(5), "    1      804      4.000     100.00          1      804      4.000     100.00");
