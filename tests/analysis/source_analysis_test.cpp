@@ -459,3 +459,12 @@ TEST(SourceAnalysisScreen, LongRangeIsCutAtTheRowsEnd) {
     EXPECT_EQ(app.Row(2).substr(0, 5), "   MO");
     EXPECT_EQ(app.TrimmedRow(5), "    1      804      4.000     100.00          1      804      4.000     100.00");
 }
+
+TEST(SourceAnalysisScreen, FilesPastSixteenBitsWork) {
+    // 40,000 records; one distance over 9,000 scanned records totals 35,996 matches.
+    TestApp app("1{Enter}1{Enter}1{Enter}9000{Enter}");
+    UseGame(app, std::vector<std::string>(40000, "1234"));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_EQ(app.terminal.Beeps(), 0);
+    EXPECT_EQ(app.TrimmedRow(5), "    1     %35996    4.000     100.00          1     %35996    4.000     100.00");
+}
