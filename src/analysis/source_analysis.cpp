@@ -39,15 +39,15 @@ constexpr std::string_view closingText = " hits per record scanned   ";
 constexpr int summaryFirstRow = 5;
 constexpr int summaryRows = 23 - summaryFirstRow + 1;
 
-// Written where the Part puts it, cut at column 80 so a long value never runs onto the next row.
+// Cut at column 80, so a long value never runs onto the next row.
 void WriteCut(Console& console, int row, int col, std::string_view text) {
     if (col > screenCols) return;
     console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
 }
 
 // Byte runs are compared 32 at a time in byte-wide lanes, which can count at most 255 before
-// they are added up. Built twice, for AVX2 and for plain x86-64, and picked when the program
-// starts, since the plain build leaves half of each register unused.
+// they are added up. Built twice, for AVX2 and for plain x86-64 (16-byte registers), and the
+// one the processor can run is picked when the program starts.
 #if defined(__GNUC__) && defined(__x86_64__)
 #define QUORVANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
