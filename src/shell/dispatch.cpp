@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "analysis/consecutive_hits.h"
 #include "analysis/master_chart.h"
 #include "analysis/number_pairing.h"
 #include "analysis/quads.h"
+#include "analysis/source_analysis.h"
 #include "analysis/triples.h"
 #include "bets/build_bets.h"
 #include "bets/check_bets.h"
@@ -88,9 +90,9 @@ const DispatchEntry table[] = {
     {5, "[6] RANKING", true, nullptr},
     {5, "[7] SKIP TRACE", true, nullptr},
     {5, "[8] HOT RANGE", true, nullptr},
-    {5, "[9] CONSECUTIVES", true, nullptr},
+    {5, "[9] CONSECUTIVES", true, ConsecutiveHitsReport},
     {5, "[0] SHADOWING", true, nullptr},
-    {5, "[=] SOURCE ANALYSIS", true, nullptr},
+    {5, "[=] SOURCE ANALYSIS", true, SourceAnalysisReport},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, Help<gameHelp>},
     {7, "[2] BETS", false, Help<betsHelp>},

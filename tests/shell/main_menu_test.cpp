@@ -236,3 +236,21 @@ TEST(Title, KeyDuringTheTitleIsTheFirstKeyOfTheBar) {
     EXPECT_EQ(t.At(1, 1), (Cell{' ', 7, 0})) << "QUIT clears the screen in 7 on 0";
     EXPECT_EQ(t.At(25, 80), (Cell{' ', 7, 0}));
 }
+
+TEST(MainMenu, AnalysisServesConsecutivesAndSourceAnalysis) {
+    const struct {
+        const char* keys;
+        const char* title;
+    } cases[] = {
+        {"a9", "  CONSECUTIVE HITS: GAME.DMG"},
+        {"a=", "SOURCE ANALYSIS: GAME.DMG"},
+        {"aA", "SOURCE ANALYSIS: GAME.DMG"},
+    };
+    for (const auto& c : cases) {
+        TestApp t(c.keys);
+        t.WriteRecords("game.dmg", {Drawing("01/01/24", '1', '2', '3', '4')});
+        t.state.gameFileName = "game.dmg";
+        EXPECT_FALSE(t.Run(Loop)) << c.keys;
+        EXPECT_EQ(t.TrimmedRow(1), c.title) << c.keys;
+    }
+}

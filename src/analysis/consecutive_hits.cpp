@@ -1,0 +1,151 @@
+#include "analysis/consecutive_hits.h"
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/text.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr int boxColumns[] = {15, 28, 41, 54, 67};
+constexpr int countColumns[] = {18, 31, 44, 57};   // A to D; the total sits at 70
+
+// Cut at column 80, so a long range never runs onto row 2.
+void WriteCut(Console& console, int row, int col, std::string_view text) {
+    console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
+}
+
+void DiscardTypedKeys(Console& console) {
+    while (!console.ReadKey().empty()) {
+    }
+}
+
+void DrawBoxes(App& app) {
+    Console& console = app.console;
+    for (int left : boxColumns) {
+        console.SetColor(0, 7);
+        FillShadowed(console, 3, 16, left, 10);
+        console.SetColor(0, 7);
+        DrawFrame(console, left, left + 9, 3, 16);
+        console.WriteAt(5, left, "\xCC" + Repeat(8, '\xCD') + "\xB9");
+    }
+    const std::pair<std::string_view, int> headings[] = {{"A", 4}, {"B", 0}, {"C", 4}, {"D", 0}, {"TOTAL", 1}};
+    const int headingColumns[] = {20, 33, 46, 59, 70};
+    for (size_t i = 0; i < std::size(headings); ++i) {
+        console.SetColor(headings[i].second, 7);
+        console.WriteAt(4, headingColumns[i], headings[i].first);
+    }
+    console.SetColor(14, 1);
+    DrawNumberColumn(console, 6, 10);
+}
+
+void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 21, 23);
+    console.SetColor(7, 1);
+    console.WriteAt(22, 5, "Number of times a number drawn in a game was drawn again in the next game");
+    app.state.statusText = "[P] = Print      [ESC] = EXIT";
+    ShowStatus(app);
+    console.SetColor(4, 7);
+    console.WriteAt(24, 27, "P");
+    console.WriteAt(24, 44, "Esc");
+    console.SetColor(15, 0);
+    for (size_t n = 0; n < numberCount; ++n) {
+        const int row = 6 + static_cast<int>(n);
+        for (int p = 0; p < positionCount; ++p) {
+            if (p == 3 && threeNumbers) continue;
+            console.WriteAt(row, countColumns[p], FormatNumber("####", counts.repeats[static_cast<size_t>(p)][n]));
+        }
+        console.WriteAt(row, 70, FormatNumber("####", counts.total[n]));
+    }
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+// Returns on Esc.
+void ShowCounts(App& app, const ConsecutiveCounts& counts) {
+    Console& console = app.console;
+    for (;;) {
+        DiscardTypedKeys(console);
+        for (;;) {
+            const std::string key = console.WaitKey();
+            if (key == keys::esc) return;
+            if (keys::IsLetter(key, 'p')) break;
+            Beep(console);
+        }
+        console.SetColor(30, 1);
+        console.WriteAt(1, 35, "** PRINTING **");
+        console.Present();
+        for (const std::string& line :
+             ConsecutiveHitsPrintout(counts, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord))
+            console.PrinterWriteLine(line);
+        console.SetColor(15, 1);
+        console.WriteAt(1, 35, std::string(15, ' '));
+    }
+}
+}  // namespace
+
+ConsecutiveCounts CountConsecutiveHits(const PositionHistory& history) {
+    ConsecutiveCounts counts;
+    const std::int32_t size = history.rangeSize();
+    for (int p = 0; p < positionCount; ++p) {
+        const auto& column = history.positions[static_cast<size_t>(p)];
+        // By stored value; noNumber (11) has a slot of its own that is never reported.
+        std::array<std::int32_t, 16> byValue{};
+        for (std::int32_t i = 0; i + 1 < size; ++i) {
+            const auto value = column[static_cast<size_t>(i)];
+            byValue[static_cast<unsigned>(value) & 15u] += value == column[static_cast<size_t>(i) + 1];
+        }
+        for (int v = 0; v <= 9; ++v) {
+            const auto n = static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1);
+            counts.repeats[static_cast<size_t>(p)][n] = byValue[static_cast<size_t>(v)];
+            counts.total[n] += byValue[static_cast<size_t>(v)];
+        }
+    }
+    return counts;
+}
+
+std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts, std::string_view fileName,
+                                                 std::int32_t firstRecord, std::int32_t lastRecord) {
+    const std::string rule(79, '-');
+    std::vector<std::string> lines = {
+        " CONSECUTIVE HITS: " + UpperCase(fileName) + "                        RECORDS" + PlainNumber(firstRecord) +
+            "TO" + PlainNumber(lastRecord),
+        rule,
+        " NMBR        A         B          C         D      TOTAL",
+        rule,
+    };
+    for (size_t n = 0; n < numberCount; ++n) {
+        const auto& r = counts.repeats;
+        lines.push_back("  " + NumberLabel(static_cast<int>(n) + 1) + ":     " + FormatNumber("####", r[0][n]) +
+                        "      " + FormatNumber("####", r[1][n]) + "       " + FormatNumber("####", r[2][n]) +
+                        "      " + FormatNumber("####", r[3][n]) + "      " + FormatNumber("####", counts.total[n]));
+    }
+    lines.emplace_back("\f");
+    return lines;
+}
+
+void ConsecutiveHitsReport(App& app) {
+    Console& console = app.console;
+    for (;;) {
+        DrawReportTitle(app, "CONSECUTIVE HITS: ", nameBehindTitle);
+        PromptRecordRange(app, 50);
+        if (app.state.firstRecord == 0) return;
+        app.state.statusText = "Creating Consecutives Report";
+        ShowStatus(app);
+        console.SetColor(15, 1);
+        ClearArea(console, 49, 30, 3, 23);
+        WriteCut(console, 1, 57, "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord));
+        DrawBoxes(app);
+        console.SetColor(30, 1);
+        console.WriteAt(1, 35, " (WORKING)");
+        console.Present();
+        const PositionHistory history = LoadPositionHistory(app);
+        const ConsecutiveCounts counts = CountConsecutiveHits(history);
+        DrawCounts(app, counts, history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber);
+        ShowCounts(app, counts);
+    }
+}
