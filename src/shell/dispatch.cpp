@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "analysis/breakdown.h"
 #include "analysis/master_chart.h"
+#include "analysis/number_shadowing.h"
+#include "analysis/ranking.h"
 #include "files/file_picker.h"
 #include "records/add_records.h"
 #include "records/browse_records.h"
@@ -58,12 +61,12 @@ const DispatchEntry table[] = {
     {5, "[2] PAIRS", true, nullptr},
     {5, "[3] TRIPLES", true, nullptr},
     {5, "[4] QUADS", true, nullptr},
-    {5, "[5] BREAKDOWN", true, nullptr},
-    {5, "[6] RANKING", true, nullptr},
+    {5, "[5] BREAKDOWN", true, BreakdownReport},
+    {5, "[6] RANKING", true, RankingReport},
     {5, "[7] SKIP TRACE", true, nullptr},
     {5, "[8] HOT RANGE", true, nullptr},
     {5, "[9] CONSECUTIVES", true, nullptr},
-    {5, "[0] SHADOWING", true, nullptr},
+    {5, "[0] SHADOWING", true, NumberShadowingReport},
     {5, "[=] SOURCE ANALYSIS", true, nullptr},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, nullptr},
