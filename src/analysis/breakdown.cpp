@@ -120,10 +120,18 @@ BreakdownStats ComputeBreakdown(const PositionHistory& history) {
         const auto& values = history.positions[static_cast<size_t>(p)];
         std::int32_t odd = 0;
         std::int64_t sum = 0;
-        for (std::int32_t i = 0; i < size; ++i) {
-            const std::int64_t v = values[static_cast<size_t>(i)];
-            odd += static_cast<std::int32_t>(v & 1);
-            sum += v;
+        // Narrow sums over slices that cannot overflow them, so the loop vectorises.
+        constexpr std::int32_t slice = 1 << 16;
+        for (std::int32_t from = 0; from < size; from += slice) {
+            const std::int32_t to = std::min(size, from + slice);
+            std::int32_t sliceOdd = 0, sliceSum = 0;
+            for (std::int32_t i = from; i < to; ++i) {
+                const std::int32_t v = values[static_cast<size_t>(i)];
+                sliceOdd += v & 1;
+                sliceSum += v;
+            }
+            odd += sliceOdd;
+            sum += sliceSum;
         }
         stats.odd[static_cast<size_t>(p)] = odd;
         stats.even[static_cast<size_t>(p)] = size - odd;

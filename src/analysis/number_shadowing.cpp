@@ -141,14 +141,32 @@ ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t fir
     if (size <= start) return stats;
     for (int p = 0; p < positionCount; ++p) {
         const auto& values = history.positions[static_cast<size_t>(p)];
-        // pairs[a * buckets + b]: drawings of b directly after a, both inside the range.
-        std::array<std::int32_t, buckets * buckets> pairs{};
+        // lanes[k][a * 16 + b]: drawings of b directly after a, both inside the range. Four
+        // tables taken in turn, so successive pairs never wait on the same counter.
+        std::array<std::array<std::int32_t, 16 * 16>, 4> lanes{};
         int previous = Bucket(values[static_cast<size_t>(start)]);
-        for (std::int32_t i = start + 1; i < size; ++i) {
+        std::int32_t i = start + 1;
+        for (; i + 3 < size; i += 4) {
+            const int b0 = Bucket(values[static_cast<size_t>(i)]);
+            const int b1 = Bucket(values[static_cast<size_t>(i + 1)]);
+            const int b2 = Bucket(values[static_cast<size_t>(i + 2)]);
+            const int b3 = Bucket(values[static_cast<size_t>(i + 3)]);
+            ++lanes[0][static_cast<size_t>(previous * 16 + b0)];
+            ++lanes[1][static_cast<size_t>(b0 * 16 + b1)];
+            ++lanes[2][static_cast<size_t>(b1 * 16 + b2)];
+            ++lanes[3][static_cast<size_t>(b2 * 16 + b3)];
+            previous = b3;
+        }
+        for (; i < size; ++i) {
             const int current = Bucket(values[static_cast<size_t>(i)]);
-            ++pairs[static_cast<size_t>(previous * buckets + current)];
+            ++lanes[0][static_cast<size_t>(previous * 16 + current)];
             previous = current;
         }
+        std::array<std::int32_t, buckets * buckets> pairs{};
+        for (int a = 0; a < buckets; ++a)
+            for (int b = 0; b < buckets; ++b)
+                for (const auto& lane : lanes)
+                    pairs[static_cast<size_t>(a * buckets + b)] += lane[static_cast<size_t>(a * 16 + b)];
         for (int target = 0; target <= 9; ++target) {
             ShadowCounts& counts = stats.byTarget[static_cast<size_t>(target)];
             for (int v = 0; v <= 9; ++v) {
