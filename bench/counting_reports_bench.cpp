@@ -70,7 +70,7 @@ struct GameFile {
 // one for AFTER, each reading the neighbour's value.
 ShadowCounts DesignShadowing(const PositionHistory& history, std::int32_t first, int target) {
     ShadowCounts counts;
-    const std::int32_t last = history.lastRecord();
+    const std::int32_t last = history.firstRecord + history.rangeSize() - 1;
     for (int p = 0; p < positionCount; ++p) {
         for (std::int32_t r = first; r <= last; ++r)
             if (r >= 2 && r - 1 >= history.firstRecord && history.At(p, r) == target) {
@@ -90,7 +90,7 @@ ShadowCounts DesignShadowing(const PositionHistory& history, std::int32_t first,
 // compared, then the levels walked from the top count down to 0.
 std::vector<RankedEntry> DesignRanking(const PositionHistory& history) {
     RankingStats stats;
-    for (std::int32_t r = history.firstRecord; r <= history.lastRecord(); ++r)
+    for (std::int32_t r = history.firstRecord; r <= history.firstRecord + history.rangeSize() - 1; ++r)
         for (int p = 0; p < positionCount; ++p)
             for (int v = 0; v <= 9; ++v)
                 if (history.At(p, r) == v) ++stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)];

@@ -37,7 +37,7 @@ std::vector<std::string> ThreeSevenTwo() {
 // BEFORE and once for AFTER, reading the drawing before the range when there is one.
 ShadowCounts ReferenceCounts(const PositionHistory& history, std::int32_t first, int target) {
     ShadowCounts counts;
-    const std::int32_t last = history.lastRecord();
+    const std::int32_t last = history.firstRecord + history.rangeSize() - 1;
     for (int p = 0; p < positionCount; ++p) {
         for (std::int32_t r = first; r <= last; ++r) {
             if (history.At(p, r) != target) continue;
