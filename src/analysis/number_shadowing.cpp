@@ -138,7 +138,7 @@ ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t fir
     ShadowingStats stats;
     const std::int32_t size = history.rangeSize();
     const std::int32_t start = firstRecord - history.firstRecord;   // 1 when the record before is held
-    if (size <= start) return stats;
+    if (start < 0 || size <= start) return stats;
     for (int p = 0; p < positionCount; ++p) {
         const auto& values = history.positions[static_cast<size_t>(p)];
         // lanes[k][a * 16 + b]: drawings of b directly after a, both inside the range. Four
@@ -177,9 +177,9 @@ ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t fir
             }
         }
         // The drawing before the range is a BEFORE neighbour of firstRecord only.
-        if (start == 1) {
-            const int before = Bucket(values[0]);
-            const int target = Bucket(values[1]);
+        if (start >= 1) {
+            const int before = Bucket(values[static_cast<size_t>(start - 1)]);
+            const int target = Bucket(values[static_cast<size_t>(start)]);
             if (target != otherBucket && before != otherBucket)
                 ++stats.byTarget[static_cast<size_t>(target)].before[static_cast<size_t>(p)][static_cast<size_t>(before)];
         }
