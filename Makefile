@@ -3,12 +3,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY ?= play
-PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux
+PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base man-db
 
 BUILD_DIR := $(abspath $(BUILD))
+# The build's own makes would otherwise announce every directory they enter.
+MAKEFLAGS += --no-print-directory
 SANITIZE_DIR := $(BUILD_DIR)-sanitize
 
-.PHONY: run test bench build setup clean sanitize
+.PHONY: run test bench build setup clean sanitize fuzz
 
 # A package counts as there only when dpkg has it installed, not merely known or removed.
 setup:
@@ -32,7 +34,9 @@ $(BUILD_DIR)/CMakeCache.txt: | setup
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the program and the sample generator: the tests and benchmarks are not needed to play.
+run: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane quorvane_sample
 	@bash tools/make_sample.sh $(BUILD_DIR) $(PLAY)
 	cd $(PLAY) && $(BUILD_DIR)/quorvane
 
@@ -49,5 +53,47 @@ sanitize: setup
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target quorvane_tests
 	cd $(SANITIZE_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS) -E '^Terminal\.'
 
+# A long fuzz run of the whole program: make fuzz SEED=7 KEYS=10000000 (under the sanitizers
+# with SANITIZE=1).
+SEED ?= $(shell date +%s)
+KEYS ?= 5000000
+FUZZ_DIR := $(if $(SANITIZE),$(SANITIZE_DIR),$(BUILD_DIR))
+fuzz: setup $(BUILD_DIR)/CMakeCache.txt
+ifdef SANITIZE
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target quorvane_tests
+else
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane_tests
+endif
+	QUORVANE_FUZZ_SEED=$(SEED) QUORVANE_FUZZ_KEYS=$(KEYS) $(FUZZ_DIR)/quorvane_tests --gtest_filter='Fuzz.*'
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# make install: the program, its man page and whatever else CMake installs, under PREFIX
+# (/usr/local unless given) and inside DESTDIR when that is set. make uninstall removes the
+# files CMake's manifest lists; without a manifest (after make clean) it makes one first by
+# installing into a scratch folder.
+PREFIX ?= /usr/local
+.PHONY: install uninstall
+
+install: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
+
+uninstall:
+	@manifest="$(BUILD_DIR)/install_manifest.txt"; \
+	if [ ! -f "$$manifest" ]; then \
+	  $(MAKE) --no-print-directory install DESTDIR="$(BUILD_DIR)/uninstall-scratch" >/dev/null || exit 1; \
+	  sed -i 's|^$(BUILD_DIR)/uninstall-scratch||' "$$manifest"; \
+	  rm -rf "$(BUILD_DIR)/uninstall-scratch"; \
+	fi; \
+	while IFS= read -r file || [ -n "$$file" ]; do \
+	  [ -n "$$file" ] || continue; \
+	  case "$$file" in "$(DESTDIR)"/*) ;; *) file="$(DESTDIR)$$file" ;; esac; \
+	  if [ -e "$$file" ] || [ -L "$$file" ]; then echo "removing $$file"; rm -f "$$file"; fi; \
+	  dir=$$(dirname "$$file"); \
+	  if [ "$$(basename "$$dir")" = quorvane ]; then rmdir "$$dir" 2>/dev/null || true; fi; \
+	done < "$$manifest"; \
+	rm -f "$$manifest"

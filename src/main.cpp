@@ -1,8 +1,11 @@
 // The program over the real terminal, working in the folder it was started in.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <unistd.h>
 
+#include "cli/command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/failure.h"
@@ -10,7 +13,17 @@
 #include "shell/program.h"
 #include "ui/app.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // A file grown past the size limit then fails its write (Disk Full) instead of killing
+    // the program with the terminal left raw.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // With arguments it is the command line, which never touches the terminal.
+    if (argc > 1) return RunCommandLine(argc, argv);
+    // Before curses writes anything: a program with no keyboard can do nothing.
+    if (!isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "quorvane: standard input is not a terminal\n");
+        return 1;
+    }
     // The terminal lives inside the try, so it is restored before anything is reported.
     try {
         CursesTerminal terminal;

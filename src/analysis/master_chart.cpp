@@ -86,7 +86,8 @@ void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotC
     console.WriteAt(2, 3, look.band);
     console.SetColor(15, 1);
     console.WriteAt(1, 35, std::string(10, ' '));
-    ClearArea(console, 8, 70, 5, 17);
+    // To column 80: an overflowed row of the last page reached it.
+    ClearArea(console, 8, 73, 5, 17);
     console.SetColor(14, 1);
     console.WriteAt(1, 22, hotCold ? look.hotColdTitle : look.normalTitle);
     // The range again, in case a long one had to start left of its column and the title covered it.

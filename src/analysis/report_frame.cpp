@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "console/failure.h"
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "records/record_file.h"
@@ -14,8 +15,23 @@
 #include "ui/status.h"
 
 namespace {
-// Records are read in slices, so a long range never holds its raw records all at once.
-constexpr std::int64_t loadChunk = 8192;
+// Records are read in blocks of this many, so a long range never holds its raw bytes all at once.
+constexpr std::int32_t loadBlock = 8192;
+
+constexpr PositionValue PositionValueOf(char stored) {
+    if (stored >= '0' && stored <= '9') return static_cast<PositionValue>(stored - '0');
+    if (stored == noNumberMark) return noNumber;
+    return 0;
+}
+
+// The value of every byte, so the loader decodes a position with one look-up.
+constexpr std::array<PositionValue, 256> positionValues = [] {
+    std::array<PositionValue, 256> values{};
+    for (int b = 0; b < 256; ++b) values[static_cast<size_t>(b)] = PositionValueOf(static_cast<char>(b));
+    return values;
+}();
+constexpr int workingCol = 35;
+constexpr int widestRangeCol = 56;
 
 // One field of the range prompt; nullopt when the user pressed Esc.
 std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
@@ -42,11 +58,7 @@ std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::str
 }
 }  // namespace
 
-PositionValue ReadPositionValue(char stored) {
-    if (stored >= '0' && stored <= '9') return static_cast<PositionValue>(stored - '0');
-    if (stored == noNumberMark) return noNumber;
-    return 0;
-}
+PositionValue ReadPositionValue(char stored) { return PositionValueOf(stored); }
 
 void AppendDrawings(PositionHistory& history, std::span<const Record> records) {
     for (int p = 0; p < positionCount; ++p) {
@@ -61,11 +73,33 @@ PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::st
     RecordFile file = OpenRecordFile(folder, name);
     PositionHistory history;
     history.firstRecord = first;
-    if (last >= first)
-        for (auto& values : history.positions) values.reserve(static_cast<size_t>(last - first + 1));
-    for (std::int64_t start = first; start <= last; start += loadChunk) {
-        auto stop = static_cast<std::int32_t>(std::min<std::int64_t>(last, start + loadChunk - 1));
-        AppendDrawings(history, file.ReadRecords(static_cast<std::int32_t>(start), stop));
+    if (last >= first) {
+        if (first < 1) throw Failure{63};
+        if (last > file.recordCount()) throw Failure{62};
+        const std::int32_t size = last - first + 1;
+        for (auto& values : history.positions) values.resize(static_cast<size_t>(size));
+        std::vector<char> block(static_cast<size_t>(std::min(size, loadBlock)) * recordSize);
+        PositionValue* a = history.positions[0].data();
+        PositionValue* b = history.positions[1].data();
+        PositionValue* c = history.positions[2].data();
+        PositionValue* d = history.positions[3].data();
+        for (std::int32_t done = 0; done < size;) {
+            const std::int32_t count = std::min(loadBlock, size - done);
+            file.ReadRecordBytes(first + done, count, block.data());
+            // The four position characters follow the eight of the date.
+            const auto* bytes = reinterpret_cast<const unsigned char*>(block.data()) + 8;
+            for (std::int32_t i = 0; i < count; ++i, bytes += recordSize) {
+                a[i] = positionValues[bytes[0]];
+                b[i] = positionValues[bytes[1]];
+                c[i] = positionValues[bytes[2]];
+                d[i] = positionValues[bytes[3]];
+            }
+            a += count;
+            b += count;
+            c += count;
+            d += count;
+            done += count;
+        }
     }
     file.Close();
     return history;
@@ -88,12 +122,12 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     console.WriteAt(1, 3, title);
     if (nameColumn != noFileName) {
         int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
-        if (col <= screenCols) {
-            std::string name = UpperCase(app.state.gameFileName);
-            // A long name stops at column 80 instead of running into row 2.
-            name.resize(std::min<size_t>(name.size(), static_cast<size_t>(screenCols - col + 1)));
+        // The name ends before the working marker at column 35, or behind it before the
+        // widest record range ("RECORDS 999999 TO 999999" from column 56).
+        int lastCol = col < workingCol ? workingCol - 1 : widestRangeCol - 1;
+        if (col <= lastCol) {
             console.SetColor(14);
-            console.WriteAt(1, col, name);
+            WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
         }
     }
     console.SetColor(15);
@@ -150,7 +184,7 @@ void ShowRange(App& app) {
 void ShowRangeAndWorking(App& app) {
     ShowRange(app);
     app.console.SetColor(30, 1);
-    app.console.WriteAt(1, 35, "(WORKING) ");
+    app.console.WriteAt(1, workingCol, "(WORKING) ");
     app.console.SetColor(15, 1);
 }
 
@@ -182,4 +216,21 @@ void ReportLoop(App& app, const ReportSteps& report) {
         PositionHistory history = LoadPositionHistory(app);
         report.view(app, history);
     }
+}
+
+void WriteFields(Console& console, int row, int lastCol, std::span<const RowField> fields) {
+    if (fields.empty()) return;
+    const int firstCol = fields.front().col;
+    if (firstCol > lastCol) return;
+    std::string line(static_cast<size_t>(lastCol - firstCol + 1), ' ');
+    int next = firstCol;
+    for (const RowField& field : fields) {
+        const int start = next > field.col ? next + 1 : field.col;
+        if (start > lastCol) break;
+        const size_t room = static_cast<size_t>(lastCol - start + 1);
+        line.replace(static_cast<size_t>(start - firstCol), std::min(room, field.text.size()),
+                     field.text.substr(0, room));
+        next = start + static_cast<int>(field.text.size());
+    }
+    console.WriteAt(row, firstCol, line);
 }

@@ -16,7 +16,8 @@ class Console;
 struct App;
 
 // The value of one stored position character: 0 to 9, or noNumber for the three-number mark.
-using PositionValue = std::int16_t;
+// One byte, so a long range costs four bytes a drawing.
+using PositionValue = std::int8_t;
 constexpr PositionValue noNumber = 11;
 
 // The reports walk the numbers 1, 2, ..., 9, 0 as indexes 1 to 10; index 10 stands for 0.
@@ -46,7 +47,8 @@ struct PositionHistory {
 // Adds the drawings behind those already held.
 void AppendDrawings(PositionHistory& history, std::span<const Record> records);
 
-// Reads records first..last of the game file name in folder; throws the file's failures.
+// Reads records first..last of the game file name in folder in large blocks, straight into the
+// four arrays; throws the file's failures (before sizing anything for a range past the end).
 PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
                                     std::int32_t last);
 // The range of the state (firstRecord..lastRecord) of the current game file.
@@ -89,3 +91,13 @@ struct ReportSteps {
 };
 // Title, range prompt, loading and the view, again and again until Esc at the prompt.
 void ReportLoop(App& app, const ReportSteps& report);
+
+// A number field of a report row: its text (a template's result) and the column it belongs at.
+struct RowField {
+    int col;
+    std::string text;
+};
+// Writes the row from the first field's column to lastCol in the current colours: a field that
+// overflows its template pushes the next ones right, one blank behind it, the row is cut at
+// lastCol rather than running into the next, and what a longer earlier row left is blanked.
+void WriteFields(Console& console, int row, int lastCol, std::span<const RowField> fields);

@@ -14,29 +14,36 @@
 #include <cstring>
 #include <optional>
 #include <langinfo.h>
+#include <poll.h>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include <sys/ioctl.h>
+#include <termios.h>
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
 
 #include "console/cp437.h"
-#include "console/curses_keys.h"
+#include "console/key_decoder.h"
 #include "console/screen_diff.h"
 
 namespace {
 constexpr const char* tooSmallMessage = "Quorvane Daily needs a terminal of at least 80 x 25.";
-constexpr int escapeDelayMs = 25;
 constexpr double ticksPerSecond = 18.2;
 constexpr long speakerClockHz = 1193180;
 
 // Signal handlers can reach nothing else, so what they need lives here.
 volatile std::sig_atomic_t cursesActive = 0;
 volatile std::sig_atomic_t speakerFd = -1;
+// Set by the handlers, acted on by the input loop, where curses may be called.
+volatile std::sig_atomic_t resizePending = 0;
+volatile std::sig_atomic_t stopPending = 0;
+
+void ResizeSignal(int) { resizePending = 1; }
+void StopSignal(int) { stopPending = 1; }
 
 void RestoreFromHandler() {
 #if defined(KIOCSOUND)
@@ -61,32 +68,18 @@ void FatalSignal(int signo) {
 
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGQUIT};
+constexpr int jobSignals[] = {SIGWINCH, SIGTSTP};
 
-struct KeyCode {
-    int curses;
-    TerminalKey key;
-};
-const KeyCode keyCodes[] = {
-    {KEY_ENTER, TerminalKey::enter},  {KEY_BACKSPACE, TerminalKey::backspace},
-    {KEY_F(1), TerminalKey::f1},      {KEY_F(2), TerminalKey::f2},
-    {KEY_F(3), TerminalKey::f3},      {KEY_F(4), TerminalKey::f4},
-    {KEY_F(5), TerminalKey::f5},      {KEY_F(6), TerminalKey::f6},
-    {KEY_F(7), TerminalKey::f7},      {KEY_F(8), TerminalKey::f8},
-    {KEY_F(9), TerminalKey::f9},      {KEY_F(10), TerminalKey::f10},
-    {KEY_HOME, TerminalKey::home},    {KEY_UP, TerminalKey::up},
-    {KEY_PPAGE, TerminalKey::pgUp},   {KEY_LEFT, TerminalKey::left},
-    {KEY_RIGHT, TerminalKey::right},  {KEY_END, TerminalKey::end},
-    {KEY_DOWN, TerminalKey::down},    {KEY_NPAGE, TerminalKey::pgDn},
-    {KEY_IC, TerminalKey::ins},       {KEY_DC, TerminalKey::del},
-    // The keypad's corners, reported apart on terminals in application keypad mode.
-    {KEY_A1, TerminalKey::home},      {KEY_A3, TerminalKey::pgUp},
-    {KEY_C1, TerminalKey::end},       {KEY_C3, TerminalKey::pgDn},
-};
+std::chrono::milliseconds SteadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
 
-TerminalKey FromCursesKey(int code) {
-    for (const KeyCode& entry : keyCodes)
-        if (entry.curses == code) return entry.key;
-    return TerminalKey::other;
+// Ctrl-S and Ctrl-Q reach the program as keys; the saved shell mode brings flow control back.
+void FlowControlOff() {
+    struct termios mode;
+    if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(STDIN_FILENO, TCSANOW, &mode);
 }
 
 chtype LineSetChar(LineArt art) {
@@ -134,12 +127,15 @@ struct CursesTerminal::Backend {
     std::array<wchar_t, 256> glyph{};
     std::array<attr_t, 256> glyphAttr{};
     std::vector<cchar_t> line = std::vector<cchar_t>(screenCols);
-    std::vector<struct sigaction> savedActions;   // in the order of endingSignals, fatalSignals
+    std::vector<struct sigaction> savedActions;   // in the order of endingSignals, fatalSignals, jobSignals
+    KeyDecoder decoder;
+    std::chrono::milliseconds lastByte{0};
 
     void RestoreSignals() {
         size_t index = 0;
         for (int signo : endingSignals) sigaction(signo, &savedActions[index++], nullptr);
         for (int signo : fatalSignals) sigaction(signo, &savedActions[index++], nullptr);
+        for (int signo : jobSignals) sigaction(signo, &savedActions[index++], nullptr);
     }
     void StartColors();
     // The pair of curses colours fg (0 to colorCount - 1) on bg (0-7).
@@ -149,10 +145,17 @@ struct CursesTerminal::Backend {
     void MakeGlyphs(bool unicode);
     void CellChar(const Cell& cell, cchar_t& out) const;
     bool TooSmall() const { return LINES < screenRows || COLS < screenCols; }
+    void ShowTooSmall();
     void WaitForRoom();
+    void Redraw();
     void Draw(const Screen& screen);
-    // nullopt when no key came in time; "" for input that is no key of the program.
-    std::optional<std::string> ReadOne(bool blocking);
+    // Acts on a resize or a stop (Ctrl-Z) the handlers have seen.
+    void HandleSignals();
+    // Waits up to waitMs (-1 for ever) for bytes and feeds them to the decoder; false on timeout.
+    // Throws when the terminal has gone (end of input or a hang-up).
+    bool ReadBytes(int waitMs);
+    // A key within timeoutMs (-1 for ever); nullopt when none came.
+    std::optional<std::string> ReadKey(int timeoutMs);
 };
 
 void CursesTerminal::Backend::StartColors() {
@@ -220,43 +223,113 @@ void CursesTerminal::Backend::Draw(const Screen& screen) {
     }
 }
 
-void CursesTerminal::Backend::WaitForRoom() {
-    while (TooSmall()) {
-        attrset(A_NORMAL);
-        erase();
-        mvaddstr(0, 0, tooSmallMessage);
-        refresh();
-        // Keys are dropped: nothing they would act on can be seen.
-        wtimeout(stdscr, -1);
-        wint_t ch;
-        if (get_wch(&ch) == ERR && errno != EINTR) throw std::runtime_error("the terminal has gone");
-    }
-    clear();
-    diff.Invalidate();
+void CursesTerminal::Backend::ShowTooSmall() {
+    attrset(A_NORMAL);
+    erase();
+    mvaddstr(0, 0, tooSmallMessage);
+    std::string size = "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+    mvaddstr(1, 0, size.c_str());
+    mvaddstr(2, 0, "Make it larger, or press Ctrl-C to quit.");
+    refresh();
 }
 
-std::optional<std::string> CursesTerminal::Backend::ReadOne(bool blocking) {
-    wint_t ch = 0;
-    errno = 0;
-    int kind = get_wch(&ch);
-    if (kind == ERR) {
-        // A blocking read fails only when interrupted or when the terminal is gone (end of
-        // input); going on would spin.
-        if (blocking && errno != EINTR) throw std::runtime_error("the terminal has gone");
-        return std::nullopt;
+void CursesTerminal::Backend::WaitForRoom() {
+    while (TooSmall()) {
+        ShowTooSmall();
+        // Keys are dropped: nothing they would act on can be seen.
+        ReadBytes(-1);
+        HandleSignals();
     }
-    if (kind == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) {
-            if (TooSmall()) WaitForRoom();
-            clear();
-            diff.Invalidate();
-            Draw(diff.Shown());
-            refresh();
-            return "";
+    // Keys typed while it was too small are dropped, a held Esc too.
+    decoder = KeyDecoder{};
+    Redraw();
+}
+
+void CursesTerminal::Backend::Redraw() {
+    clear();
+    diff.Invalidate();
+    Draw(diff.Shown());
+    refresh();
+}
+
+void CursesTerminal::Backend::HandleSignals() {
+    if (stopPending) {
+        stopPending = 0;
+        // Stop as the shell asked, with the terminal as it was; on fg, take it back.
+        def_prog_mode();
+        cursesActive = 0;
+        endwin();
+        struct sigaction ours {};
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        sigaction(SIGTSTP, &standard, &ours);
+        raise(SIGTSTP);
+        sigaction(SIGTSTP, &ours, nullptr);
+        reset_prog_mode();
+        cursesActive = 1;
+        // The keypad mode is sent again, which the stop took away.
+        keypad(stdscr, FALSE);
+        keypad(stdscr, TRUE);
+        resizePending = 1;
+    }
+    if (resizePending) {
+        resizePending = 0;
+        struct winsize size {};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resize_term(size.ws_row, size.ws_col);
+        if (TooSmall()) {
+            ShowTooSmall();
+            return;
         }
-        return KeyFromTerminalKey(FromCursesKey(static_cast<int>(ch)));
+        Redraw();
     }
-    return KeyFromCharacter(static_cast<char32_t>(ch));
+}
+
+bool CursesTerminal::Backend::ReadBytes(int waitMs) {
+    struct pollfd input {STDIN_FILENO, POLLIN, 0};
+    int ready = poll(&input, 1, waitMs);
+    if (ready < 0) {
+        if (errno == EINTR || errno == EAGAIN) return true;   // a signal: let the caller look
+        throw std::runtime_error("the terminal has gone");
+    }
+    if (ready == 0) return false;
+    if (input.revents & POLLIN) {
+        char buffer[256];
+        ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n > 0) {
+            lastByte = SteadyNow();
+            decoder.Feed(std::string_view(buffer, static_cast<size_t>(n)));
+            return true;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+        // End of input, or EIO once the terminal has hung up.
+        throw std::runtime_error("the terminal has gone");
+    }
+    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw std::runtime_error("the terminal has gone");
+    return true;
+}
+
+std::optional<std::string> CursesTerminal::Backend::ReadKey(int timeoutMs) {
+    auto deadline = SteadyNow() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        HandleSignals();
+        if (TooSmall()) WaitForRoom();
+        if (std::string key = decoder.Next(); !key.empty()) return key;
+        auto now = SteadyNow();
+        int wait = timeoutMs < 0 ? -1 : static_cast<int>(std::max<long long>(0, (deadline - now).count()));
+        if (decoder.Holding()) {
+            auto escapeLeft = std::max<long long>(0, (lastByte + KeyDecoder::escapeWait - now).count());
+            wait = wait < 0 ? static_cast<int>(escapeLeft) : std::min(wait, static_cast<int>(escapeLeft));
+        }
+        if (ReadBytes(wait)) continue;
+        now = SteadyNow();
+        if (decoder.Holding() && now - lastByte >= KeyDecoder::escapeWait) {
+            decoder.Expire();
+            continue;
+        }
+        if (timeoutMs >= 0 && now >= deadline) return std::nullopt;
+    }
 }
 
 CursesTerminal::CursesTerminal() : backend(std::make_unique<Backend>()) {
@@ -274,6 +347,8 @@ CursesTerminal::CursesTerminal() : backend(std::make_unique<Backend>()) {
     };
     for (int signo : endingSignals) install(signo, EndingSignal);
     for (int signo : fatalSignals) install(signo, FatalSignal);
+    install(SIGWINCH, ResizeSignal);
+    install(SIGTSTP, StopSignal);
 
     backend->screen = newterm(nullptr, stdout, stdin);
     if (backend->screen == nullptr) {
@@ -282,12 +357,15 @@ CursesTerminal::CursesTerminal() : backend(std::make_unique<Backend>()) {
         throw std::runtime_error(std::string("cannot start the terminal (TERM=") + (term ? term : "") + ")");
     }
     cursesActive = 1;
-    set_escdelay(escapeDelayMs);
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // The keys are read and decoded here, not by curses; the keypad mode only picks the form
+    // the terminal sends, and the decoder knows both.
     keypad(stdscr, TRUE);
+    FlowControlOff();
+    def_prog_mode();
     curs_set(0);
     backend->StartColors();
     backend->MakeGlyphs(unicode);
@@ -311,32 +389,15 @@ CursesTerminal::~CursesTerminal() {
 }
 
 void CursesTerminal::Present(const Screen& screen) {
+    backend->HandleSignals();
     if (backend->TooSmall()) backend->WaitForRoom();
     backend->Draw(screen);
     refresh();
 }
 
-std::string CursesTerminal::PollKey() {
-    wtimeout(stdscr, 0);
-    for (;;) {
-        std::optional<std::string> key = backend->ReadOne(false);
-        if (!key) return "";
-        if (!key->empty()) return *key;
-    }
-}
+std::string CursesTerminal::PollKey() { return backend->ReadKey(0).value_or(""); }
 
-std::string CursesTerminal::WaitKey(int timeoutMs) {
-    auto deadline = Now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        int wait = -1;
-        if (timeoutMs >= 0) wait = static_cast<int>(std::max<long long>(0, (deadline - Now()).count()));
-        wtimeout(stdscr, wait);
-        std::optional<std::string> key = backend->ReadOne(wait < 0);
-        if (!key) return "";
-        if (!key->empty()) return *key;
-        if (timeoutMs >= 0 && Now() >= deadline) return "";
-    }
-}
+std::string CursesTerminal::WaitKey(int timeoutMs) { return backend->ReadKey(timeoutMs).value_or(""); }
 
 void CursesTerminal::Tone(int hertz, double ticks, bool signal) {
     auto duration = std::chrono::duration<double>(ticks > 0 ? ticks / ticksPerSecond : 0);
@@ -352,9 +413,7 @@ void CursesTerminal::Tone(int hertz, double ticks, bool signal) {
     std::this_thread::sleep_for(duration);
 }
 
-std::chrono::milliseconds CursesTerminal::Now() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-}
+std::chrono::milliseconds CursesTerminal::Now() { return SteadyNow(); }
 
 void CursesTerminal::Suspend() {
     def_prog_mode();
@@ -365,7 +424,22 @@ void CursesTerminal::Suspend() {
 void CursesTerminal::Resume() {
     reset_prog_mode();
     cursesActive = 1;
+    keypad(stdscr, FALSE);
+    keypad(stdscr, TRUE);
     clear();
     backend->diff.Invalidate();
     Present(backend->diff.Shown());
+}
+
+int CursesTerminal::RunOutside(const std::function<int()>& run) {
+    Suspend();
+    int result = 0;
+    try {
+        result = run();
+    } catch (...) {
+        Resume();
+        throw;
+    }
+    Resume();
+    return result;
 }

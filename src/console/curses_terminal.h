@@ -7,6 +7,10 @@
 // Owns curses from construction to destruction; only one may exist at a time. The terminal is
 // also restored when SIGINT, SIGTERM or SIGHUP end the program (exit status 128 + signal) and
 // before a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGQUIT) takes its default course.
+// Curses only draws: the keys are read as bytes and decoded here (KeyDecoder), so they do not
+// depend on what terminfo knows. Flow control is off while it runs (Ctrl-S and Ctrl-Q are
+// keys); Ctrl-Z stops the program with the terminal restored, and on fg it is taken back and
+// redrawn. Only end of input or a hang-up means the terminal has gone.
 class CursesTerminal : public Terminal {
 public:
     // Throws std::runtime_error when the terminal cannot be started (no tty, unknown TERM).
@@ -24,6 +28,9 @@ public:
     // Takes the full duration either way.
     void Tone(int hertz, double ticks, bool signal) override;
     std::chrono::milliseconds Now() override;
+
+    // Suspend, run, Resume; the terminal is taken back also when run throws.
+    int RunOutside(const std::function<int()>& run) override;
 
     // Hands the terminal to a child program (a shell) and takes it back with a full redraw.
     void Suspend();

@@ -21,7 +21,11 @@ int FailureFromErrno(int err) {
     case ENAMETOOLONG:
     case EILSEQ:   // a name the file system refuses for its encoding
     case EINVAL: return failures::badFileName;
-    case EISDIR: return failures::pathFileAccessError;
+    case EISDIR:
+    case ENXIO:     // a device or socket with nothing behind it
+    case ELOOP:     // links in a loop
+    case ENODEV:
+    case ETXTBSY: return failures::pathFileAccessError;
     case ENOMEM: return failures::outOfMemory;
     default: return failures::internalError;
     }

@@ -9,6 +9,7 @@ struct Failure {
 // Failure numbers the platform layers raise most often.
 namespace failures {
 constexpr int illegalFunctionCall = 5;
+constexpr int overflow = 6;
 constexpr int outOfMemory = 7;
 constexpr int internalError = 51;
 constexpr int fileNotFound = 53;

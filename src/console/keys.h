@@ -23,6 +23,11 @@ inline const std::string down = Extended(80);
 inline const std::string pgDn = Extended(81);
 inline const std::string ins = Extended(82);
 inline const std::string del = Extended(83);
+inline const std::string f11 = Extended(133);
+inline const std::string f12 = Extended(134);
+// A key the program has no use for (an unknown sequence, Alt with a key): it matches nothing,
+// so it is refused wherever a refused key beeps.
+inline const std::string unknown = Extended(0);
 
 // Letters compare without regard to case; an extended key never equals a letter.
 inline bool IsLetter(std::string_view key, char lower) {

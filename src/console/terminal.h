@@ -1,6 +1,7 @@
 // The seam below the Console: the curses backend in the program, a scripted fake in tests.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "console/screen.h"
@@ -19,4 +20,8 @@ public:
     virtual void Tone(int hertz, double ticks, bool signal) = 0;
     // A monotonic clock; the fake's is virtual.
     virtual std::chrono::milliseconds Now() = 0;
+    // Hands the terminal in its normal state to run (a child program such as a shell), takes it
+    // back afterwards and sends the whole screen again at the next Present; returns run's
+    // result. A terminal with no full-screen mode to leave just runs it.
+    virtual int RunOutside(const std::function<int()>& run) { return run(); }
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/keys.h"
 #include "files/file_kind.h"
 #include "files/find_files.h"
@@ -128,7 +129,10 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
 }
 }  // namespace
 
-std::string GridName(std::string_view name) {
+std::string GridName(std::string_view diskName) {
+    // The name on disk shown through the code page; the picked name stays the real one.
+    const std::string shown = Utf8ToCp437(diskName);
+    std::string_view name = shown;
     if (name.size() > static_cast<size_t>(cellWidth)) return std::string(name.substr(0, cellWidth - 1)) + "\xAF";
     return std::string(cellWidth - name.size(), ' ') + std::string(name);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/failure.h"
 #include "console/keys.h"
 #include "files/file_kind.h"
@@ -61,7 +62,8 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
         // The field lets Backspace and extended keys in as characters: refuse any name that is
         // not a plain one in the folder before anything is set or created.
         CheckPlainName(typed);
-        std::string name = ResolveName(app.folder, typed + state.currentExtension);
+        // Stored in the file system's encoding: characters above 127 as UTF-8.
+        std::string name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
         std::int32_t count = 0;
         {
             RecordFile file = RecordFile::Open(app.folder / name);
@@ -97,7 +99,8 @@ bool NameNewFile(App& app, std::string_view kind) {
     // Up to the title at column 55, so no character of a longer old name stays.
     console.SetColor(14, 1);
     console.WriteAt(1, 9, std::string(46, ' '));
-    console.WriteLineAt(1, 9, UpperCase(state.currentFileName));
+    // As the add screen has it: up to its "** UPDATING FILE **" at column 25.
+    WriteFileName(console, 1, 9, 24, state.currentFileName);
     console.SetColor(15, 1);
     return true;
 }

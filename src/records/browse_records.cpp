@@ -55,7 +55,8 @@ std::int64_t ShowPage(App& app, RecordFile& file, std::string_view kind, std::in
 
 void BrowseRecords(App& app, std::string_view kind) {
     Console& console = app.console;
-    DrawRecordFrame(app);
+    // Up to the "** UPDATING FILE **" of the record operations at column 28.
+    DrawRecordFrame(app, 27);
     bool firstPage = true;
     for (;;) {   // each record operation restarts the browser on a fresh count
         DrawLegend(app, kind);

@@ -11,10 +11,38 @@
 #include "console/failure.h"
 #include "files/file_names.h"
 
+bool LinksOutOfFolder(const std::filesystem::path& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+    std::error_code error;
+    std::filesystem::path folder = path.parent_path();
+    std::filesystem::path realFolder = std::filesystem::canonical(folder.empty() ? "." : folder, error);
+    if (error) return true;
+    // Followed by hand: a dangling link has no canonical form, yet names where a create lands.
+    std::filesystem::path target = path;
+    for (int hops = 0; hops < 40 && ::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
+        std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) return true;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    target = std::filesystem::weakly_canonical(target, error);
+    return error || target.parent_path() != realFolder;
+}
+
 RecordFile RecordFile::Open(const std::filesystem::path& path) {
     // O_NONBLOCK: a pipe named like a data file must fail, not hang the open.
     const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | flags, 0644);
+    if (fd < 0 && errno == ELOOP) {
+        // A link: read through it, but write only when its file lies in the same folder.
+        if (LinksOutOfFolder(path)) {
+            fd = ::open(path.c_str(), O_RDONLY | flags);
+            // Missing behind the link: creating it would write outside the folder.
+            if (fd < 0) ThrowErrno(errno == ENOENT ? EACCES : errno);
+        } else {
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
+        }
+    }
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         int refused = errno;
         fd = ::open(path.c_str(), O_RDONLY | flags);
@@ -113,6 +141,13 @@ std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t las
     return records;
 }
 
+void RecordFile::ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes) {
+    if (first < 1) throw Failure{63};
+    if (count <= 0) return;
+    if (static_cast<std::int64_t>(first) + count - 1 > recordCount()) throw Failure{62};
+    ReadAt(static_cast<std::int64_t>(first - 1) * recordSize, bytes, static_cast<size_t>(count) * recordSize);
+}
+
 void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
     std::int32_t count = recordCount();
     if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{63};
@@ -125,17 +160,28 @@ void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
     // Appending: the partial record behind the last one moves behind the new one.
     std::string data(bytes.begin(), bytes.end());
     std::int64_t tail = length - offset;
+    std::string old;
     if (tail > 0) {
-        std::string old(static_cast<size_t>(tail), '\0');
+        old.resize(static_cast<size_t>(tail));
         ReadAt(offset, old.data(), old.size());
         data += old;
     }
-    WriteAt(offset, data.data(), data.size());
+    try {
+        WriteAt(offset, data.data(), data.size());
+    } catch (const Failure&) {
+        // Disk full or a size limit part way: back to the old length and the old trailing
+        // bytes, which fit in the space they had, so no part of a record stays behind.
+        (void)!::ftruncate(fd, length);
+        if (!old.empty()) (void)!::pwrite(fd, old.data(), old.size(), offset);
+        throw;
+    }
     length = offset + static_cast<std::int64_t>(data.size());
 }
 
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name) {
-    return RecordFile::Open(FilePath(folder, name));
+    RecordFile file = RecordFile::Open(FilePath(folder, name));
+    if (file.recordCount() > maxRecordCount) throw Failure{failures::overflow};
+    return file;
 }
 
 WheelShape ReadWheelShape(RecordFile& file) {
@@ -144,6 +190,8 @@ WheelShape ReadWheelShape(RecordFile& file) {
 }
 
 void DeleteFile(const std::filesystem::path& path) {
+    // Erasing is a write too: a link to a file outside the folder stays as it is.
+    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
     if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
 }
 

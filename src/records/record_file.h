@@ -12,7 +12,8 @@ class RecordFile {
 public:
     // Opens for reading and writing (reading only when the file is write-protected); a missing
     // file is created empty, and failure 70 when its folder is write-protected. Something that
-    // is not a regular file is failure 75, without blocking on a pipe.
+    // is not a regular file is failure 75, without blocking on a pipe. A link out of the folder
+    // opens for reading only, and writes through it are failure 70.
     static RecordFile Open(const std::filesystem::path& path);
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;
@@ -25,6 +26,9 @@ public:
     Record ReadRecord(std::int32_t n);
     // Records first..last in one read.
     std::vector<Record> ReadRecords(std::int32_t first, std::int32_t last);
+    // The bytes of count whole records from record first on into bytes (count x 13 of them),
+    // undecoded; the same failures as ReadRecords.
+    void ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes);
     // 1 <= n <= recordCount + 1; n = recordCount + 1 appends. The delete mark is stored as 0.
     void WriteRecord(std::int32_t n, const Record& record);
     // Closes now and reports a failing close; the destructor closes quietly.
@@ -39,12 +43,21 @@ private:
     std::int64_t length;
 };
 
-// Opens name in folder, resolved and checked as a plain name (files/file_names.h).
+// True when path is a symbolic link whose file lies outside the folder path is in (or cannot
+// be resolved): it is read through, never written.
+bool LinksOutOfFolder(const std::filesystem::path& path);
+
+// The most records a command works on: record numbers show as six digits.
+constexpr std::int32_t maxRecordCount = 999'999;
+
+// Opens name in folder, resolved and checked as a plain name (files/file_names.h). A file of
+// more than maxRecordCount records is failure 6 (Overflow), before anything is changed.
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name);
 
 // The shape in record 1 of a wheel file (all 0 when the file is empty).
 WheelShape ReadWheelShape(RecordFile& file);
 
 // Whole files, with the failures of the table (53 for a missing file, 58 onto an existing name).
+// Deleting a link out of the folder is refused with 70, as every write through it is.
 void DeleteFile(const std::filesystem::path& path);
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

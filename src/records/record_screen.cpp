@@ -38,14 +38,13 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 bool IsGameKind(std::string_view kind) { return kind == "game"; }
 
-void DrawRecordFrame(App& app) {
+void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;
     console.SetColor(15, 1);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "FILE: ");
     console.SetColor(14, 1);
-    // A name longer than the row would wrap onto the header.
-    console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
+    WriteFileName(console, 1, 9, nameLastCol, app.state.currentFileName);
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(0, 7);
@@ -70,22 +69,22 @@ std::string ListingLine(std::int64_t number, const Record& record, bool showDate
            PositionsText(record);
 }
 
-void DrawEntryGrid(App& app, int c) {
+void DrawEntryGrid(App& app, int c, int top) {
     Console& console = app.console;
     console.SetColor(0, 7);
     auto rule = [](const char* left, const char* middle, const char* right) {
         std::string four(4, '\xCD');
         return left + four + middle + four + middle + four + middle + four + right;
     };
-    console.WriteAt(10, c, rule("\xC9", "\xCB", "\xBB"));
-    console.WriteAt(12, c, rule("\xCC", "\xCE", "\xB9"));
-    console.WriteAt(14, c, rule("\xC8", "\xCA", "\xBC"));
-    for (int row : {11, 13})
+    console.WriteAt(top, c, rule("\xC9", "\xCB", "\xBB"));
+    console.WriteAt(top + 2, c, rule("\xCC", "\xCE", "\xB9"));
+    console.WriteAt(top + 4, c, rule("\xC8", "\xCA", "\xBC"));
+    for (int row : {top + 1, top + 3})
         for (int col = c; col <= c + 20; col += 5) console.WriteAt(row, col, "\xBA");
     const char* labels[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         console.SetColor(i % 2 == 0 ? 4 : 0, 7);
-        console.WriteAt(11, c + 3 + 5 * i, labels[i]);
+        console.WriteAt(top + 1, c + 3 + 5 * i, labels[i]);
     }
     console.SetColor(0, 7);
 }

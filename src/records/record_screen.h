@@ -12,8 +12,9 @@
 struct App;
 
 // The frame of the add screen and the browser: "FILE: " and the name on row 1, the column
-// header on row 2, rows 2-23 cleared and the double rule on row 23.
-void DrawRecordFrame(App& app);
+// header on row 2, rows 2-23 cleared and the double rule on row 23. The name stops at
+// nameLastCol, before the next field of the screen (the add screen's is at column 25).
+void DrawRecordFrame(App& app, int nameLastCol = 24);
 
 // "000042  03/07/5   1 2 3 4": number, date (or "None    " when showDate is false) and the
 // positions, with a blank for the no-number mark.
@@ -21,8 +22,9 @@ std::string ListingLine(std::int64_t number, const Record& record, bool showDate
 // "A B C D" as listed and printed, a blank for the no-number mark.
 std::string PositionsText(const Record& record);
 
-// The double-line grid of four cells on rows 10-14 from column c, labels A-D on row 11, in 0 on 7.
-void DrawEntryGrid(App& app, int c);
+// The double-line grid of four cells on rows top to top + 4 from column c, labels A-D on row
+// top + 1, in 0 on 7.
+void DrawEntryGrid(App& app, int c, int top = 10);
 
 // statusText := text; ShowStatus; leaves 0 on 7 set for the field that follows.
 void Prompt(App& app, std::string_view text);

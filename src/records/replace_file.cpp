@@ -3,11 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <dirent.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "console/failure.h"
+#include "records/record_file.h"
 
 namespace {
 constexpr int badRecordNumber = 63;
@@ -20,6 +24,14 @@ public:
         if (fd >= 0) ::close(fd);
     }
     Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd >= 0) ::close(fd);
+            fd = other.fd;
+            other.fd = -1;
+        }
+        return *this;
+    }
     int get() const { return fd; }
     // Closes now, so a failing close is seen (some file systems report write errors only here).
     void Close() {
@@ -104,11 +116,14 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
     auto step = [&](ReplaceStep s) {
         if (fault) fault(s);
     };
-    // The file a link names is replaced, in its own folder, and the link stays.
+    // The file a link names is replaced and the link stays, but only when that file lies in
+    // the folder: nothing outside it is ever changed.
+    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(path, error);
     if (error) ThrowErrno(error.value());
-    const std::filesystem::path folder = target.parent_path();
+    // The work file goes beside the name, which is the target's folder too.
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
 
     Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (old.get() < 0) ThrowErrno(errno);
@@ -119,9 +134,26 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
     if (::access(target.c_str(), W_OK) != 0) ThrowErrno(errno);
 
     step(ReplaceStep::create);
-    std::string name = (folder / ".quorvane-XXXXXX").string();
-    Descriptor work(::mkostemp(name.data(), O_CLOEXEC));
-    if (work.get() < 0) ThrowErrno(errno);
+    std::string name;
+    // Held under an exclusive lock until it is gone, so a program starting meanwhile leaves it
+    // alone (RemoveStaleWorkFiles). The lock has a descriptor of its own: the work file's is
+    // closed before the rename, to see a failing close.
+    Descriptor lock(-1);
+    Descriptor work(-1);
+    for (;;) {
+        name = (folder / std::string(workFilePrefix).append("XXXXXX")).string();
+        work = Descriptor(::mkostemp(name.data(), O_CLOEXEC));
+        if (work.get() < 0) ThrowErrno(errno);
+        lock = Descriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0) {
+            int err = errno;
+            ::unlink(name.c_str());
+            ThrowErrno(err);
+        }
+        // Removed as stale between its creation and the lock: take another name.
+        struct stat made;
+        if (::fstat(lock.get(), &made) == 0 && made.st_nlink > 0) break;
+    }
     WorkFileGuard guard(name, target);
     // Owner first: a change of owner may clear mode bits that fchmod then sets again. Only a
     // privileged user can give the file away, so a refusal leaves the work file ours.
@@ -158,6 +190,26 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
     if (guard.exchanged) {
         guard.done = true;
         ::unlink(name.c_str());   // the old bytes; a file left by a failing unlink is harmless
+    }
+}
+
+void RemoveStaleWorkFiles(const std::filesystem::path& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (dirent* entry = ::readdir(dir.get()))
+        if (std::string_view(entry->d_name).starts_with(workFilePrefix)) names.emplace_back(entry->d_name);
+    for (const std::string& name : names) {
+        const std::filesystem::path path = folder / name;
+        Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        if (file.get() < 0) continue;
+        struct stat held, named;
+        if (::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode)) continue;
+        // A running program holds its work file locked; one nobody holds was left by a crash.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        // Still the same file under the name: not replaced since it was opened.
+        if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) continue;
+        ::unlink(path.c_str());
     }
 }
 

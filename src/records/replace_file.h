@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "records/record.h"
 
@@ -26,11 +27,17 @@ struct FilePiece {
     std::string newBytes;
 };
 
+inline constexpr std::string_view workFilePrefix = ".quorvane-";
+
 // The work file is named ".quorvane-" and six random characters and is created exclusively, so
-// no user file is ever touched; the file keeps its permission bits, and a link to it stays a
+// no user file is ever touched, and held under an exclusive lock while it exists; the file keeps its permission bits, and a link to it stays a
 // link. On a failure the work file is removed, path holds its old bytes and the failure is
 // thrown (a write-protected file is failure 70 and stays as it is).
 void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault = {});
+
+// Removes the work files in folder that no running program holds: what a crash or a kill
+// left. A file another program holds locked is never touched.
+void RemoveStaleWorkFiles(const std::filesystem::path& folder);
 
 // Record k becomes record and the records from k on move one place up (1 <= k <= count + 1,
 // else failure 63). Bytes behind the last whole record stay at the end.

@@ -4,12 +4,24 @@
 
 #include "analysis/breakdown.h"
 #include "analysis/master_chart.h"
+#include "analysis/number_pairing.h"
 #include "analysis/number_shadowing.h"
+#include "analysis/quads.h"
 #include "analysis/ranking.h"
+#include "analysis/triples.h"
+#include "bets/build_bets.h"
+#include "bets/check_bets.h"
+#include "bets/design_wheel.h"
+#include "bets/merge_bets.h"
+#include "files/command_shell.h"
+#include "files/directory_listing.h"
 #include "files/file_picker.h"
 #include "records/add_records.h"
 #include "records/browse_records.h"
+#include "records/search_records.h"
 #include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/help_viewer.h"
 
 namespace {
 constexpr std::array<MenuInfo, 7> menus = {{
@@ -31,36 +43,50 @@ void Browse(App& app) { BrowseRecords(app, kind); }
 template <const char* kind, const char* pattern, PickMode mode>
 void Pick(App& app) { PickFile(app, kind, mode, pattern); }
 
+template <const char* kind>
+void Search(App& app) { SearchRecords(app, kind, 50); }
+
+template <const char* topic>
+void Help(App& app) { ShowHelp(app, topic); }
+
+// The rows of the listing are cleared in the colours it left.
+void Directory(App& app) {
+    ListDirectory(app);
+    ClearArea(app.console, 1, 80, 3, 23);
+}
+
 constexpr char game[] = "game", bet[] = "bet", wheel[] = "wheel";
+constexpr char gameHelp[] = "game", betsHelp[] = "bets", wheelsHelp[] = "wheels", utilityHelp[] = "utility",
+               analyzeHelp[] = "analyze";
 constexpr char games[] = "*.dmg", bets[] = "*.dmb", wheels[] = "*.dmw";
 
 const DispatchEntry table[] = {
     {1, "[1] ADD", true, Add<game, AddMode::add>},
     {1, "[2] VIEW/EDIT", true, Browse<game>},
-    {1, "[3] SEARCH", true, nullptr},
+    {1, "[3] SEARCH", true, Search<game>},
     {1, "[4] CREATE", false, Add<game, AddMode::create>},
     {1, "[5] ERASE", false, Pick<game, games, PickMode::erase>},
     {1, "[6] SELECT", false, Pick<game, games, PickMode::select>},
     {2, "[1] ADD", true, Add<bet, AddMode::add>},
     {2, "[2] VIEW/EDIT", true, Browse<bet>},
-    {2, "[3] SEARCH", true, nullptr},
-    {2, "[4] SIMULATE", true, nullptr},
-    {2, "[5] CHECK", false, nullptr},
+    {2, "[3] SEARCH", true, Search<bet>},
+    {2, "[4] SIMULATE", true, SimulateBets},
+    {2, "[5] CHECK", false, CheckBetHistory},
     {2, "[6] CREATE", false, Add<bet, AddMode::create>},
-    {2, "[7] MERGE", false, nullptr},
+    {2, "[7] MERGE", false, MergeBetFiles},
     {2, "[8] ERASE", false, Pick<bet, bets, PickMode::erase>},
     {2, "[9] SELECT", false, Pick<bet, bets, PickMode::select>},
     {3, "[1] VIEW/EDIT", true, Browse<wheel>},
-    {3, "[2] BUILD BET", true, nullptr},
-    {3, "[3] DESIGN", false, nullptr},
+    {3, "[2] BUILD BET", true, BuildBets},
+    {3, "[3] DESIGN", false, DesignNewWheel},
     {3, "[4] ERASE", false, Pick<wheel, wheels, PickMode::erase>},
     {3, "[5] SELECT", false, Pick<wheel, wheels, PickMode::select>},
-    {4, "[1] DIRECTORY", false, nullptr},
-    {4, "[2] DOS SHELL", false, nullptr},
+    {4, "[1] DIRECTORY", false, Directory},
+    {4, "[2] DOS SHELL", false, RunShell},
     {5, "[1] MASTER CHART", true, MasterChart},
-    {5, "[2] PAIRS", true, nullptr},
-    {5, "[3] TRIPLES", true, nullptr},
-    {5, "[4] QUADS", true, nullptr},
+    {5, "[2] PAIRS", true, NumberPairingReport},
+    {5, "[3] TRIPLES", true, TriplesReport},
+    {5, "[4] QUADS", true, QuadsReport},
     {5, "[5] BREAKDOWN", true, BreakdownReport},
     {5, "[6] RANKING", true, RankingReport},
     {5, "[7] SKIP TRACE", true, nullptr},
@@ -69,11 +95,11 @@ const DispatchEntry table[] = {
     {5, "[0] SHADOWING", true, NumberShadowingReport},
     {5, "[=] SOURCE ANALYSIS", true, nullptr},
     {6, "EXIT PROGRAM", false, nullptr},
-    {7, "[1] GAMES", false, nullptr},
-    {7, "[2] BETS", false, nullptr},
-    {7, "[3] WHEELS", false, nullptr},
-    {7, "[4] UTILITIES", false, nullptr},
-    {7, "[5] ANALYSIS", false, nullptr},
+    {7, "[1] GAMES", false, Help<gameHelp>},
+    {7, "[2] BETS", false, Help<betsHelp>},
+    {7, "[3] WHEELS", false, Help<wheelsHelp>},
+    {7, "[4] UTILITIES", false, Help<utilityHelp>},
+    {7, "[5] ANALYSIS", false, Help<analyzeHelp>},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The title screen: a card of four cells filled digit by digit with a tone each.
 #include "console/console.h"
+#include "records/replace_file.h"
 #include "shell/program.h"
 #include "ui/app.h"
 #include "ui/frames.h"
@@ -59,6 +60,7 @@ void ShowTitle(App& app) {
 }
 
 void RunProgram(App& app) {
+    RemoveStaleWorkFiles(app.folder);
     ShowTitle(app);
     MainMenuLoop(app);
     app.console.SetColor(7, 0);

@@ -6,8 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Console;
+
+// The data folder named at build time, then the source tree's help/ (for a program run from
+// its build tree): where the help viewer looks after the working folder.
+std::vector<std::filesystem::path> InstalledHelpFolders();
 
 struct ProgramState {
     std::string gameFileName;
@@ -33,4 +38,6 @@ struct App {
     std::filesystem::path folder;   // every file of the program lives here
     // Today's date for printouts, the time of day for seeds; tests fix it.
     std::function<std::chrono::system_clock::time_point()> wallClock = [] { return std::chrono::system_clock::now(); };
+    // Where the help texts are found when the working folder has none; tests choose their own.
+    std::vector<std::filesystem::path> helpFolders = InstalledHelpFolders();
 };

@@ -13,7 +13,7 @@ enum class Field { digits, text, name };
 bool Accepts(Field field, const std::string& key) {
     switch (field) {
     case Field::digits: return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
-    case Field::text: return true;   // Esc and Enter are handled before the test
+    case Field::text: return key != keys::unknown;   // Esc and Enter are handled before the test
     case Field::name: {
         if (key.size() != 1) return false;
         unsigned char code = static_cast<unsigned char>(key[0]);

@@ -1,6 +1,8 @@
 #include "ui/frames.h"
 
 #include "console/console.h"
+#include "console/cp437.h"
+#include "console/text.h"
 
 void DrawFrame(Console& console, int leftCol, int rightCol, int topRow, int bottomRow) {
     console.WriteLineAt(topRow, leftCol, "\xC9");
@@ -30,4 +32,19 @@ void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int 
 void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow) {
     std::string blanks = Repeat(width, ' ');
     for (int r = topRow; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol, blanks);
+}
+
+std::string FitFileName(std::string_view name, int width) {
+    if (width <= 0) return {};
+    std::string shown = UpperCase(Utf8ToCp437(name));
+    if (static_cast<int>(shown.size()) > width) {
+        shown.resize(static_cast<size_t>(width - 1));
+        shown += '\xAF';   // »
+    }
+    return shown;
+}
+
+void WriteFileName(Console& console, int row, int col, int lastCol, std::string_view name) {
+    std::string shown = FitFileName(name, lastCol - col + 1);
+    if (!shown.empty()) console.WriteAt(row, col, shown);
 }

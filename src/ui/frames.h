@@ -1,6 +1,7 @@
 // Frames, shadowed plates and blank areas, drawn in the console's current colours.
 #pragma once
 #include <string>
+#include <string_view>
 
 class Console;
 
@@ -11,3 +12,10 @@ void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int 
 void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow);
 // A row of count copies of a character (205 for the double rule, 196 for a single one).
 inline std::string Repeat(int count, char code) { return std::string(count > 0 ? count : 0, code); }
+
+// A file name as the screens show it: its UTF-8 through the code page (a character with no
+// glyph as "?"), upper case, and cut to width with "»" in its last
+// place when it is longer, so it never runs into the field behind it.
+std::string FitFileName(std::string_view name, int width);
+// Writes FitFileName(name, lastCol - col + 1) at row and col in the current colours.
+void WriteFileName(Console& console, int row, int col, int lastCol, std::string_view name);

@@ -275,6 +275,21 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
     EXPECT_EQ(app.Text(7, 60, 8), "  0-%118");
     EXPECT_EQ(app.Text(7, 70, 8), "IN RANGE");
 
+    // Gaps of four digits push the status to column 72, past the cleared area of old: the
+    // next page must blank the row up to column 80.
+    std::vector<std::string> wide(2500, "1111");
+    wide[1000] = wide[2200] = "3111";
+    TestApp paged("{Enter}{Enter}");
+    UseGame(paged, Drawings(wide));
+    EXPECT_FALSE(paged.Run(MasterChart));
+    EXPECT_EQ(paged.Text(7, 60, 11), "%1000-%1199");
+    EXPECT_NE(paged.Text(7, 78, 2), "  ");
+    TestApp next("{Enter}{Enter}b");
+    UseGame(next, Drawings(wide));
+    EXPECT_FALSE(next.Run(MasterChart));
+    EXPECT_EQ(next.Text(2, 3, 1), "B");
+    EXPECT_EQ(next.Text(7, 78, 3), "   ");
+
     TestApp big("{Enter}{Enter}s");
     UseGame(big, Drawings(std::vector<std::string>(30000, "1111")));
     EXPECT_FALSE(big.Run(MasterChart));

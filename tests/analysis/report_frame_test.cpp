@@ -63,6 +63,28 @@ TEST(ReportFrame, LoadsTheRangeByPosition) {
     EXPECT_THROW(LoadPositionHistory(app.folder.path, "game.dmg", 1, 6), Failure);
 }
 
+TEST(ReportFrame, LoadReadsEveryByteAsReadPositionValue) {
+    // Record b + 1 holds the byte b in all four positions: damaged bytes read as the frame reads them.
+    TestApp app;
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += "01/01/24";
+        bytes.append(4, static_cast<char>(b));
+        bytes += '\0';
+    }
+    app.WriteFile("game.dmg", bytes);
+    PositionHistory history = LoadPositionHistory(app.folder.path, "game.dmg", 1, 256);
+    ASSERT_EQ(history.rangeSize(), 256);
+    for (int b = 0; b < 256; ++b)
+        for (int p = 0; p < positionCount; ++p)
+            EXPECT_EQ(history.At(p, b + 1), ReadPositionValue(static_cast<char>(b))) << b << " " << p;
+    EXPECT_EQ(history.At(0, 'A' + 1), noNumber);
+    EXPECT_EQ(history.At(2, '7' + 1), 7);
+    EXPECT_EQ(history.At(1, 0xFF + 1), 0);
+    EXPECT_EQ(FailureOf([&] { LoadPositionHistory(app.folder.path, "game.dmg", 0, 3); }), 63);
+    EXPECT_EQ(FailureOf([&] { LoadPositionHistory(app.folder.path, "game.dmg", 200, 257); }), 62);
+}
+
 TEST(ReportFrame, LoadsLongRangesInOrder) {
     // Longer than one slice of the loader, so the slices must join up.
     TestApp app;
@@ -77,6 +99,30 @@ TEST(ReportFrame, LoadsLongRangesInOrder) {
         EXPECT_EQ(history.At(0, r), i % 10) << r;
         EXPECT_EQ(history.At(1, r), (i / 10) % 10) << r;
         EXPECT_EQ(history.At(3, r), (i / 1000) % 10) << r;
+    }
+}
+
+TEST(ReportFrame, FieldsPushOverflowRightAndStopAtTheirLastColumn) {
+    const struct {
+        std::vector<RowField> fields;
+        int lastCol;
+        const char* shown;   // columns 11 to 30 afterwards
+    } cases[] = {
+        {{{11, "  12"}, {17, "   3"}}, 30, "  12     3          "},
+        {{{11, "%12345"}, {17, "   3"}}, 30, "%12345   3          "},   // fills its place exactly
+        {{{11, "%1234"}, {17, "%5678"}}, 30, "%1234 %5678         "},
+        // Past the next field's column: one blank behind it; the row is cut at the last column.
+        {{{11, "%123456789"}, {17, "  12"}, {23, "  99"}}, 24, "%123456789   1xxxxxx"},
+        {{{11, "%1234567890123"}, {17, "  12"}}, 20, "%123456789xxxxxxxxxx"},
+    };
+    for (const auto& c : cases) {
+        TestApp app;
+        app.console.SetColor(14, 1);
+        app.console.WriteAt(3, 1, std::string(80, 'x'));
+        WriteFields(app.console, 3, c.lastCol, c.fields);
+        EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.fields[0].text;
+        EXPECT_EQ(app.Text(4, 1, 5), "     ") << "nothing wraps";
+        EXPECT_EQ(app.Text(3, 10, 1), "x");
     }
 }
 
@@ -205,6 +251,14 @@ TEST(ReportFrame, TitleRowPlacesTheFileName) {
     DrawReportTitle(app.app, "SKIP TRACE: ", nameBehindTitle);
     EXPECT_EQ(app.Text(1, 15, 10), "SAMPLE.DMG");
     EXPECT_EQ(app.At(1, 15).fg, 14);
+
+    // A long name is cut before the working marker and the range, which then stay whole.
+    app.state.gameFileName = "a-name-longer-than-its-place.dmg";
+    app.state.firstRecord = 1;
+    app.state.lastRecord = 250;
+    DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
+    ShowRangeAndWorking(app.app);
+    EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: A-NAME-LONGE\xAF(WORKING)                RECORDS 1 TO 250");
 }
 
 TEST(ReportFrame, RangeStaysOnRowOne) {

@@ -168,6 +168,7 @@ TEST(Failure, ErrnoMapsOntoTheTable) {
         {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61},
         {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},    {ENOTDIR, 76},      {EXDEV, 74},  {EEXIST, 58},
         {EINVAL, 64}, {EILSEQ, 64}, {EISDIR, 75}, {ENOMEM, 7},  {ENAMETOOLONG, 64}, {EBUSY, 51},
+        {ENXIO, 75},  {ELOOP, 75},  {ENODEV, 75}, {ETXTBSY, 75},
     };
     for (auto [err, number] : cases) EXPECT_EQ(FailureFromErrno(err), number) << err;
     EXPECT_EQ(FailureMessage(53), "File Not Found");

@@ -59,3 +59,25 @@ TEST(Cp437, StandsInForFramesWithoutUnicode) {
     for (int code = 179; code <= 218; ++code)
         EXPECT_NE(Cp437LineArt(static_cast<std::uint8_t>(code)), LineArt::none) << "code " << code;
 }
+
+TEST(Cp437, NamesToUtf8AndBack) {
+    const struct {
+        std::string screen;
+        std::string utf8;
+    } roundTrips[] = {
+        {"plain.dmg", "plain.dmg"},
+        {"\x82t", "\xC3\xA9t"},                     // é
+        {"\x9C\xC9\xE1", "\xC2\xA3\xE2\x95\x94\xC3\x9F"},   // £ ╔ ß
+    };
+    for (const auto& c : roundTrips) {
+        EXPECT_EQ(Cp437ToUtf8(c.screen), c.utf8);
+        EXPECT_EQ(Utf8ToCp437(c.utf8), c.screen);
+    }
+    const std::pair<std::string, std::string> shown[] = {
+        {"\xE6\x97\xA5.dmg", "?.dmg"},   // no glyph
+        {"\xE9t", "?t"},                 // Latin-1, not UTF-8
+        {"\xC3", "?"},                   // cut
+        {"\xE0\x80\x80x", "???x"},       // overlong
+    };
+    for (const auto& [disk, screen] : shown) EXPECT_EQ(Utf8ToCp437(disk), screen);
+}

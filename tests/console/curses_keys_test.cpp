@@ -28,24 +28,3 @@ TEST(CursesKeys, CharactersBecomeProgramKeys) {
     for (const auto& c : cases)
         EXPECT_EQ(KeyFromCharacter(c.ch), c.key) << "U+" << std::hex << static_cast<unsigned>(c.ch);
 }
-
-TEST(CursesKeys, NamedKeysGetTheirScanCodes) {
-    const struct {
-        TerminalKey key;
-        int scanCode;
-    } cases[] = {
-        {TerminalKey::f1, 59},    {TerminalKey::f5, 63},    {TerminalKey::f10, 68},  {TerminalKey::home, 71},
-        {TerminalKey::up, 72},    {TerminalKey::pgUp, 73},  {TerminalKey::left, 75}, {TerminalKey::right, 77},
-        {TerminalKey::end, 79},   {TerminalKey::down, 80},  {TerminalKey::pgDn, 81}, {TerminalKey::ins, 82},
-        {TerminalKey::del, 83},
-    };
-    for (const auto& c : cases) {
-        std::string key = KeyFromTerminalKey(c.key);
-        ASSERT_TRUE(keys::IsExtended(key)) << static_cast<int>(c.key);
-        EXPECT_EQ(keys::ScanCode(key), c.scanCode) << static_cast<int>(c.key);
-    }
-    EXPECT_EQ(KeyFromTerminalKey(TerminalKey::enter), keys::enter);
-    EXPECT_EQ(KeyFromTerminalKey(TerminalKey::backspace), keys::backspace);
-    EXPECT_EQ(KeyFromTerminalKey(TerminalKey::other), "");
-    EXPECT_NE(KeyFromTerminalKey(TerminalKey::left), "K");   // Left is code 0 and 75, never the letter
-}

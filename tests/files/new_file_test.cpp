@@ -293,3 +293,28 @@ TEST(NameNewFile, EscEndsCreateMode) {
     EXPECT_EQ(app.state.gameFileName + app.state.betFileName + app.state.wheelFileName + app.state.currentFileName, "");
     EXPECT_TRUE(std::filesystem::is_empty(app.folder.path));
 }
+
+TEST(NewFileName, NamesAbove127AreUtf8OnDiskAndShownThroughTheCodePage) {
+    // é typed (code 130) is stored as its UTF-8; a name with no glyph shows as "?" but the
+    // picker still hands on the real name.
+    TestApp app("\x82t{Enter}");
+    app.state.currentExtension = ".dmg";
+    ASSERT_TRUE(app.Run([](App& a) { NameNewFile(a, "game"); }));
+    EXPECT_TRUE(app.Exists("\xC3\xA9t.dmg"));
+    EXPECT_EQ(app.state.currentFileName, "\xC3\xA9t.dmg");
+    EXPECT_EQ(app.Text(1, 9, 6), "\x82T.DMG");
+
+    app.WriteRecords("\xE6\x97\xA5.dmg", {Drawing("01/01/90", '1', '2', '3', '4')});
+    app.Type("{Right}{Enter}");
+    ASSERT_TRUE(app.Run([](App& a) { PickFile(a, "game", PickMode::select, "*.dmg"); }));
+    EXPECT_EQ(app.Text(3, 4, 27), "      \x82t.dmg          ?.dmg");
+    EXPECT_EQ(app.state.gameFileName, "\xE6\x97\xA5.dmg");
+
+    // Typing é again reaches the file that shows that name: it holds a record, so the
+    // question comes.
+    app.WriteRecords("\xC3\xA9t.dmg", {Drawing("01/02/90", '5', '6', '7', '8')});
+    app.Type("\x82T{Enter}");
+    EXPECT_FALSE(app.Run([](App& a) { NameNewFile(a, "game"); }));
+    EXPECT_EQ(Status(app), overwriteQuestion);
+    EXPECT_EQ(app.state.currentFileName, "\xC3\xA9t.dmg");
+}

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 
 #include "console/failure.h"
 #include "files/unprivileged.h"
+#include "records/add_records.h"
+#include "records/browse_records.h"
 #include "records/record_file.h"
+#include "records/replace_file.h"
 #include "support/test_app.h"
 
 namespace {
@@ -222,4 +228,72 @@ TEST(RecordFile, WriteProtection) {
         if (!result) GTEST_SKIP() << "no unprivileged user to test permissions with";
         EXPECT_EQ(*result, c.result) << c.what;
     }
+}
+
+TEST(RecordFile, ALinkOutOfTheFolderIsReadButNeverWritten) {
+    TestApp app;
+    TempFolder outside;
+    const std::string before = Bytes(first) + Bytes(second);
+    {
+        std::ofstream(outside.path / "real.dmg", std::ios::binary) << before;
+    }
+    std::filesystem::create_symlink(outside.path / "real.dmg", app.PathOf("away.dmg"));
+    std::filesystem::create_symlink(outside.path / "missing.dmg", app.PathOf("dangling.dmg"));
+    std::filesystem::create_symlink("../" / app.folder.path.filename() / "x.dmg", app.PathOf("round.dmg"));
+    app.WriteRecords("x.dmg", {first});
+
+    RecordFile away = OpenRecordFile(app.folder.path, "away.dmg");
+    EXPECT_EQ(away.ReadRecord(2), second);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } writes[] = {
+        {"overwrite", [&] { away.WriteRecord(1, added); }},
+        {"append", [&] { away.WriteRecord(3, added); }},
+        {"insert", [&] { InsertRecord(app.PathOf("away.dmg"), 1, added); }},
+        {"delete", [&] { DeleteRecords(app.PathOf("away.dmg"), 1, 1); }},
+        {"create behind a link", [&] { OpenRecordFile(app.folder.path, "dangling.dmg"); }},
+        {"erase", [&] { DeleteFile(app.PathOf("away.dmg")); }},
+    };
+    for (const auto& w : writes) EXPECT_EQ(FailureOf(w.step), failures::permissionDenied) << w.what;
+    std::ifstream in(outside.path / "real.dmg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    EXPECT_FALSE(std::filesystem::exists(outside.path / "missing.dmg"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(app.PathOf("away.dmg")));
+
+    // A link that leaves and comes back into the folder names a file of the folder: written.
+    OpenRecordFile(app.folder.path, "round.dmg").WriteRecord(2, added);
+    EXPECT_EQ(app.ReadRecords("x.dmg"), (std::vector<Record>{first, added}));
+}
+
+TEST(RecordFile, AFailedAppendIsCutBackToTheOldLength) {
+    // A real short write: in a child whose files may not grow past 33 bytes, appending to
+    // 27 bytes (two records and a stray byte) gets 6 of its 14 bytes out.
+    TestApp app;
+    const std::string before = Bytes(first) + Bytes(second) + "#";
+    app.WriteFile("g.dmg", before);
+    auto append = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{33, 33};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(FailureOf([&] { OpenRecordFile(app.folder.path, "g.dmg").WriteRecord(3, added); }));
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(append(), testing::ExitedWithCode(failures::diskFull), "");
+    EXPECT_EQ(app.ReadFile("g.dmg"), before);
+}
+
+TEST(RecordFile, MoreRecordsThanSixDigitsShowAreOverflow) {
+    TestApp app;
+    for (std::int32_t count : {maxRecordCount, maxRecordCount + 1}) {
+        app.WriteRecords("big.dmg", {first});
+        ASSERT_EQ(::truncate(app.PathOf("big.dmg").c_str(), off_t{count} * recordSize), 0);
+        EXPECT_EQ(FailureOf([&] { OpenRecordFile(app.folder.path, "big.dmg"); }), count > maxRecordCount ? 6 : 0);
+    }
+    // The commands that open it stop before they change anything.
+    app.state.currentFileName = "big.dmg";
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, "game", AddMode::add); }); }), 6);
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { BrowseRecords(a, "game"); }); }), 6);
+    EXPECT_EQ(std::filesystem::file_size(app.PathOf("big.dmg")), std::uintmax_t{maxRecordCount + 1} * recordSize);
 }

@@ -3,7 +3,10 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <set>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "console/failure.h"
@@ -189,4 +192,37 @@ TEST(ReplaceFile, ALinkStaysALink) {
     DeleteRecords(folder.app.PathOf("link.dmg"), 1, 4);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.app.PathOf("link.dmg")));
     EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[4]}) + tail);
+}
+
+TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
+    Folder folder;
+    folder.app.WriteFile(".quorvane-stale1", "left by a crash");
+    folder.app.WriteFile(".quorvane-held01", "another program's");
+    folder.app.WriteFile("quorvane-kept", "not a work file");
+    // Another program's lock: flock conflicts between open files, in one process too.
+    int other = ::open(folder.app.PathOf(".quorvane-held01").c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    RemoveStaleWorkFiles(folder.app.folder.path);
+    EXPECT_EQ(FilesIn(folder.app.folder.path),
+              (std::set<std::string>{".quorvane-held01", "pick.dmg", "quorvane-kept", "temp"}));
+    EXPECT_EQ(folder.app.ReadFile(".quorvane-held01"), "another program's");
+    ::close(other);
+
+    // The program's own work file is held the whole time it exists.
+    int tries = 0;
+    DeleteRecords(folder.path, 1, 1, [&](ReplaceStep step) {
+        if (step != ReplaceStep::write) return;
+        for (const auto& name : FilesIn(folder.app.folder.path))
+            if (name.starts_with(".quorvane-") && name != ".quorvane-held01") {
+                int fd = ::open(folder.app.PathOf(name).c_str(), O_RDONLY);
+                EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the work file is not locked";
+                ::close(fd);
+                ++tries;
+            }
+        RemoveStaleWorkFiles(folder.app.folder.path);
+    });
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
 }

@@ -104,9 +104,12 @@ TEST(MainMenu, QuitEndsTheLoop) {
 }
 
 TEST(MainMenu, UnservedItemsBeepAndTheSamePullDownStays) {
+    auto table = TableWith(7, "[1] GAMES", nullptr);
+    for (auto& entry : table)
+        if (entry.menu == 4 && entry.text == "[1] DIRECTORY") entry.command = nullptr;
     for (const char* keys : {"h1", "u{Enter}", "g{F10}", "g{Home}"}) {
         TestApp t(keys);
-        t.Run(Loop);
+        t.Run([&](App& app) { MainMenuLoop(app, table); });
         ASSERT_EQ(t.terminal.tones.size(), 1u) << keys;
         EXPECT_EQ(t.terminal.tones[0], (PlayedTone{500, 0.25})) << keys;
         EXPECT_EQ(t.state.reopenMenu, 0) << keys;
@@ -178,9 +181,10 @@ TEST(MainMenu, NeedsAFileRunsThePickerFirst) {
     {
         // An analysis item not served yet: the file is asked for, then the beep, and the frame
         // comes back around the reopened pull-down.
-        TestApp t("a2{Enter}");
+        auto table = TableWith(5, "[=] SOURCE ANALYSIS", nullptr);
+        TestApp t("a={Enter}");
         t.WriteRecords("a.dmg", {Drawing("01/02/25", '1', '2', '3')});
-        EXPECT_FALSE(t.Run(Loop));
+        EXPECT_FALSE(t.Run([&](App& app) { MainMenuLoop(app, table); }));
         EXPECT_EQ(t.state.gameFileName, "a.dmg");
         EXPECT_EQ(t.terminal.tones.back(), (PlayedTone{500, 0.25}));
         EXPECT_TRUE(PullDownOpen(t, 5));

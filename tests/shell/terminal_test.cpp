@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "console/cp437.h"
 #include "support/test_app.h"
@@ -144,10 +147,14 @@ void ShownScreen::Apply(const std::vector<int>& params) {
 // One program in a detached tmux server of its own; the server goes with the object.
 class TmuxProgram {
 public:
-    explicit TmuxProgram(const std::string& binary) {
+    // environment: more NAME=value words for the program, such as its SHELL.
+    explicit TmuxProgram(const std::string& binary, const std::string& term = "tmux-256color",
+                         const std::function<void(const TempFolder&)>& prepare = {},
+                         const std::string& environment = "") {
+        if (prepare) prepare(folder);
         socket = (side.path / "tmux.sock").string();
         std::ofstream(side.path / "tmux.conf") << "set -g status off\nset -g default-terminal tmux-256color\n";
-        std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color " + Quote(binary) +
+        std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + term + " " + environment + " " + Quote(binary) +
                               "; echo EXIT=$? > " + Quote((side.path / "status").string());
         int status = 0;
         std::string output = Tmux("-f " + Quote((side.path / "tmux.conf").string()) +
@@ -286,7 +293,8 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
 
     program.Resize(70, 20);
     ASSERT_TRUE(program.WaitFor("the size message", [](const ShownScreen& s) {
-        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25.";
+        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25." &&
+               s.Text(2, 1, 20) == "This one is 70 x 20." && s.Text(3, 1, 40) == "Make it larger, or press Ctrl-C to quit.";
     }));
     program.Keys("Escape");   // dropped: nothing it would act on can be seen
     program.Resize(80, 25);
@@ -302,4 +310,131 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
     }));
     program.Keys("Enter");
     EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+}
+
+TEST(Terminal, DosShellRunsInTheWorkingFolderAndTheScreenComesBack) {
+    if (std::string reason = SkipReason(); !reason.empty()) GTEST_SKIP() << reason;
+    TmuxProgram program(std::getenv("QUORVANE_BIN"), "tmux-256color", {}, "SHELL=/bin/sh");
+    ASSERT_TRUE(program.started);
+
+    ASSERT_TRUE(program.WaitFor("the title card", TitleCardShown));
+    program.Keys("u");
+    ASSERT_TRUE(program.WaitFor("the UTILITIES pull-down", [](const ShownScreen& s) {
+        return s.Text(5, 33, 13) == "[2] DOS SHELL";
+    }));
+    program.Keys("2");
+    ASSERT_TRUE(program.WaitFor("the reminder and the shell's prompt below it", [](const ShownScreen& s) {
+        for (int row = 1; row < 25; ++row)
+            if (s.Text(row, 1, 31) == "TYPE EXIT TO RETURN TO QUORVANE")
+                return s.Text(row + 1, 1, 2) == "$ " || s.Text(row + 1, 1, 2) == "# ";
+        return false;
+    }));
+    // Ctrl-C and Ctrl-\ belong to the shell now; the program must live through them.
+    program.Keys("C-c");
+    program.Keys("C-\\\\");
+    program.Keys("'pwd -P > shell-was-here.txt' Enter");
+    program.Keys("'exit' Enter");
+    ASSERT_TRUE(program.WaitFor("the whole screen with UTILITIES open again", [](const ShownScreen& s) {
+        return s.Text(1, 3, 14) == "Quorvane Daily" &&
+               s.Text(2, 3, 76) == "  GAMES    BETS    WHEELS    UTILITIES    ANALYSIS   QUIT             HELP  " &&
+               s.Text(4, 33, 13) == "[1] DIRECTORY" && s.Text(5, 33, 13) == "[2] DOS SHELL" &&
+               s.Text(3, 31, 1) == "\xC9" && s.Text(12, 3, 30) == std::string(30, ' ');
+    }));
+    {
+        ShownScreen back = program.Capture();
+        EXPECT_EQ(back.At(12, 40).bg, 4) << "the blue work area is whole again";
+        std::ifstream in(program.folder.path / "shell-was-here.txt");
+        std::string where;
+        std::getline(in, where);
+        EXPECT_EQ(where, std::filesystem::canonical(program.folder.path).string());
+    }
+
+    program.Keys("Escape");
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
+        return s.Text(4, 57, 12) == "EXIT PROGRAM";
+    }));
+    program.Keys("Enter");
+    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+}
+
+TEST(Terminal, KeysOfAnotherTerminalTypeAreOneKeyEach) {
+    // tmux sends its own sequences (Home as ESC [ 1 ~) whatever TERM says; under xterm-256color
+    // they once came apart into Esc and characters that opened CREATE or ERASE.
+    if (std::string reason = SkipReason(); !reason.empty()) GTEST_SKIP() << reason;
+    std::string bytes;
+    for (int r = 1; r <= 60; ++r) {
+        RecordBytes encoded = EncodeRecord(Drawing("01/02/95", static_cast<char>('0' + r % 10), '1', '2', '3'));
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    TmuxProgram program(std::getenv("QUORVANE_BIN"), "xterm-256color", [&](const TempFolder& folder) {
+        std::ofstream(folder.path / "game.dmg", std::ios::binary) << bytes;
+    });
+    ASSERT_TRUE(program.started);
+    ASSERT_TRUE(program.WaitFor("the title card", TitleCardShown));
+    program.Keys("g");
+    ASSERT_TRUE(program.WaitFor("the GAMES pull-down", GamesOpen));
+    // In the pull-down they name no item; Alt+letter is no Esc and no letter.
+    for (const char* key : {"Home", "End", "PPage", "NPage", "M-q", "C-s", "C-q"}) program.Keys(key);
+    program.Keys("Down");
+    ASSERT_TRUE(program.WaitFor("item 2 highlighted", [](const ShownScreen& s) {
+        return GamesOpen(s) && s.At(5, 6).bg == 0 && s.At(4, 6).bg == 7;
+    }));
+
+    program.Keys("Enter");
+    ASSERT_TRUE(program.WaitFor("the picker", [](const ShownScreen& s) { return s.Text(3, 4, 12) == "    game.dmg"; }));
+    program.Keys("Enter");
+    auto firstRecordShown = [](const char* number) {
+        return [number](const ShownScreen& s) {
+            return s.Text(1, 59, 18) == "VIEW/EDIT DATABASE" && s.Text(3, 4, 6) == number;
+        };
+    };
+    ASSERT_TRUE(program.WaitFor("the browser", firstRecordShown("000001")));
+    // Ctrl-S first: with flow control on it would stop the screen.
+    program.Keys("C-s");
+    program.Keys("End");
+    ASSERT_TRUE(program.WaitFor("the last page after End", firstRecordShown("000041")));
+    program.Keys("M-d");
+    program.Keys("PPage");
+    ASSERT_TRUE(program.WaitFor("the page before after PgUp", firstRecordShown("000021")));
+    program.Keys("Home");
+    ASSERT_TRUE(program.WaitFor("the first page after Home", firstRecordShown("000001")));
+    program.Keys("NPage");
+    ASSERT_TRUE(program.WaitFor("the next page after PgDn", firstRecordShown("000021")));
+
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the GAMES pull-down again", GamesOpen));
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the bar", [](const ShownScreen& s) { return s.Text(4, 6, 7) != "[1] ADD"; }));
+    program.Keys("Escape");
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
+        return s.Text(4, 57, 12) == "EXIT PROGRAM";
+    }));
+    program.Keys("Enter");
+    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(program.folder.path))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"game.dmg"}) << "no file created or erased";
+    std::ifstream in(program.folder.path / "game.dmg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+TEST(Terminal, WithoutATerminalSaysSoAndWritesNothingToStandardOutput) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TempFolder side;
+    const std::string out = (side.path / "out").string();
+    const std::string err = (side.path / "err").string();
+    int status = 0;
+    Shell("(cd " + Quote(side.path.string()) + " && " + Quote(binary) + " </dev/null >" + Quote(out) + " 2>" + Quote(err) + ")",
+          &status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(out), "");
+    EXPECT_EQ(read(err), "quorvane: standard input is not a terminal\n");
 }

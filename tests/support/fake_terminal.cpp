@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "console/key_decoder.h"
 #include "console/keys.h"
 
 std::vector<std::string> ParseKeys(std::string_view script) {
@@ -12,7 +13,7 @@ std::vector<std::string> ParseKeys(std::string_view script) {
         {"Right", keys::right}, {"Up", keys::up},     {"Down", keys::down},    {"Home", keys::home},
         {"End", keys::end},     {"PgUp", keys::pgUp}, {"PgDn", keys::pgDn},    {"F1", keys::f1},
         {"F10", keys::f10},     {"Ins", keys::ins},   {"Del", keys::del},      {"Tab", "\t"},
-        {"Nul", std::string(1, '\0')},
+        {"Nul", std::string(1, '\0')}, {"F11", keys::f11}, {"F12", keys::f12}, {"Unknown", keys::unknown},
     };
     std::vector<std::string> out;
     for (size_t i = 0; i < script.size(); ++i) {
@@ -44,6 +45,22 @@ void FakeTerminal::TypeAt(std::chrono::milliseconds at, std::string_view keysTex
     for (auto& key : ParseKeys(keysText)) script.push_back({key, at});
 }
 
+void FakeTerminal::TypeBytes(std::string_view bytes) {
+    KeyDecoder decoder;
+    decoder.Feed(bytes);
+    decoder.Expire();
+    for (std::string key = decoder.Next(); !key.empty(); key = decoder.Next()) TypeKey(std::move(key));
+}
+
+std::string FakeTerminal::Take() {
+    std::string key = std::move(script.front().key);
+    script.pop_front();
+    ++keysRead;
+    lastKeys.push_back(key);
+    if (lastKeys.size() > 40) lastKeys.pop_front();
+    return key;
+}
+
 void FakeTerminal::Present(const Screen& screen) {
     shown = screen;
     ++presents;
@@ -52,9 +69,7 @@ void FakeTerminal::Present(const Screen& screen) {
 std::string FakeTerminal::PollKey() {
     if (!script.empty() && script.front().at <= now) {
         idlePolls = 0;
-        std::string key = script.front().key;
-        script.pop_front();
-        return key;
+        return Take();
     }
     // A loop that polls for ever with nothing left to come would hang the test.
     if (script.empty() && ++idlePolls > 1'000'000) throw KeysExhausted{};
@@ -76,9 +91,7 @@ std::string FakeTerminal::WaitKey(int timeoutMs) {
         }
         now = at;
     }
-    std::string key = script.front().key;
-    script.pop_front();
-    return key;
+    return Take();
 }
 
 int FakeTerminal::Count(const PlayedTone& tone) const {

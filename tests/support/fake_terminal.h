@@ -1,7 +1,9 @@
 // A scripted terminal for tests: keys at virtual times, a virtual clock, the tones played.
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +31,23 @@ public:
     void Type(std::string_view script);
     // Keys that arrive at a virtual moment.
     void TypeAt(std::chrono::milliseconds at, std::string_view script);
+    // Raw bytes as a terminal sends them, through the real decoder; what is left held at the
+    // end (a lone Esc, a cut sequence) is decoded as after the escape wait.
+    void TypeBytes(std::string_view bytes);
+    // One key in the program's form, as it is.
+    void TypeKey(std::string key) { script.push_back({std::move(key), std::chrono::milliseconds{0}}); }
 
     void Present(const Screen& screen) override;
     std::string PollKey() override;
     std::string WaitKey(int timeoutMs) override;
     void Tone(int hertz, double ticks, bool signal) override;
     std::chrono::milliseconds Now() override { return now; }
+    // Never runs what it is given (a test must not start a shell): counts the call and
+    // answers outsideResult.
+    int RunOutside(const std::function<int()>&) override {
+        ++outsideRuns;
+        return outsideResult;
+    }
 
     bool KeysLeft() const { return !script.empty(); }
     // How often a tone was played.
@@ -44,8 +57,13 @@ public:
     std::vector<PlayedTone> tones;
     Screen shown;       // the screen as last presented
     int presents = 0;
+    int outsideRuns = 0;
+    int outsideResult = 0;
+    std::atomic<long> keysRead{0};      // keys the program has taken (a watchdog may read it)
+    std::deque<std::string> lastKeys;   // the latest of them, for a failure's message
 
 private:
+    std::string Take();
     struct Scripted {
         std::string key;
         std::chrono::milliseconds at;

@@ -54,6 +54,10 @@ const FieldCase fieldCases[] = {
     {Field::text, 2, "{Left}x", std::string{'\0', 'K', 'x'}, std::string_view("\0X", 2), -1, 0, 0},
     {Field::text, 8, "a{Home}{Enter}", std::string{'a', '\0', 'G'}, std::string_view("......A\0", 8), -1, 0, 0},
     {Field::text, 8, "{Left}{Bs}{Bs}{Enter}", "\b", ".......\b", -1, 0, 0},
+    // A key that matches nothing (an unknown sequence, Alt with a key) is refused in every field.
+    {Field::text, 8, "a{Unknown}b{Enter}", "ab", "......AB", -1, 1, 0},
+    {Field::digits, 2, "{Unknown}4{Enter}", "4", ".4", -1, 1, 0},
+    {Field::name, 8, "{Unknown}{F11}{F12}q{Enter}", "q", ".......Q", -1, 3, 0},
     // Name: codes 35 to 122; Enter on an empty field returns "".
     {Field::name, 8, "{Enter}", "", "........", 0, 0, 0},
     {Field::name, 8, " !\"{{|}~{Left}{Bs}{F1}#z{Enter}", "#z", "......#Z", -1, 10, 0},

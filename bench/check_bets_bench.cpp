@@ -1,0 +1,222 @@
+// The simulation and the history check on the path a user's run takes: the counting, the
+// table and summary written into the console, and the screen presented by the curses
+// terminal to a pseudo terminal that a thread drains, as a terminal emulator would read it.
+// Beside them, the plain way (every field written after every comparison) on a
+// hundredth of the tickets, and the comparisons alone.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "bets/check_bets.h"
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "console/number_format.h"
+#include "console/printer.h"
+#include "records/record.h"
+#include "ui/app.h"
+
+namespace {
+class NullPrinter : public Printer {
+public:
+    void Send(std::string_view) override {}
+};
+
+// The curses terminal on the slave side of a pseudo terminal of 80 x 25, standing in for
+// stdin and stdout while it lives; a thread reads everything it sends.
+class PtyTerminal {
+public:
+    PtyTerminal() {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) std::abort();
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        ::ioctl(master, TIOCSWINSZ, &size);
+        int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        if (slave < 0) std::abort();
+        reader = std::thread([this] { Drain(); });
+        std::fflush(stdout);
+        savedIn = ::dup(STDIN_FILENO);
+        savedOut = ::dup(STDOUT_FILENO);
+        ::dup2(slave, STDIN_FILENO);
+        ::dup2(slave, STDOUT_FILENO);
+        ::close(slave);
+        const char* term = std::getenv("TERM");
+        savedTerm = term ? term : "";
+        ::setenv("TERM", "xterm-256color", 1);
+        terminal = std::make_unique<CursesTerminal>();
+    }
+    ~PtyTerminal() {
+        terminal.reset();
+        std::fflush(stdout);
+        ::dup2(savedIn, STDIN_FILENO);
+        ::dup2(savedOut, STDOUT_FILENO);
+        ::close(savedIn);
+        ::close(savedOut);
+        if (savedTerm.empty()) ::unsetenv("TERM"); else ::setenv("TERM", savedTerm.c_str(), 1);
+        stop = true;
+        reader.join();
+        ::close(master);
+    }
+    CursesTerminal& Get() { return *terminal; }
+    long BytesSent() const { return bytes; }
+
+private:
+    void Drain() {
+        char buffer[65536];
+        while (!stop) {
+            pollfd ready{master, POLLIN, 0};
+            if (::poll(&ready, 1, 10) <= 0) continue;
+            ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0) bytes += n;
+        }
+    }
+    int master = -1;
+    int savedIn = -1;
+    int savedOut = -1;
+    std::string savedTerm;
+    std::thread reader;
+    std::atomic<bool> stop{false};
+    std::atomic<long> bytes{0};
+    std::unique_ptr<CursesTerminal> terminal;
+};
+
+// A folder of its own with count records of random digits under name, removed afterwards.
+struct Folder {
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::vector<Record> Write(std::string_view name, std::int32_t count, bool threeNumbers) const {
+        std::vector<Record> records(static_cast<size_t>(count));
+        std::uint64_t state = 12345 + static_cast<std::uint64_t>(count);
+        std::string bytes;
+        for (auto& record : records) {
+            for (int p = 0; p < 4; ++p) {
+                state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+                record.Position(p) = static_cast<char>('0' + (state >> 33) % 10);
+            }
+            if (threeNumbers && (state >> 40) % 4 == 0) record.posD = noNumberMark;
+            RecordBytes encoded = EncodeRecord(record);
+            bytes.append(encoded.begin(), encoded.end());
+        }
+        std::ofstream(path / std::string(name), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return records;
+    }
+    std::filesystem::path path;
+};
+
+struct Run {
+    Run() : console(pty.Get(), printer) {
+        state.currentFileName = "bench.dmb";
+        state.gameFileName = "bench.dmg";
+    }
+    PtyTerminal pty;
+    NullPrinter printer;
+    Console console;
+    ProgramState state;
+    Folder folder;
+    App app{console, state, folder.path};
+};
+
+void Simulation(benchmark::State& state) {
+    const auto tickets = static_cast<std::int32_t>(state.range(0));
+    Run run;
+    run.folder.Write("bench.dmb", tickets, true);
+    for (auto _ : state) {
+        run.state.firstRecord = 1;
+        run.state.lastRecord = tickets;
+        const DrawingList drawings = MakeRandomDrawings(1000, DrawingSeed(run.app));
+        RunBetCheck(run.app, "sim", drawings, tickets);
+        run.console.Present();
+    }
+    state.SetItemsProcessed(state.iterations() * tickets * 1000);
+    state.counters["bytesToTerminal"] = static_cast<double>(run.pty.BytesSent());
+}
+BENCHMARK(Simulation)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void HistoryCheck(benchmark::State& state) {
+    const auto games = static_cast<std::int32_t>(state.range(0));
+    Run run;
+    run.folder.Write("bench.dmg", games, true);
+    run.folder.Write("bench.dmb", 1000, true);
+    for (auto _ : state) {
+        const DrawingList drawings = LoadGameDrawings(run.folder.path, "bench.dmg", 1, games);
+        RunBetCheck(run.app, "chk", drawings, games);
+        run.console.Present();
+    }
+    state.SetItemsProcessed(state.iterations() * games * 1000);
+}
+BENCHMARK(HistoryCheck)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The plain loop: the drawing number and the twelve counters written after every
+// comparison, the screen shown as often as the console lets a long loop show it.
+void LiteralRun(Console& console, const std::vector<Record>& tickets, const std::vector<Record>& drawings) {
+    std::int64_t summary[5] = {};
+    int r = 4;
+    for (const Record& ticket : tickets) {
+        std::int64_t counts[5] = {};
+        std::int64_t total = 0;
+        const bool hasD = ticket.posD != noNumberMark && ticket.posD != ' ';
+        for (size_t k = 0; k < drawings.size(); ++k) {
+            const Record& d = drawings[k];
+            int m = (ticket.posA == d.posA) + (ticket.posB == d.posB) + (ticket.posC == d.posC) +
+                    (hasD && ticket.posD == d.posD);
+            console.SetColor(15, 1);
+            console.WriteAt(r, 23, FormatNumber("####", static_cast<double>(k + 1)));
+            ++counts[m];
+            ++summary[m];
+            total += m;
+            for (int i = 0; i < 5; ++i) console.WriteAt(r, 30 + 8 * i, FormatNumber("####", static_cast<double>(counts[i])));
+            console.WriteAt(r, 69, FormatNumber("####", static_cast<double>(total)));
+            console.SetColor(7, 0);
+            for (int i = 0; i < 5; ++i) console.WriteAt(16, 14 + 10 * i, FormatNumber("####", static_cast<double>(summary[i])));
+            console.WriteAt(16, 64, FormatNumber("####", static_cast<double>(summary[1] + summary[2] + summary[3] + summary[4])));
+            console.Refresh();
+        }
+        if (++r > 8) r = 4;
+    }
+}
+
+void SimulationLiteral(benchmark::State& state) {
+    const auto tickets = static_cast<std::int32_t>(state.range(0));
+    Run run;
+    const std::vector<Record> bets = run.folder.Write("bench.dmb", tickets, true);
+    std::vector<Record> drawings(1000);
+    const DrawingList words = MakeRandomDrawings(1000, 1);
+    for (size_t k = 0; k < drawings.size(); ++k)
+        for (int p = 0; p < 4; ++p) drawings[k].Position(p) = static_cast<char>(words[k] >> (8 * p) & 0xFF);
+    for (auto _ : state) {
+        LiteralRun(run.console, bets, drawings);
+        run.console.Present();
+    }
+    state.SetItemsProcessed(state.iterations() * tickets * 1000);
+}
+// A hundredth of the 32,767 tickets: the whole file would take minutes.
+BENCHMARK(SimulationLiteral)->Arg(328)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void ComparisonsOnly(benchmark::State& state) {
+    const auto tickets = static_cast<std::int32_t>(state.range(0));
+    Folder folder;
+    const std::vector<Record> bets = folder.Write("bench.dmb", tickets, true);
+    const DrawingList drawings = MakeRandomDrawings(1000, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(CountMatches(bets, drawings));
+    state.SetItemsProcessed(state.iterations() * tickets * 1000);
+}
+BENCHMARK(ComparisonsOnly)->Arg(32767)->Unit(benchmark::kMillisecond);
+}  // namespace

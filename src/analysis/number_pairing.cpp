@@ -1,0 +1,257 @@
+#include "analysis/number_pairing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
+constexpr char positionLetters[] = "ABCD";
+
+// 0 to 9 as themselves, anything else (noNumber) as 10.
+constexpr int codeBase = 11;
+constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
+int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
+
+// "GAMES", first, "TO", last at row 1, column 60; a range too long for the row drops its last
+// blank and moves left rather than run into row 2.
+void ShowGames(App& app) {
+    std::string text = "GAMES" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+    if (60 + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    const int col = std::min(60, screenCols + 1 - static_cast<int>(text.size()));
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, std::max(col, 1), text);
+}
+
+void DrawOpening(App& app) {
+    Console& console = app.console;
+    ShowGames(app);
+    ClearArea(console, 49, 30, 3, 23);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 16, 23);
+    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    const std::pair<std::string_view, std::string_view> notes[] = {
+        {" PAIRED: ", "Number of records holding both numbers."},
+        {"DOUBLED: ", "Number of records holding 2nd number twice with target number."},
+        {"TRIPLED: ", "Number of records holding 2nd number 3 times with target number."},
+    };
+    int row = 17;
+    for (auto [label, text] : notes) {
+        console.SetColor(15, 1);
+        console.WriteAt(row++, 5, label);
+        console.SetColor(7, 1);
+        console.Write(text);
+    }
+    console.SetColor(14, 1);
+    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
+    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
+    ShowKeyLine(app, legend);
+    console.SetColor(14, 0);
+    DrawNumberColumn(console, 3, 6);
+    console.SetColor(0, 7);
+    ClearArea(console, 45, 31, 3, 15);
+}
+
+void ShowTarget(App& app, const NumberPairing& pairing) {
+    Console& console = app.console;
+    const std::string key(1, static_cast<char>('0' + pairing.target));
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, " (WORKING)");
+    console.SetColor(14, 1);
+    console.WriteAt(1, 19, NumberName(pairing.target));
+    console.SetColor(14, 0);
+    for (int row = 3; row <= 12; ++row) console.WriteAt(row, 4, " " + key);
+
+    console.SetColor(14, 1);
+    for (int i = 1; i <= numberCount; ++i) {
+        const size_t v = static_cast<size_t>(i % 10);
+        const RowField fields[] = {
+            {15, FormatNumber("####", pairing.paired[v])},
+            {25, FormatNumber("####", pairing.doubled[v])},
+            {35, FormatNumber("####", pairing.tripled[v])},
+        };
+        // Up to the grey panel of the lists.
+        WriteFields(console, 2 + i, 44, fields);
+    }
+
+    console.SetColor(0, 7);
+    ClearArea(console, 45, 31, 3, 15);
+    // A long count in a list at column 65 reaches past the panel: blank what an earlier one left.
+    console.SetColor(15, 1);
+    ClearArea(console, 76, 5, 3, 15);
+    const struct {
+        int row;
+        int col;
+        int color;
+    } lists[] = {{4, 46, 4}, {10, 46, 0}, {4, 65, 4}, {10, 65, 0}};
+    for (int p = 0; p < positionCount; ++p) {
+        const auto& at = lists[p];
+        console.SetColor(at.color, 7);
+        console.WriteAt(at.row, at.col, std::string("POSITION ") + positionLetters[p]);
+        int row = at.row + 1;
+        for (const std::string& line : MostPairedLines(pairing, p, 4)) {
+            // The partner's letter follows the label: A and C in red, B and D in black.
+            const char partner = line[2];
+            console.SetColor(partner == 'A' || partner == 'C' ? 4 : 0, 7);
+            console.WriteAt(row++, at.col, line.substr(0, static_cast<size_t>(screenCols - at.col + 1)));
+        }
+    }
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+void Print(App& app, const NumberPairing& pairing) {
+    Console& console = app.console;
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line : NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord))
+        console.PrinterWriteLine(line);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+// Targets are answered from the tally; the file is not read again until a new range.
+void ViewPairing(App& app, const DrawingTally& tally) {
+    std::optional<NumberPairing> shown;
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            shown = ComputeNumberPairing(tally, key[0] - '0');
+            ShowTarget(app, *shown);
+        } else if (keys::IsLetter(key, 'p') && shown) {
+            Print(app, *shown);
+        } else {
+            Beep(app.console);
+        }
+    }
+}
+}  // namespace
+
+DrawingTally TallyDrawings(const PositionHistory& history) {
+    std::vector<std::int32_t> count(codeCount, 0);
+    std::vector<std::int32_t> example(codeCount, 0);   // an offset that reads so, for the values
+    const PositionValue* a = history.positions[0].data();
+    const PositionValue* b = history.positions[1].data();
+    const PositionValue* c = history.positions[2].data();
+    const PositionValue* d = history.positions[3].data();
+    for (std::int32_t i = 0, size = history.rangeSize(); i < size; ++i) {
+        const size_t code = static_cast<size_t>(
+            ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]));
+        if (count[code]++ == 0) example[code] = i;
+    }
+    DrawingTally tally;
+    for (size_t code = 0; code < count.size(); ++code) {
+        if (count[code] == 0) continue;
+        const auto i = static_cast<size_t>(example[code]);
+        tally.drawings.push_back({{a[i], b[i], c[i], d[i]}, count[code]});
+    }
+    return tally;
+}
+
+std::string_view NumberName(int number) {
+    static constexpr std::string_view names[] = {"ZEROS ", "ONES  ", "TWOS  ", "THREES", "FOURS ",
+                                                 "FIVES ", "SIXES ", "SEVENS", "EIGHTS", "NINES "};
+    return names[number];
+}
+
+NumberPairing ComputeNumberPairing(const DrawingTally& tally, int target) {
+    NumberPairing pairing;
+    pairing.target = target;
+    for (const DrawingTally::Drawn& drawn : tally.drawings) {
+        const auto& v = drawn.values;
+        const std::int32_t weight = drawn.count;
+        std::array<int, 10> held{};   // positions holding each number
+        for (PositionValue value : v)
+            if (value >= 0 && value <= 9) ++held[static_cast<size_t>(value)];
+        if (held[static_cast<size_t>(target)] == 0) continue;
+        for (int p = 0; p < positionCount; ++p) {
+            if (v[static_cast<size_t>(p)] != target) continue;
+            for (int q = 0; q < positionCount; ++q) {
+                const PositionValue partner = v[static_cast<size_t>(q)];
+                if (q != p && partner >= 0 && partner <= 9)
+                    pairing.companion[static_cast<size_t>(p)][static_cast<size_t>(q)][static_cast<size_t>(partner)] +=
+                        weight;
+            }
+        }
+        for (int n = 0; n <= 9; ++n) {
+            // The target pairs with itself only through a second position.
+            const int k = held[static_cast<size_t>(n)] - (n == target ? 1 : 0);
+            if (k >= 1) pairing.paired[static_cast<size_t>(n)] += weight;
+            if (k >= 2) pairing.doubled[static_cast<size_t>(n)] += weight;
+            if (k >= 3) pairing.tripled[static_cast<size_t>(n)] += weight;
+        }
+    }
+    for (int p = 0; p < positionCount; ++p) {
+        std::int32_t most = 0;
+        for (const auto& partner : pairing.companion[static_cast<size_t>(p)])
+            most = std::max(most, *std::max_element(partner.begin(), partner.end()));
+        pairing.companionMax[static_cast<size_t>(p)] = most;
+    }
+    return pairing;
+}
+
+std::vector<std::string> MostPairedLines(const NumberPairing& pairing, int position, size_t limit) {
+    std::vector<std::string> lines;
+    const std::int32_t most = pairing.companionMax[static_cast<size_t>(position)];
+    if (most == 0) return lines;
+    for (int q = 0; q < positionCount; ++q)
+        for (int n = 1; n <= numberCount; ++n) {
+            if (lines.size() >= limit) return lines;
+            if (pairing.companion[static_cast<size_t>(position)][static_cast<size_t>(q)][static_cast<size_t>(n % 10)] ==
+                most)
+                lines.push_back(NumberLabel(n) + positionLetters[q] + " = " + PlainNumber(most));
+        }
+    return lines;
+}
+
+std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std::int32_t firstRecord,
+                                               std::int32_t lastRecord) {
+    const std::string key(1, static_cast<char>('0' + pairing.target));
+    const std::string rule(79, '-');
+    std::vector<std::string> lines = {
+        "NUMBER PAIRING REPORT: " + std::string(NumberName(pairing.target)) + std::string(30, ' ') + "GAMES" +
+            PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        rule,
+        " NMBRS    SINGLED   DOUBLED   TRIPLED",
+        rule,
+    };
+    for (int n = 1; n <= numberCount; ++n) {
+        const size_t v = static_cast<size_t>(n % 10);
+        lines.push_back(" " + key + " " + NumberLabel(n) + "|      " + FormatNumber("####", pairing.paired[v]) +
+                        "      " + FormatNumber("####", pairing.doubled[v]) + "      " +
+                        FormatNumber("####", pairing.tripled[v]));
+    }
+    lines.insert(lines.end(), {"", "", "MOST PAIRED", "-----------", ""});
+    for (int p = 0; p < positionCount; ++p) {
+        lines.push_back(std::string("POSITION ") + positionLetters[p]);
+        const std::vector<std::string> list = MostPairedLines(pairing, p, 10);
+        lines.insert(lines.end(), list.begin(), list.end());
+        // A full list runs on into the next heading; D closes the page with empty lines.
+        if (p < 3 && list.size() < 10) lines.emplace_back();
+        if (p == 3 && !list.empty() && list.size() < 10) lines.insert(lines.end(), 10, std::string());
+    }
+    return lines;
+}
+
+void NumberPairingReport(App& app) {
+    for (;;) {
+        DrawReportTitle(app, "NUMBER PAIRING:", noFileName);
+        app.console.WriteAt(1, 60, "GAMES");
+        PromptRecordRange(app, 50);
+        if (app.state.firstRecord == 0) return;
+        DrawOpening(app);
+        const DrawingTally tally = TallyDrawings(LoadPositionHistory(app));
+        ViewPairing(app, tally);
+    }
+}

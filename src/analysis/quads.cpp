@@ -1,0 +1,191 @@
+#include "analysis/quads.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view foundLegend = "[PGDN] = NEXT PAGE     [P] = Print      [ESC] = EXIT";
+constexpr std::string_view noneLegend = "Press [ESC] TO EXIT";
+constexpr std::string_view noneFound = "NO QUAD MATCHES FOUND!";
+
+// 0 to 9 as themselves, anything else (noNumber) as 10.
+constexpr int codeBase = 11;
+constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
+int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
+
+std::string Labels(const QuadEntry& entry, std::string_view between) {
+    std::string text = NumberLabel(entry.numbers[0]);
+    for (int p = 1; p < positionCount; ++p) text += std::string(between) + NumberLabel(entry.numbers[static_cast<size_t>(p)]);
+    return text;
+}
+
+// The marker gone, the beep, and the key line for what the list holds.
+void EndPage(App& app, bool found) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+    Beep(console);
+    ShowKeyLine(app, found ? foundLegend : noneLegend);
+    if (found) {
+        console.SetColor(4, 7);
+        console.WriteAt(24, 15, "PgDn");
+        console.SetColor(15, 1);
+    }
+}
+
+void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {
+    Console& console = app.console;
+    const size_t first = static_cast<size_t>(page) * quadsPerPage;
+    const size_t stop = std::min(entries.size(), first + quadsPerPage);
+    for (size_t i = first; i < stop; ++i) {
+        const int slot = static_cast<int>(i - first);
+        const int row = 3 + slot % 20;
+        const int col = 3 + 26 * (slot / 20);
+        console.SetColor(15, 1);
+        console.WriteAt(row, col, Labels(entries[i], "  ") + std::string(5, ' '));
+        console.SetColor(14, 1);
+        console.WriteAt(row, col + 18, FormatNumber("###", entries[i].count));
+    }
+    if (entries.empty()) {
+        console.SetColor(15, 1);
+        console.WriteAt(3, 3, noneFound);
+    }
+    EndPage(app, !entries.empty());
+}
+
+void Print(App& app, const std::vector<QuadEntry>& entries) {
+    Console& console = app.console;
+    app.state.statusText = "Printing Quads Report";
+    ShowStatus(app);
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line : QuadsPrintout(entries, app.state.firstRecord, app.state.lastRecord)) {
+        if (line == "\f")
+            console.PrinterWrite(line);
+        else
+            console.PrinterWriteLine(line);
+    }
+    EndPage(app, true);
+}
+
+void RefuseThreeNumbers(App& app) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(11, ' '));
+    ErrorTone(console);
+    app.state.statusText = "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY";
+    ShowStatusColored(app, 14, 4);
+    console.WaitKey();
+}
+
+// The list is made once per range; paging and printing only show it again.
+void ShowQuads(App& app, const PositionHistory& history) {
+    Console& console = app.console;
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteAt(2, 3, " MATCHES          HITS     MATCHES          HITS     MATCHES          HITS");
+    const auto& d = history.positions[3];
+    if (std::find(d.begin(), d.end(), noNumber) != d.end()) {
+        RefuseThreeNumbers(app);
+        return;
+    }
+    const std::vector<QuadEntry> entries = ComputeQuads(history);
+    const int pages = QuadPageCount(entries.size());
+    int page = 0;
+    DrawPage(app, entries, page);
+    for (;;) {
+        const std::string key = console.WaitKey();
+        if (key == keys::esc) return;
+        if (key == keys::pgDn) {
+            console.SetColor(15, 1);
+            ClearArea(console, 1, 80, 3, 23);
+            console.SetColor(30, 1);
+            console.WriteAt(1, 35, "(WORKING) ");
+            page = (page + 1) % pages;
+            DrawPage(app, entries, page);
+        } else if (keys::IsLetter(key, 'p') && !entries.empty()) {
+            Print(app, entries);
+        } else {
+            Beep(console);
+        }
+    }
+}
+}  // namespace
+
+std::vector<QuadEntry> ComputeQuads(const PositionHistory& history) {
+    // The code of every ordered drawing leads straight to the code of its sorted numbers.
+    static const std::vector<std::uint16_t> sortedCode = [] {
+        std::vector<std::uint16_t> codes(codeCount);
+        for (int code = 0; code < codeCount; ++code) {
+            std::array<int, positionCount> digits{code / 1331, code / 121 % 11, code / 11 % 11, code % 11};
+            std::sort(digits.begin(), digits.end());
+            codes[static_cast<size_t>(code)] =
+                static_cast<std::uint16_t>(((digits[0] * codeBase + digits[1]) * codeBase + digits[2]) * codeBase + digits[3]);
+        }
+        return codes;
+    }();
+    // Per sorted combination: its drawings and the offset of the earliest.
+    std::vector<std::int32_t> count(codeCount, 0);
+    std::vector<std::int32_t> earliest(codeCount, 0);
+    const PositionValue* a = history.positions[0].data();
+    const PositionValue* b = history.positions[1].data();
+    const PositionValue* c = history.positions[2].data();
+    const PositionValue* d = history.positions[3].data();
+    const std::int32_t size = history.rangeSize();
+    for (std::int32_t i = 0; i < size; ++i) {
+        const int ordered = ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]);
+        const size_t code = sortedCode[static_cast<size_t>(ordered)];
+        if (count[code]++ == 0) earliest[code] = i;
+    }
+    std::vector<std::pair<std::int32_t, int>> repeated;   // earliest offset, code
+    for (int code = 0; code < codeCount; ++code)
+        if (count[static_cast<size_t>(code)] > 1) repeated.emplace_back(earliest[static_cast<size_t>(code)], code);
+    std::sort(repeated.begin(), repeated.end());
+    std::vector<QuadEntry> entries;
+    entries.reserve(repeated.size());
+    for (auto [offset, code] : repeated) {
+        QuadEntry entry{};
+        // The drawing itself, sorted: a code of 10 stands for whatever value matched no number.
+        for (int p = 0; p < positionCount; ++p)
+            entry.numbers[static_cast<size_t>(p)] = history.positions[static_cast<size_t>(p)][static_cast<size_t>(offset)];
+        std::sort(entry.numbers.begin(), entry.numbers.end());
+        entry.count = count[static_cast<size_t>(code)];
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+int QuadPageCount(size_t entries) {
+    return std::max(1, static_cast<int>((entries + quadsPerPage - 1) / quadsPerPage));
+}
+
+std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, std::int32_t firstRecord,
+                                       std::int32_t lastRecord) {
+    const std::string rule(79, '-');
+    std::vector<std::string> lines = {
+        "QUADS REPORT" + std::string(45, ' ') + "RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        rule,
+        "MATCHES         HITS",
+        rule,
+    };
+    for (size_t i = 0; i < entries.size(); ++i) {
+        lines.push_back(Labels(entries[i], " ") + std::string(6, ' ') + PlainNumber(entries[i].count));
+        if ((i + 1) % 50 == 0) lines.emplace_back("\f");
+    }
+    if (entries.empty()) lines.emplace_back(noneFound);
+    lines.emplace_back("\f");
+    return lines;
+}
+
+void QuadsReport(App& app) {
+    ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads});
+}

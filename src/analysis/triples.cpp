@@ -1,0 +1,150 @@
+#include "analysis/triples.h"
+
+#include <optional>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
+
+void DrawOpening(App& app) {
+    Console& console = app.console;
+    ShowRange(app);
+    ClearArea(console, 49, 30, 3, 23);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteAt(2, 4, "PAIR");
+    console.WriteAt(2, 8, "     1     2     3     4     5     6     7     8     9     0      PAIR");
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 16, 23);
+    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    console.WriteAt(17, 5, "EXPLANATION: ");
+    console.SetColor(7, 1);
+    console.Write("The matrix above shows the number of records that hold a");
+    console.WriteAt(18, 5, "3-number combination with the target number.  Read across from the pairs");
+    console.WriteAt(19, 5, "and then down from the number you're interested in to find total triples.");
+    console.SetColor(14, 1);
+    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
+    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
+    ShowKeyLine(app, legend);
+    console.SetColor(14, 0);
+    DrawNumberColumn(console, 3, 6);
+    DrawNumberColumn(console, 3, 74);
+}
+
+void ShowTarget(App& app, const TriplesMatrix& matrix) {
+    Console& console = app.console;
+    const std::string label = " " + std::string(1, static_cast<char>('0' + matrix.target));
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "(WORKING) ");
+    console.SetColor(14, 1);
+    console.WriteAt(1, 19, NumberName(matrix.target));
+    console.SetColor(14, 0);
+    for (int row = 3; row <= 12; ++row) {
+        console.WriteAt(row, 4, label);
+        console.WriteAt(row, 76, label);
+    }
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+    console.SetColor(14, 1);
+    for (int j = 1; j <= numberCount; ++j) {
+        std::vector<RowField> cells;
+        for (int x = 1; x <= numberCount; ++x)
+            cells.push_back({11 + 6 * (x - 1),
+                             FormatNumber("###", matrix.counts[static_cast<size_t>(j % 10)][static_cast<size_t>(x % 10)])});
+        // Up to the pair labels at the right.
+        WriteFields(console, 2 + j, 73, cells);
+    }
+}
+
+void Print(App& app, const TriplesMatrix& matrix) {
+    Console& console = app.console;
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line : TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord))
+        console.PrinterWriteLine(line);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+void ViewTriples(App& app, const DrawingTally& tally) {
+    std::optional<TriplesMatrix> shown;
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            shown = ComputeTriples(tally, key[0] - '0');
+            ShowTarget(app, *shown);
+        } else if (keys::IsLetter(key, 'p') && shown) {
+            Print(app, *shown);
+        } else {
+            Beep(app.console);
+        }
+    }
+}
+}  // namespace
+
+TriplesMatrix ComputeTriples(const DrawingTally& tally, int target) {
+    TriplesMatrix matrix;
+    matrix.target = target;
+    for (const DrawingTally::Drawn& drawn : tally.drawings) {
+        const auto& v = drawn.values;
+        int t = 0;
+        while (t < positionCount && v[static_cast<size_t>(t)] != target) ++t;
+        if (t == positionCount) continue;
+        for (int pair = 0; pair <= 9; ++pair) {
+            int p = 0;
+            while (p < positionCount && (p == t || v[static_cast<size_t>(p)] != pair)) ++p;
+            if (p == positionCount) continue;
+            // The two positions left; noNumber in one of them counts nowhere that is shown.
+            PositionValue rest[2];
+            int k = 0;
+            for (int q = 0; q < positionCount; ++q)
+                if (q != t && q != p) rest[k++] = v[static_cast<size_t>(q)];
+            auto& row = matrix.counts[static_cast<size_t>(pair)];
+            for (int i = 0; i < 2; ++i)
+                if ((i == 0 || rest[1] != rest[0]) && rest[i] >= 0 && rest[i] <= 9)
+                    row[static_cast<size_t>(rest[i])] += drawn.count;
+        }
+    }
+    return matrix;
+}
+
+std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32_t firstRecord,
+                                         std::int32_t lastRecord) {
+    const std::string rule(79, '-');
+    std::vector<std::string> lines = {
+        "TRIPLES REPORT: " + std::string(NumberName(matrix.target)) + std::string(35, ' ') + "RECORDS" +
+            PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        rule,
+        "PAIR|   1    2    3    4    5    6    7    8    9    0",
+        rule,
+    };
+    const std::string key = std::string(1, static_cast<char>('0' + matrix.target)) + " ";
+    for (int j = 1; j <= numberCount; ++j) {
+        std::string line = key + NumberLabel(j) + "| ";
+        for (int x = 1; x <= numberCount; ++x)
+            line += FormatNumber("###", matrix.counts[static_cast<size_t>(j % 10)][static_cast<size_t>(x % 10)]) + "  ";
+        lines.push_back(line);
+    }
+    lines.insert(lines.end(), 3, std::string());
+    return lines;
+}
+
+void TriplesReport(App& app) {
+    for (;;) {
+        DrawReportTitle(app, "TRIPLES REPORT:", noFileName);
+        app.console.WriteAt(1, 60, "RECORDS");
+        PromptRecordRange(app, 50);
+        if (app.state.firstRecord == 0) return;
+        DrawOpening(app);
+        const DrawingTally tally = TallyDrawings(LoadPositionHistory(app));
+        ViewTriples(app, tally);
+    }
+}

@@ -1,0 +1,209 @@
+#include "bets/build_bets.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "bets/wheel_picture.h"
+#include "console/console.h"
+#include "console/failure.h"
+#include "console/keys.h"
+#include "console/text.h"
+#include "files/file_names.h"
+#include "records/record_file.h"
+#include "records/record_screen.h"
+#include "records/write_whole_file.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr int inputPastEnd = 62;
+constexpr int subscriptOutOfRange = 9;
+
+int AmountOf(const WheelShape& shape, int p) {
+    const int amounts[] = {shape.amountA, shape.amountB, shape.amountC, shape.amountD};
+    return amounts[p];
+}
+
+bool InRange(char ch, char lo, char hi) { return ch >= lo && ch <= hi; }
+
+enum class Step { name, build };
+
+// The name step; false when the user left with Esc.
+bool NameBetFile(App& app) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    for (;;) {
+        state.statusText = "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL";
+        ShowStatus(app);
+        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        console.SetColor(0, 7);
+        FillShadowed(console, 10, 12, 30, 22);
+        console.SetColor(0, 7);
+        console.WriteAt(11, 31, "File Name ");
+        std::string typed = EnterText(console, 8, 11, 42, 0);
+        if (typed == keys::esc) {
+            state.betFileName.clear();
+            state.cancelled = true;
+            return false;
+        }
+        // The field takes Backspace and extended keys as characters: only a plain name goes on.
+        CheckPlainName(typed);
+        std::string name = ResolveName(app.folder, typed + ".dmb");
+        std::int32_t count = 0;
+        {
+            RecordFile file = OpenRecordFile(app.folder, name);
+            count = file.recordCount();
+            file.Close();
+        }
+        state.betFileName = name;
+        if (count == 0) return true;
+        ErrorTone(console);
+        state.statusText = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
+        ShowStatusColored(app, 14, 4);
+        for (;;) {
+            std::string key = console.WaitKey();
+            if (keys::IsLetter(key, 'y')) {
+                DeleteFile(app.folder / name);
+                return true;
+            }
+            if (keys::IsLetter(key, 'n')) break;
+        }
+    }
+}
+
+// The numbers step and its confirmation.
+Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    const bool large = TotalAmount(shape) > smallPictureLimit;
+    for (;;) {
+        console.SetColor(15, 1);
+        console.WriteAt(1, 9, std::string(21, ' '));
+        console.SetColor(14, 1);
+        console.WriteAt(1, 9, UpperCase(state.betFileName).substr(0, 21));
+        state.statusText = "";
+        ShowStatus(app);
+        // The whole work area first, so no piece of the name box stays beside the picture.
+        console.SetColor(15, 1);
+        ClearArea(console, 1, 80, 3, 23);
+        const int left = DrawWheelPicture(app, "build", shape);
+        console.SetColor(15, 1);
+        console.WriteAt(1, 30, "WHEEL: ");
+        console.SetColor(14, 1);
+        const std::string& wheel = state.currentFileName;
+        console.Write(UpperCase(wheel.substr(0, wheel.size() > 4 ? wheel.size() - 4 : 0)).substr(0, 44));
+
+        int w = large ? 6 : left;
+        bool restart = false;
+        for (int p = 0; p < (HasPositionD(shape) ? 4 : 3) && !restart; ++p) {
+            const int amount = AmountOf(shape, p);
+            const int row = large ? 5 + 3 * p : 12;
+            const int color = p % 2 == 0 ? 4 : 0;
+            chosen[p].clear();
+            for (int i = 1; i <= amount && !restart; ++i) {
+                state.statusText = "Enter The " + std::to_string(amount) + " Number(s) For Position " + "ABCD"[p];
+                ShowStatus(app);
+                for (;;) {
+                    std::string typed = EnterText(console, 1, row, w + 1, color);
+                    if (typed == keys::esc) {
+                        if (p > 0) {
+                            restart = true;
+                            break;
+                        }
+                        console.SetColor(15, 1);
+                        ClearArea(console, 1, 80, 3, 23);
+                        return Step::name;
+                    }
+                    const char digit = LowerCase(typed)[0];
+                    if (typed.size() == 1 && InRange(digit, '0', '9') &&
+                        std::find(chosen[p].begin(), chosen[p].end(), digit) == chosen[p].end()) {
+                        chosen[p].push_back(digit);
+                        break;
+                    }
+                    Beep(console);
+                }
+                w += 3;
+            }
+            w = large ? 6 : w + 1;
+        }
+        if (restart) continue;
+        if (AcceptRecord(app)) return Step::build;
+    }
+}
+}  // namespace
+
+WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
+    if (lines.empty()) throw Failure{inputPastEnd};
+    const auto& characters = lines.front().dateText;
+    for (int p = 0; p < 3; ++p)
+        if (!InRange(characters[p], '1', '9')) throw Failure{inputPastEnd};
+    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{inputPastEnd};
+    const WheelShape shape = DecodeWheelShape(lines.front());
+    const int positions = HasPositionD(shape) ? 4 : 3;
+    for (const WheelRecord& line : lines)
+        for (int p = 0; p < positions; ++p)
+            if (!InRange(line.Position(p), '1', static_cast<char>('0' + AmountOf(shape, p))))
+                throw Failure{subscriptOutOfRange};
+    return shape;
+}
+
+std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const WheelShape& shape,
+                                   const ChosenNumbers& chosen) {
+    std::vector<BetRecord> tickets;
+    tickets.reserve(lines.size());
+    const int positions = HasPositionD(shape) ? 4 : 3;
+    for (const WheelRecord& line : lines) {
+        BetRecord ticket = line;
+        ticket.deleteMark = 0;
+        for (int p = 0; p < 4; ++p) {
+            const int index = p < positions ? line.Position(p) - '0' : 0;
+            const auto& numbers = chosen[static_cast<size_t>(p)];
+            // Index 0 names no number: the position stays blank.
+            ticket.Position(p) = index >= 1 && index <= static_cast<int>(numbers.size())
+                                     ? numbers[static_cast<size_t>(index) - 1]
+                                     : ' ';
+        }
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
+void BuildBets(App& app) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    state.cancelled = false;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 3, std::string(76, ' '));
+    console.WriteAt(1, 3, "FILE:");
+    console.WriteAt(1, 55, " CREATE BETS WITH WHEEL");
+    console.WriteAt(2, 3, state.doubleRule);
+    ClearArea(console, 1, 80, 3, 23);
+
+    std::vector<WheelRecord> lines;
+    {
+        RecordFile wheel = OpenRecordFile(app.folder, state.currentFileName);
+        lines = wheel.ReadRecords(1, wheel.recordCount());
+        wheel.Close();
+    }
+    const WheelShape shape = CheckWheel(lines);
+
+    ChosenNumbers chosen;
+    Step step = Step::name;
+    while (step != Step::build) {
+        if (step == Step::name && !NameBetFile(app)) return;
+        step = ChooseNumbers(app, shape, chosen);
+    }
+
+    state.statusText = "Building Bets... Wait!";
+    ShowStatusColored(app, 16, 7);
+    std::string bytes;
+    bytes.reserve(lines.size() * recordSize);
+    for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) {
+        const RecordBytes encoded = EncodeRecord(ticket);
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    WriteWholeFile(FilePath(app.folder, state.betFileName), bytes);
+}

@@ -1,0 +1,382 @@
+#include "bets/check_bets.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/text.h"
+#include "files/file_picker.h"
+#include "records/record_file.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr int maxDrawings = 1000;
+constexpr int ticketColumns[] = {30, 38, 46, 54, 62, 69};
+constexpr int summaryColumns[] = {14, 24, 34, 44, 54, 64};
+constexpr int firstTicketRow = 4;
+constexpr int lastTicketRow = 8;
+// Drawings compared between two looks at the clock.
+constexpr std::int32_t comparisonsPerLook = 1024;
+static_assert(comparisonsPerLook <= maxChunk);
+constexpr std::chrono::milliseconds refreshInterval{33};
+
+std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<double>(value)); }
+
+bool NoD(char posD) { return posD == noNumberMark || posD == ' '; }
+
+void ShowTicketCounters(Console& console, int row, const TicketCounts& counts) {
+    console.SetColor(15, 1);
+    for (int m = 0; m < 5; ++m) console.WriteAt(row, ticketColumns[m], Four(counts.byMatches[m]));
+    console.WriteAt(row, ticketColumns[5], Four(counts.total));
+}
+
+void ShowSummaryCounters(Console& console, const SummaryCounts& summary) {
+    console.SetColor(7, 0);
+    for (int m = 0; m < 5; ++m) console.WriteAt(16, summaryColumns[m], Four(summary.byMatches[m]));
+    console.WriteAt(16, summaryColumns[5], Four(summary.Total()));
+}
+
+void DrawCheckFrame(App& app, bool sim) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 3, std::string(76, ' '));
+    console.WriteAt(1, 3, "BET FILE: ");
+    console.SetColor(14, 1);
+    console.Write(UpperCase(state.currentFileName).substr(0, 13));
+    if (!sim) {
+        console.SetColor(15, 1);
+        console.WriteAt(1, 27, "GAME FILE: ");
+        console.SetColor(14, 1);
+        console.Write(UpperCase(state.gameFileName).substr(0, 11));
+    }
+    console.SetColor(15, 1);
+    console.WriteAt(1, 49, sim ? "          DRAWING SIMULATION" : "               HISTORY CHECK");
+    ClearArea(console, 1, 80, 2, 23);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteAt(3, 3, std::string(76, ' '));
+    console.WriteAt(2, 4, "File   |");
+    console.WriteAt(2, 21, sim ? "| Sim. |" : "| Hist.|");
+    console.SetColor(1, 7);
+    console.Write(sim ? "     S I M U L A T I O N   R E S U L T S" : "        H I S T O R Y   R E S U L T S   ");
+    console.SetColor(0, 7);
+    console.Write("      |");
+    console.WriteAt(3, 4, "Record |");
+    const struct { int col; const char* letter; int fg; } letters[] = {
+        {13, "A", 4}, {15, "B", 0}, {17, "C", 4}, {19, "D", 0}};
+    for (const auto& letter : letters) {
+        console.SetColor(letter.fg, 7);
+        console.WriteAt(3, letter.col, letter.letter);
+    }
+    console.SetColor(0, 7);
+    console.WriteAt(3, 21, "| Draw | None | Single | Pair | Triple | Quad | Total |");
+    console.SetColor(15, 1);
+    console.WriteAt(23, 3, state.doubleRule);
+}
+
+// A record number typed into the range panel: Enter alone takes byDefault; anything read as a
+// number in lo..hi is taken and shown in six digits. nullopt on Esc.
+std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt, std::int32_t lo,
+                                      std::int32_t hi, std::int32_t byDefault) {
+    Console& console = app.console;
+    app.state.statusText = prompt;
+    ShowStatus(app);
+    for (;;) {
+        std::string typed = EnterName(console, 6, row, col, 0);
+        if (typed == keys::esc) return std::nullopt;
+        // Checked before narrowing, so no typed number wraps into the range.
+        const double value = typed.empty() ? byDefault : ReadNumber(typed);
+        if (value >= lo && value <= hi) {
+            const auto number = static_cast<std::int32_t>(RoundHalfEven(value));
+            console.SetColor(0, 7);
+            console.WriteAt(row, col, SixDigits(number));
+            return number;
+        }
+        Beep(console);
+    }
+}
+
+std::optional<std::int32_t> AskDrawings(App& app, int c) {
+    Console& console = app.console;
+    app.state.statusText = "Enter Number Of Drawings To Simulate (Max. = 1000)";
+    ShowStatus(app);
+    for (;;) {
+        std::string typed = EnterDigits(console, 4, 14, c + 11, 0);
+        if (typed == keys::esc) return std::nullopt;
+        const int value = std::stoi(typed);
+        if (value >= 1 && value <= maxDrawings) {
+            console.SetColor(0, 7);
+            std::string text = std::to_string(value);
+            console.WriteAt(14, c + 11, std::string(4 - text.size(), ' ') + text);
+            return value;
+        }
+        Beep(console);
+    }
+}
+
+// The range panel and its prompts; false when the user left.
+bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    const std::string fileWord = sim ? "Bet" : "Game";
+    for (;;) {
+        console.SetColor(0, 7);
+        FillShadowed(console, 7, sim ? 15 : 13, c, 18);
+        console.SetColor(0, 7);
+        console.WriteAt(8, c + 2, "First");
+        console.WriteAt(9, c + 2, "Record ......");
+        console.WriteAt(11, c + 2, "Last");
+        console.WriteAt(12, c + 2, "Record ......");
+        if (sim) console.WriteAt(14, c + 2, "Draws    ....");
+
+        std::int32_t n = 0;
+        {
+            RecordFile file = OpenRecordFile(app.folder, sim ? state.currentFileName : state.gameFileName);
+            n = file.recordCount();
+            file.Close();
+        }
+        auto first = AskRecord(app, 9, c + 9,
+                               "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)", 1, n, 1);
+        if (!first) return false;
+        state.firstRecord = *first;
+        auto last = AskRecord(app, 12, c + 9,
+                              "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " +
+                                  TrimmedNumber(n) + ")",
+                              *first, n, n);
+        if (!last) continue;
+        state.lastRecord = *last;
+        if (sim) {
+            auto count = AskDrawings(app, c);
+            if (!count) continue;
+            drawings = *count;
+        } else {
+            drawings = *last - *first + 1;
+        }
+        return true;
+    }
+}
+
+void ShowWorking(Console& console, int row, bool on) {
+    console.SetColor(on ? 31 : 15, 1);
+    console.WriteAt(row, 35, on ? " (WORKING)" : std::string(11, ' '));
+}
+}  // namespace
+
+std::uint32_t PackPositions(const Record& record) {
+    auto byte = [](char ch) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ch)); };
+    return byte(record.posA) | byte(record.posB) << 8 | byte(record.posC) << 16 | byte(record.posD) << 24;
+}
+
+PackedTicket PackTicket(const BetRecord& ticket) {
+    return {PackPositions(ticket), NoD(ticket.posD) ? 0xFF000000u : 0u};
+}
+
+void CountChunk(const PackedTicket& ticket, const std::uint32_t* drawings, std::int32_t count, TicketCounts& counts) {
+    // Five 12-bit counters in one register: no store waits on the one before, and a chunk of
+    // up to 4095 comparisons cannot carry from one counter into the next.
+    std::uint64_t packed = 0;
+    for (std::int32_t k = 0; k < count; ++k) packed += std::uint64_t{1} << (12 * MatchCount(ticket, drawings[k]));
+    for (int m = 0; m < 5; ++m) {
+        const auto found = static_cast<std::int64_t>(packed >> (12 * m) & 0xFFF);
+        counts.byMatches[m] += found;
+        counts.total += m * found;
+    }
+}
+
+CheckCounts CountMatches(const std::vector<BetRecord>& tickets, const DrawingList& drawings) {
+    CheckCounts counts;
+    counts.tickets.reserve(tickets.size());
+    for (const BetRecord& ticket : tickets) {
+        const PackedTicket packed = PackTicket(ticket);
+        TicketCounts row;
+        const auto n = static_cast<std::int32_t>(drawings.size());
+        for (std::int32_t k = 0; k < n; k += maxChunk) CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
+        for (int m = 0; m < 5; ++m) counts.summary.byMatches[m] += row.byMatches[m];
+        counts.tickets.push_back(row);
+    }
+    return counts;
+}
+
+DrawingList MakeRandomDrawings(std::int32_t count, std::uint64_t seed) {
+    std::mt19937_64 generator(seed);
+    std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    DrawingList drawings;
+    drawings.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (std::int32_t k = 0; k < count; ++k) {
+        std::uint32_t word = 0;
+        for (int p = 0; p < 4; ++p) {
+            // v in 1..10, where 10 stands for the digit 0.
+            int v = std::min(static_cast<int>(10 * fraction(generator)), 9) + 1;
+            word |= static_cast<std::uint32_t>('0' + v % 10) << (8 * p);
+        }
+        drawings.push_back(word);
+    }
+    return drawings;
+}
+
+DrawingList LoadGameDrawings(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
+                             std::int32_t last) {
+    RecordFile file = OpenRecordFile(folder, name);
+    DrawingList drawings;
+    constexpr std::int32_t chunk = 8192;
+    for (std::int64_t start = first; start <= last; start += chunk) {
+        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(last, start + chunk - 1));
+        for (const Record& record : file.ReadRecords(static_cast<std::int32_t>(start), end))
+            drawings.push_back(PackPositions(record));
+    }
+    file.Close();
+    return drawings;
+}
+
+std::uint64_t DrawingSeed(const App& app) {
+    std::uint64_t x = static_cast<std::uint64_t>(app.wallClock().time_since_epoch().count());
+    // splitmix64, so seeds of nearby moments lie far apart
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, std::int32_t recordsSearched) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    const bool sim = mode == "sim";
+    Terminal& terminal = console.GetTerminal();
+
+    console.SetColor(0, 7);
+    FillShadowed(console, 10, 20, 6, 70);
+    console.SetColor(0, 7);
+    DrawFrame(console, 6, 75, 10, 20);
+    console.WriteAt(10, 7, sim ? "[ SIMULATION SUMMARY ]" : "[ SUMMARY OF HISTORY CHECK ]");
+    console.WriteAt(13, 14, "Match     Match     Match     Match     Match     Match");
+    console.WriteAt(14, 14, "  0         1         2         3         4       Total");
+
+    RecordFile betFile = OpenRecordFile(app.folder, state.currentFileName);
+    const std::int32_t b = betFile.recordCount();
+    TicketCounts ticket;
+    SummaryCounts summary;
+    int r = firstTicketRow;
+    ShowTicketCounters(console, r, ticket);
+    ShowSummaryCounters(console, summary);
+
+    const std::string result =
+        sim ? "RESULTS OF " + TrimmedNumber(static_cast<std::int64_t>(drawings.size())) + " SIMULATED DRAWINGS.   " +
+                  TrimmedNumber(recordsSearched) + " BET RECORDS SEARCHED."
+            : "RESULTS OF HISTORY CHECK.  " + TrimmedNumber(recordsSearched) + " GAME RECORDS SEARCHED.";
+    console.SetColor(1, 7);
+    console.WriteAt(18, static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(result.size()) + 1) / 2)), result);
+    state.statusText = result;
+
+    if (!sim) {
+        state.firstRecord = 1;
+        state.lastRecord = b;
+    }
+    const auto n = static_cast<std::int32_t>(drawings.size());
+    auto showProgress = [&](std::int32_t k) {
+        console.SetColor(15, 1);
+        console.WriteAt(r, 23, Four(k));
+        ShowTicketCounters(console, r, ticket);
+        ShowSummaryCounters(console, summary);
+    };
+    std::chrono::milliseconds lastShown = terminal.Now();
+
+    constexpr std::int32_t readChunk = 4096;
+    for (std::int64_t start = state.firstRecord; start <= state.lastRecord; start += readChunk) {
+        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(state.lastRecord, start + readChunk - 1));
+        const std::vector<BetRecord> tickets = betFile.ReadRecords(static_cast<std::int32_t>(start), end);
+        for (size_t i = 0; i < tickets.size(); ++i) {
+            const BetRecord& bet = tickets[i];
+            const bool hasD = !NoD(bet.posD);
+            console.SetColor(15, 1);
+            console.WriteAt(r, 4, SixDigits(start + static_cast<std::int64_t>(i)) + "   " + bet.posA + " " + bet.posB +
+                                      " " + bet.posC + " " + (hasD ? std::string(1, bet.posD) : std::string()));
+            const PackedTicket packed = PackTicket(bet);
+            // The counters move with every comparison; the screen follows them at the refresh rate.
+            for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
+                const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
+                const TicketCounts before = ticket;
+                CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
+                for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
+                if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
+                    showProgress(k1);
+                    console.Present();
+                    lastShown = terminal.Now();
+                }
+            }
+            if (n > 0) showProgress(n);
+            console.Refresh();
+
+            ticket = TicketCounts{};
+            if (++r > lastTicketRow) {
+                r = firstTicketRow;
+                console.SetColor(15, 1);
+                ClearArea(console, 1, 80, firstTicketRow, lastTicketRow);
+            }
+            ShowTicketCounters(console, r, ticket);
+        }
+    }
+    betFile.Close();
+    console.SetColor(15, 1);
+    console.WriteAt(r, 1, std::string(80, ' '));
+}
+
+void CheckBets(App& app, std::string_view mode, int c) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    const bool sim = mode == "sim";
+    DrawCheckFrame(app, sim);
+    for (;;) {
+        std::int32_t n = 0;
+        if (!AskRange(app, sim, c, n)) return;
+        console.SetColor(15, 1);
+        ClearArea(console, c - 1, 20, 7, 17);
+        const int workingRow = sim ? 1 : 22;
+        ShowWorking(console, workingRow, true);
+        DrawingList drawings;
+        if (sim) {
+            state.statusText = "Creating Random Drawings";
+            ShowStatus(app);
+            drawings = MakeRandomDrawings(n, DrawingSeed(app));
+        } else {
+            state.statusText = "Reading Game History";
+            ShowStatus(app);
+            drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
+        }
+        ShowWorking(console, workingRow, false);
+        state.statusText = sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings";
+        ShowStatus(app);
+        RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
+
+        state.statusText = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
+                               : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
+        ShowStatus(app);
+        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        while (!console.ReadKey().empty()) {
+        }
+        if (console.WaitKey() == keys::esc) return;
+        console.SetColor(15, 1);
+        ClearArea(console, 1, 80, 4, 22);
+    }
+}
+
+void SimulateBets(App& app) { CheckBets(app, "sim"); }
+
+void CheckBetHistory(App& app) {
+    ProgramState& state = app.state;
+    state.currentExtension = ".dmg";
+    PickFile(app, "game", PickMode::select, "*.dmg");
+    if (state.cancelled) return;
+    state.currentExtension = ".dmb";
+    PickFile(app, "bet", PickMode::select, "*.dmb");
+    if (state.cancelled) return;
+    CheckBets(app, "chk");
+}

@@ -1,0 +1,191 @@
+#include "bets/design_wheel.h"
+
+#include <optional>
+#include <string>
+
+#include "bets/wheel_picture.h"
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/text.h"
+#include "files/new_file.h"
+#include "records/record_file.h"
+#include "records/record_screen.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+// One digit in lo..hi at (row, col), asked until it fits; nullopt on Esc.
+std::optional<char> AskDigit(App& app, int row, int col, int color, int lo, int hi) {
+    for (;;) {
+        std::string text = EnterDigits(app.console, 1, row, col, color);
+        if (text == keys::esc) return std::nullopt;
+        if (text[0] - '0' >= lo && text[0] - '0' <= hi) return text[0];
+        Beep(app.console);
+    }
+}
+
+// An empty D is stored as "z"; any digit is taken, "0" meaning no position D.
+std::optional<char> AskAmountD(App& app, int c) {
+    for (;;) {
+        std::string text = EnterName(app.console, 1, 15, c + 18, 0);
+        if (text == keys::esc) return std::nullopt;
+        if (text.empty()) {
+            app.console.SetColor(0, 7);
+            app.console.WriteAt(15, c + 18, " ");
+            return 'z';
+        }
+        if (text[0] >= '0' && text[0] <= '9') return text[0];
+        Beep(app.console);
+    }
+}
+
+void DrawWheelFrame(App& app) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 3, std::string(76, ' '));
+    console.WriteAt(1, 3, "FILE: ");
+    console.SetColor(14, 1);
+    console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
+    console.SetColor(15, 1);
+    ClearArea(console, 1, 80, 2, 23);
+    console.WriteAt(2, 3, app.state.doubleRule);
+    console.WriteAt(23, 3, app.state.doubleRule);
+}
+}  // namespace
+
+void DesignWheel(App& app, int c, Record& record) {
+    Console& console = app.console;
+    app.state.cancelled = false;
+    console.SetColor(14, 1);
+    console.WriteAt(1, 9, UpperCase(app.state.currentFileName));
+
+    for (;;) {   // Esc after the first amount starts the grid again
+        console.SetColor(0, 7);
+        FillShadowed(console, 12, 16, c, 21);
+        DrawEntryGrid(app, c, 12);
+
+        Prompt(app, "Enter The Amount Of Numbers For Position A");
+        auto a = AskDigit(app, 15, c + 3, 4, 1, 9);
+        if (!a) {
+            app.state.cancelled = true;
+            return;
+        }
+        Prompt(app, "Enter The Amount Of Numbers For Position B");
+        auto b = AskDigit(app, 15, c + 8, 0, 1, 9);
+        if (!b) continue;
+        Prompt(app, "Enter The Amount Of Numbers For Position C");
+        auto cc = AskDigit(app, 15, c + 13, 4, 1, 9);
+        if (!cc) continue;
+        Prompt(app, "Enter The Amount Of Numbers For Position D");
+        auto d = AskAmountD(app, c);
+        if (!d) continue;
+        if (!AcceptRecord(app)) continue;
+
+        record = Record{};
+        record.SetDate(std::string{*a, *b, *cc, *d});
+        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        file.WriteRecord(1, record);
+        file.Close();
+        return;
+    }
+}
+
+void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, Record& record) {
+    Console& console = app.console;
+    app.state.cancelled = false;
+    {
+        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        record = file.ReadRecord(1);   // its dateText, the shape, rides on every line
+        file.Close();
+    }
+    record.deleteMark = 0;
+    const WheelShape shape = DecodeWheelShape(record);
+
+    if (TotalAmount(shape) > smallPictureLimit) {
+        console.SetColor(15, 1);
+        ClearArea(console, 1, 80, 3, 23);
+        DrawWheelPicture(app, "wheel", shape);
+        entryColumn = 50;
+    } else {
+        DrawWheelPicture(app, "wheel", shape);
+        entryColumn = 30;
+    }
+    const int c = entryColumn;
+
+    auto ask = [&](std::string_view name, int index, int col, int color, int amount) {
+        Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
+        return AskDigit(app, 16, col, color, 1, amount);
+    };
+    for (;;) {   // Esc after position A starts the line again
+        console.SetColor(0, 7);
+        FillShadowed(console, 12, 17, c, 21);
+        DrawEntryGrid(app, c, 13);
+        console.WriteAt(12, c + 1, "TICKET #" + PlainNumber(ticketNumber));
+
+        auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
+        if (!a) {
+            app.state.cancelled = true;
+            return;
+        }
+        auto b = ask("Clubs", 1, c + 8, 0, shape.amountB);
+        if (!b) continue;
+        auto cc = ask("Diamonds", 2, c + 13, 4, shape.amountC);
+        if (!cc) continue;
+        char d = noNumberMark;
+        if (!HasPositionD(shape)) {
+            console.SetColor(0, 7);
+            console.WriteAt(16, c + 18, " ");
+        } else {
+            auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
+            if (!typed) continue;
+            d = *typed;
+        }
+        record.posA = *a;
+        record.posB = *b;
+        record.posC = *cc;
+        record.posD = d;
+        if (AcceptRecord(app)) return;
+    }
+}
+
+void EnterWheelFormula(App& app) {
+    Console& console = app.console;
+    int entryColumn = 30;
+    bool firstLine = true;
+    for (std::int32_t ticketNumber = 1;; ++ticketNumber) {
+        Record record;
+        EnterFormulaTicket(app, entryColumn, ticketNumber, record);
+        if (app.state.cancelled) {
+            app.state.cancelled = false;
+            return;
+        }
+        console.SetColor(31, 1);
+        console.WriteAt(1, 25, "** UPDATING FILE **");
+        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        // The first line goes over record 1, which until then holds the shape alone.
+        std::int32_t n = firstLine ? 0 : file.recordCount();
+        firstLine = false;
+        file.WriteRecord(n + 1, record);
+        file.Close();
+        console.SetColor(15, 1);
+        console.WriteAt(1, 25, std::string(21, ' '));
+    }
+}
+
+void DesignNewWheel(App& app) {
+    app.state.currentFileName.clear();
+    DrawWheelFrame(app);
+    if (!NameNewFile(app, "wheel")) return;
+    Record record;
+    DesignWheel(app, 30, record);
+    if (app.state.cancelled) {
+        app.state.cancelled = false;
+        return;
+    }
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");
+    EnterWheelFormula(app);
+}

@@ -1,0 +1,98 @@
+#include "bets/merge_bets.h"
+
+#include <string>
+#include <sys/stat.h>
+
+#include "console/console.h"
+#include "console/failure.h"
+#include "console/keys.h"
+#include "files/file_names.h"
+#include "records/record_file.h"
+#include "records/write_whole_file.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+void AppendRecords(const std::filesystem::path& folder, std::string_view name, std::string& bytes) {
+    const std::filesystem::path path = FilePath(folder, name);
+    // Opening would create a missing file; a missing input is an error instead.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound};
+    RecordFile file = RecordFile::Open(path);
+    const std::int32_t count = file.recordCount();
+    constexpr std::int32_t chunk = 8192;
+    for (std::int64_t start = 1; start <= count; start += chunk) {
+        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(count, start + chunk - 1));
+        for (const Record& record : file.ReadRecords(static_cast<std::int32_t>(start), end)) {
+            const RecordBytes encoded = EncodeRecord(record);
+            bytes.append(encoded.begin(), encoded.end());
+        }
+    }
+    file.Close();
+}
+
+// The three names; false on Esc at the first.
+bool AskNames(App& app, std::string names[3]) {
+    Console& console = app.console;
+    const char* prompts[] = {"Enter Name Of First Bet File To Merge", "Enter Name Of Second Bet File To Merge",
+                             "Enter Name Of New Bet File To Hold Merged Files"};
+    for (;;) {
+        console.SetColor(15, 1);
+        console.WriteAt(12, 33, "FILE # 1  ........");
+        console.WriteAt(13, 33, "FILE # 2  ........");
+        console.WriteAt(14, 33, "NEW FILE  ........");
+        bool restart = false;
+        for (int i = 0; i < 3 && !restart; ++i) {
+            app.state.statusText = prompts[i];
+            ShowStatus(app);
+            std::string typed = EnterText(console, 8, 12 + i, 43, 15);
+            if (typed == keys::esc) {
+                if (i == 0) return false;
+                restart = true;
+            } else {
+                names[i] = typed;
+            }
+        }
+        if (!restart) return true;
+    }
+}
+}  // namespace
+
+std::string MergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second) {
+    std::string bytes;
+    AppendRecords(folder, first, bytes);
+    AppendRecords(folder, second, bytes);
+    return bytes;
+}
+
+void MergeBetFiles(App& app) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 1, std::string(80, ' '));
+    console.WriteAt(1, 3, "MERGE BET FILES");
+    console.WriteAt(2, 3, state.doubleRule);
+    ClearArea(console, 1, 80, 3, 23);
+    DrawFrame(console, 31, 52, 11, 15);
+
+    std::string names[3];
+    if (!AskNames(app, names)) return;
+    for (std::string& name : names) {
+        CheckPlainName(name);
+        name += ".dmb";
+    }
+
+    state.statusText = "Merging Files.  Creating New Bet File";
+    ShowStatus(app);
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, " (WORKING)");
+    const std::string bytes = MergedBets(app.folder, names[0], names[1]);
+    const std::string target = ResolveName(app.folder, names[2]);
+    WriteWholeFile(app.folder / target, bytes);
+    state.currentFileName = target;
+    state.betFileName = target;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}

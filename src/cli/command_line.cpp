@@ -1,0 +1,360 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <iostream>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cli/export_csv.h"
+#include "cli/import_history.h"
+#include "console/failure.h"
+#include "files/file_names.h"
+#include "records/replace_file.h"
+
+namespace {
+constexpr std::string_view usage =
+    "usage: quorvane\n"
+    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
+    "       quorvane export FILE [-o OUT.csv]\n"
+    "       quorvane --help | --version\n";
+
+constexpr std::string_view help =
+    "Quorvane Daily keeps the drawings of daily pick-3 and pick-4 lotteries and\n"
+    "reports on them. Started without arguments it is the full-screen program,\n"
+    "working on the files of the current folder.\n"
+    "\n"
+    "usage: quorvane\n"
+    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
+    "       quorvane export FILE [-o OUT.csv]\n"
+    "       quorvane --help | --version\n"
+    "\n"
+    "import reads a history of drawings from a text or CSV file and writes it to\n"
+    "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
+    "source. A line holds a date, an optional draw time and the drawing, in fields\n"
+    "separated by commas, semicolons, tabs or blanks. A first line without a date\n"
+    "is a header and is skipped.\n"
+    "  dates      MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD, DD.MM.YYYY; slash\n"
+    "             dates are month first unless the file's own dates show the day\n"
+    "             first (13/05/2026); a two-digit year is 19YY from 70, else 20YY\n"
+    "  drawing    one field (407, 4071, 4-0-7, \"4 0 7\", \"4,0,7\") or three or\n"
+    "             four one-digit fields\n"
+    "  draw time  midday/evening, day/night, M/E or a clock time (12:59, 7:50 PM)\n"
+    "Fields before the date and after the drawing (draw numbers, bonus balls,\n"
+    "prizes) are ignored. A line that cannot be read is never guessed at: nothing\n"
+    "is written and the first ten such lines are listed. Without --append the game\n"
+    "file must be new or empty.\n"
+    "  --append    add only the drawings after the game file's last record\n"
+    "  --skip-bad  write the readable lines and say how many were skipped\n"
+    "\n"
+    "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
+    "standard output: a header row, then one row per record.\n"
+    "  -o OUT.csv  write to OUT.csv instead\n"
+    "\n"
+    "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+
+constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
+constexpr size_t listedBadLines = 10;
+
+struct UsageError {
+    std::string message;
+};
+// Printed as "quorvane: " and the message.
+struct CommandError {
+    std::string message;
+};
+
+struct Arguments {
+    std::string command;
+    std::vector<std::string> operands;
+    bool help = false;
+    bool version = false;
+    bool append = false;
+    bool skipBad = false;
+    std::optional<std::string> output;
+};
+
+Arguments Parse(const std::vector<std::string>& args) {
+    Arguments parsed;
+    bool options = true;
+    auto setOutput = [&](std::string value) {
+        if (parsed.output) throw UsageError{"-o is given twice"};
+        parsed.output = std::move(value);
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--help" || arg == "-h") parsed.help = true;
+            else if (arg == "--version") parsed.version = true;
+            else if (arg == "--append") parsed.append = true;
+            else if (arg == "--skip-bad") parsed.skipBad = true;
+            else if (arg == "-o" || arg == "--output") {
+                if (i + 1 == args.size()) throw UsageError{arg + " needs a file name"};
+                setOutput(args[++i]);
+            } else if (arg.starts_with("--output=")) setOutput(arg.substr(9));
+            else if (arg.starts_with("-o") && arg[2] != '-') setOutput(arg.substr(2));
+            else throw UsageError{"unknown option " + arg};
+        } else if (parsed.command.empty()) {
+            parsed.command = arg;
+        } else {
+            parsed.operands.push_back(arg);
+        }
+    }
+    if (parsed.help || parsed.version) return parsed;
+    if (parsed.command.empty()) throw UsageError{"no command given"};
+    if (parsed.command == "import") {
+        if (parsed.output) throw UsageError{"-o belongs to export"};
+        if (parsed.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
+        if (parsed.operands.size() > 2) throw UsageError{"import takes SOURCE and GAME.dmg only"};
+    } else if (parsed.command == "export") {
+        if (parsed.append || parsed.skipBad)
+            throw UsageError{std::string(parsed.append ? "--append" : "--skip-bad") + " belongs to import"};
+        if (parsed.operands.empty()) throw UsageError{"export needs FILE"};
+        if (parsed.operands.size() > 1) throw UsageError{"export takes one FILE"};
+    } else {
+        throw UsageError{"unknown command " + parsed.command};
+    }
+    return parsed;
+}
+
+CommandError FailureOn(const std::string& name, const Failure& failure) {
+    std::string_view message = FailureMessage(failure.number);
+    return {name + ": " + (message.empty() ? "failure " + std::to_string(failure.number) : std::string(message))};
+}
+
+bool EndsWith(std::string_view name, std::string_view extension) {
+    return name.size() >= extension.size() && EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
+}
+
+std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::path path(name);
+    return path.is_relative() ? folder / path : path;
+}
+
+// A record file is matched against its folder without regard to case, as the full-screen
+// program does, so the two never take GAME.DMG and game.dmg for different files.
+std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::path path = Located(folder, name);
+    try {
+        return path.parent_path() / ResolveName(path.parent_path(), path.filename().string());
+    } catch (const Failure& failure) {
+        throw FailureOn(name, failure);
+    }
+}
+
+// A source may be a pipe (a download read as it arrives); a record file must be a regular
+// file, and a pipe named like one fails at once instead of hanging.
+enum class FileSort { anyReadable, records };
+
+std::string ReadWholeFile(const std::filesystem::path& path, FileSort sort) {
+    const int wait = sort == FileSort::records ? O_NONBLOCK : 0;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | wait);
+    if (fd < 0) ThrowErrno(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info;
+    if (::fstat(fd, &info) != 0) ThrowErrno(errno);
+    if (S_ISDIR(info.st_mode) || (sort == FileSort::records && !S_ISREG(info.st_mode)))
+        throw Failure{failures::pathFileAccessError};
+    std::string bytes;
+    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(errno);
+        }
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Writes the pieces as the file's new content through the crash-safe replacement; a missing
+// file is created empty first and removed again when the replacement fails.
+void WriteSafely(const std::filesystem::path& path, std::span<const FilePiece> pieces) {
+    bool created = false;
+    if (!Exists(path)) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) ThrowErrno(errno);
+        ::close(fd);
+        created = true;
+    }
+    try {
+        ReplaceFile(path, pieces);
+    } catch (...) {
+        if (created) ::unlink(path.c_str());
+        throw;
+    }
+}
+
+std::vector<Record> Records(std::string_view bytes) {
+    std::vector<Record> records(bytes.size() / recordSize);
+    for (size_t i = 0; i < records.size(); ++i) {
+        RecordBytes raw;
+        std::copy_n(bytes.data() + i * recordSize, recordSize, raw.begin());
+        records[i] = DecodeRecord(raw);
+    }
+    return records;
+}
+
+std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "four-number"; }
+
+void ListBadLines(std::ostream& err, const std::vector<BadLine>& badLines) {
+    for (size_t i = 0; i < std::min(badLines.size(), listedBadLines); ++i)
+        err << "  line " << badLines[i].line << ": " << badLines[i].reason << ": " << badLines[i].text << "\n";
+    if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
+}
+
+int Import(const Arguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+    const std::string& sourceName = args.operands[0];
+    const std::string& gameName = args.operands[1];
+    if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
+    const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
+
+    std::string text;
+    try {
+        text = ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable);
+    } catch (const Failure& failure) {
+        throw FailureOn(sourceName, failure);
+    }
+    if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
+    const ParsedHistory history = ParseHistory(text);
+    if (!history.badLines.empty() && !args.skipBad) {
+        const size_t bad = history.badLines.size();
+        err << "quorvane: " << sourceName << ": " << bad << (bad == 1 ? " line" : " lines")
+            << " cannot be read, nothing written (--skip-bad writes the others)\n";
+        ListBadLines(err, history.badLines);
+        return 1;
+    }
+    if (history.drawings.empty())
+        throw CommandError{sourceName + (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
+
+    std::string old;
+    try {
+        if (Exists(gamePath)) old = ReadWholeFile(gamePath, FileSort::records);
+    } catch (const Failure& failure) {
+        throw FailureOn(gameName, failure);
+    }
+    const std::vector<Record> existing = Records(old);
+    if (!existing.empty() && !args.append)
+        throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
+                           " records already; --append adds to them"};
+    size_t first = 0;
+    if (!existing.empty()) {
+        int fileNumbers = existing.back().posD == noNumberMark ? 3 : 4;
+        if (fileNumbers != history.numbers)
+            throw CommandError{sourceName + ": a " + NumbersName(history.numbers) + " history cannot go into the " +
+                               NumbersName(fileNumbers) + " game file " + gameName};
+        AppendStart start = FindAppendStart(existing, history.drawings);
+        if (!start.agrees)
+            throw CommandError{gameName + " and " + sourceName + " disagree: " + start.reason + "; nothing written"};
+        first = start.first;
+    }
+
+    const size_t written = history.drawings.size() - first;
+    if (written > 0) {
+        std::string bytes;
+        bytes.reserve(written * recordSize);
+        for (size_t i = first; i < history.drawings.size(); ++i) {
+            RecordBytes encoded = EncodeRecord(GameRecordOf(history.drawings[i]));
+            bytes.append(encoded.begin(), encoded.end());
+        }
+        const std::int64_t kept = static_cast<std::int64_t>(existing.size()) * recordSize;
+        std::vector<FilePiece> pieces;
+        if (kept > 0) pieces.push_back({0, kept, {}});
+        pieces.push_back({0, 0, std::move(bytes)});
+        pieces.push_back({kept, FilePiece::toEnd, {}});   // bytes behind the last whole record stay behind
+        try {
+            WriteSafely(gamePath, pieces);
+        } catch (const Failure& failure) {
+            throw FailureOn(gameName, failure);
+        }
+    }
+
+    if (!history.badLines.empty()) {
+        err << "quorvane: " << sourceName << ": skipped:\n";
+        ListBadLines(err, history.badLines);
+    }
+    out << gameName << ": " << history.drawings.size() << (history.drawings.size() == 1 ? " drawing" : " drawings")
+        << " read, " << written << " written";
+    if (written == 0) out << " (none after its last record)";
+    out << ", " << history.badLines.size() << " skipped";
+    if (written > 0)
+        out << ", " << DateText(history.drawings[first].date) << " to " << DateText(history.drawings.back().date);
+    out << "\n";
+    return 0;
+}
+
+int Export(const Arguments& args, const std::filesystem::path& folder, std::ostream& out) {
+    const std::string& name = args.operands[0];
+    std::string_view kind = EndsWith(name, ".dmg") ? "game" : EndsWith(name, ".dmb") ? "bet" : EndsWith(name, ".dmw") ? "wheel" : "";
+    if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(LocatedRecordFile(folder, name), FileSort::records);
+    } catch (const Failure& failure) {
+        throw FailureOn(name, failure);
+    }
+    std::string csv = ExportCsv(Records(bytes), kind);
+    if (!args.output) {
+        out << csv;
+        out.flush();
+        if (!out) throw CommandError{"standard output: the CSV could not be written"};
+        return 0;
+    }
+    const std::string& outName = *args.output;
+    // A slip of the arguments must not put CSV in place of records.
+    if (EndsWith(outName, ".dmg") || EndsWith(outName, ".dmb") || EndsWith(outName, ".dmw"))
+        throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
+    const FilePiece pieces[] = {{0, 0, std::move(csv)}};
+    try {
+        WriteSafely(Located(folder, outName), pieces);
+    } catch (const Failure& failure) {
+        throw FailureOn(outName, failure);
+    }
+    return 0;
+}
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
+                   std::ostream& err) {
+    try {
+        Arguments parsed = Parse(args);
+        if (parsed.help) {
+            out << help;
+            return 0;
+        }
+        if (parsed.version) {
+            out << version;
+            return 0;
+        }
+        return parsed.command == "import" ? Import(parsed, folder, out, err) : Export(parsed, folder, out);
+    } catch (const UsageError& error) {
+        err << "quorvane: " << error.message << "\n" << usage;
+        return 2;
+    } catch (const CommandError& error) {
+        err << "quorvane: " << error.message << "\n";
+    } catch (const Failure& failure) {
+        err << "quorvane: failure " << failure.number << " (" << FailureMessage(failure.number) << ")\n";
+    } catch (const std::bad_alloc&) {
+        err << "quorvane: " << FailureMessage(failures::outOfMemory) << "\n";
+    }
+    return 1;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunCommandLine(args, ".", std::cout, std::cerr);
+}

@@ -1,0 +1,15 @@
+// The command line beside the full-screen program: import a drawing history into a game file,
+// export a record file as CSV, --help and --version. It never touches the terminal.
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// args without the program's name; relative paths are taken from folder. Returns the exit
+// status: 0 done, 1 failed (one line "quorvane: ..." on err), 2 wrong usage (usage on err).
+int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
+                   std::ostream& err);
+
+// The same over the process's arguments, standard output and error, and the current folder.
+int RunCommandLine(int argc, char** argv);

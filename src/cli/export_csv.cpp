@@ -1,0 +1,68 @@
+#include "cli/export_csv.h"
+
+#include "console/cp437.h"
+
+namespace {
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// One field: trailing blanks dropped, code page 437 turned into UTF-8, quoted when a
+// spreadsheet would otherwise split or trim it.
+void AppendField(std::string& out, std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == ' ') bytes.remove_suffix(1);
+    std::string text;
+    for (char ch : bytes) {
+        auto code = static_cast<unsigned char>(ch);
+        if (code >= 32 && code < 127) text += ch;
+        else AppendUtf8(text, Cp437ToUnicode(code));
+    }
+    bool quote = !text.empty() && (text.front() == ' ' || text.find_first_of(",\"") != std::string::npos);
+    if (!quote) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char ch : text) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+}  // namespace
+
+std::string ExportCsv(const std::vector<Record>& records, std::string_view kind) {
+    const bool wheel = kind == "wheel";
+    std::string out = wheel ? "Shape,Record,A,B,C,D\n" : "Record,Date,A,B,C,D\n";
+    std::string shape;
+    if (wheel && !records.empty()) {
+        WheelShape amounts = DecodeWheelShape(records.front());
+        for (int amount : {amounts.amountA, amounts.amountB, amounts.amountC}) shape += std::to_string(amount);
+        if (amounts.amountD != 0) shape += std::to_string(amounts.amountD);
+    }
+    out.reserve(out.size() + records.size() * 24);
+    std::int64_t number = 0;
+    for (const Record& record : records) {
+        if (wheel) out += shape + ",";
+        out += std::to_string(++number);
+        if (!wheel) out += ',';
+        if (!wheel && kind != "bet") AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
+        for (int p = 0; p < 4; ++p) {
+            out += ',';
+            char ch = record.Position(p);
+            if (p == 3 && ch == noNumberMark) continue;
+            AppendField(out, std::string_view(&ch, 1));
+        }
+        out += '\n';
+    }
+    return out;
+}

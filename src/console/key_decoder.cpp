@@ -1,0 +1,201 @@
+#include "console/key_decoder.h"
+
+#include "console/curses_keys.h"
+#include "console/keys.h"
+
+namespace {
+constexpr char esc = '\x1b';
+// Far longer than any key a terminal sends: a run past it is noise, cut so the wait is bounded.
+constexpr size_t longestSequence = 256;
+
+struct Step {
+    enum Kind { key, drop, needMore } kind;
+    size_t length = 0;
+    std::string value;
+};
+
+Step KeyStep(size_t length, std::string value) { return {Step::key, length, std::move(value)}; }
+Step Drop(size_t length) { return {Step::drop, length, {}}; }
+const Step needMore{Step::needMore, 0, {}};
+
+std::string FromCharacter(char32_t ch) {
+    std::string value = KeyFromCharacter(ch);
+    // A character outside the code page (or NUL) is still a key pressed: refused, not lost.
+    return value.empty() ? keys::unknown : value;
+}
+
+std::string FunctionKey(int n) { return n <= 10 ? keys::Extended(58 + n) : n == 11 ? keys::f11 : keys::f12; }
+
+// ESC [ n ~ and rxvt's ESC [ n ^ / $ / @ (the same key with Ctrl, Shift or both).
+std::string TildeKey(int n) {
+    switch (n) {
+    case 1: case 7: return keys::home;
+    case 2: return keys::ins;
+    case 3: return keys::del;
+    case 4: case 8: return keys::end;
+    case 5: return keys::pgUp;
+    case 6: return keys::pgDn;
+    case 11: case 12: case 13: case 14: case 15: return FunctionKey(n - 10);
+    case 17: case 18: case 19: case 20: case 21: return FunctionKey(n - 11);
+    case 23: return keys::f11;
+    case 24: return keys::f12;
+    default: return keys::unknown;
+    }
+}
+
+// The letter finals shared by CSI and SS3 (SS3 adds the keypad in application mode).
+std::string LetterKey(char final, bool ss3) {
+    switch (final) {
+    case 'A': case 'a': return keys::up;   // lower case: rxvt's arrows with Shift or Ctrl
+    case 'B': case 'b': return keys::down;
+    case 'C': case 'c': return keys::right;
+    case 'D': case 'd': return keys::left;
+    case 'H': return keys::home;
+    case 'F': return keys::end;
+    case 'P': return keys::f1;
+    case 'Q': return keys::Extended(60);
+    case 'R': return keys::Extended(61);
+    case 'S': return keys::Extended(62);
+    default: break;
+    }
+    if (!ss3) return keys::unknown;
+    if (final >= 'p' && final <= 'y') return std::string(1, static_cast<char>('0' + final - 'p'));
+    switch (final) {
+    case 'M': return keys::enter;
+    case 'j': return "*";
+    case 'k': return "+";
+    case 'l': return ",";
+    case 'm': return "-";
+    case 'n': return ".";
+    case 'o': return "/";
+    case 'X': return "=";
+    default: return keys::unknown;
+    }
+}
+
+bool IsFinal(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
+
+// s starts with ESC [ or ESC O.
+Step Sequence(std::string_view s) {
+    bool ss3 = s[1] == 'O';
+    size_t i = 2;
+    if (!ss3 && s.size() > 2 && s[2] == '[') {
+        // The Linux console's F1-F5: ESC [ [ A to E.
+        if (s.size() == 3) return needMore;
+        auto b = static_cast<unsigned char>(s[3]);
+        if (b >= 'A' && b <= 'E') return KeyStep(4, FunctionKey(b - 'A' + 1));
+        return IsFinal(b) ? KeyStep(4, keys::unknown) : KeyStep(3, keys::unknown);
+    }
+    size_t paramsStart = i;
+    // Parameters (digits, ";", private markers), then intermediates; "$" ends rxvt's Shift keys.
+    while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x30 && static_cast<unsigned char>(s[i]) <= 0x3F) ++i;
+    size_t paramsEnd = i;
+    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F && s[i] != '$') ++i;
+    if (i >= longestSequence) return KeyStep(i, keys::unknown);
+    if (i == s.size()) return needMore;
+    auto final = static_cast<unsigned char>(s[i]);
+    // A byte that cannot be in a sequence cuts it; that byte starts the next key.
+    if (!IsFinal(final) && final != '$') return KeyStep(i, keys::unknown);
+    std::string_view params = s.substr(paramsStart, paramsEnd - paramsStart);
+    if (paramsEnd != i || (!params.empty() && (params[0] < '0' || params[0] > ';')))
+        return KeyStep(i + 1, keys::unknown);   // intermediates or a private marker: no key
+    if (final == '~' || final == '^' || final == '$' || final == '@') {
+        if (ss3 || params.empty()) return KeyStep(i + 1, keys::unknown);
+        int n = 0;
+        for (char ch : params) {
+            if (ch == ';') break;   // what follows is the modifier
+            if (ch < '0' || ch > '9' || n > 1000) return KeyStep(i + 1, keys::unknown);
+            n = n * 10 + (ch - '0');
+        }
+        return KeyStep(i + 1, TildeKey(n));
+    }
+    return KeyStep(i + 1, LetterKey(static_cast<char>(final), ss3));
+}
+
+Step Utf8(std::string_view s) {
+    auto lead = static_cast<unsigned char>(s[0]);
+    if (lead < 0xC2 || lead > 0xF4) return Drop(1);
+    size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        if (k >= s.size()) return needMore;
+        auto b = static_cast<unsigned char>(s[k]);
+        unsigned char low = 0x80, high = 0xBF;
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+        if (k == 1 && lead == 0xE0) low = 0xA0;
+        if (k == 1 && lead == 0xED) high = 0x9F;
+        if (k == 1 && lead == 0xF0) low = 0x90;
+        if (k == 1 && lead == 0xF4) high = 0x8F;
+        if (b < low || b > high) return Drop(k);   // b starts the next key
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return KeyStep(length, FromCharacter(cp));
+}
+
+Step Escape(std::string_view s) {
+    if (s.size() == 1) return needMore;
+    auto b = static_cast<unsigned char>(s[1]);
+    if (b == '[' || b == 'O') return Sequence(s);
+    if (b == static_cast<unsigned char>(esc)) {
+        // ESC ESC [ ... is Alt with a named key (rxvt); anything else is two Escs.
+        if (s.size() == 2) return needMore;
+        if (s[2] != '[' && s[2] != 'O') return KeyStep(1, keys::esc);
+        Step inner = Sequence(s.substr(1));
+        if (inner.kind == Step::needMore) return needMore;
+        return KeyStep(inner.length + 1, keys::unknown);
+    }
+    if (b >= 0x80) {
+        // Alt with a character beyond ASCII.
+        Step inner = Utf8(s.substr(1));
+        if (inner.kind == Step::needMore) return needMore;
+        return inner.kind == Step::key ? KeyStep(inner.length + 1, keys::unknown) : KeyStep(1, keys::esc);
+    }
+    return KeyStep(2, keys::unknown);   // Alt with a letter, digit or control key
+}
+
+Step DecodeOne(std::string_view s) {
+    auto b = static_cast<unsigned char>(s[0]);
+    if (b == static_cast<unsigned char>(esc)) return Escape(s);
+    if (b >= 0x80) return Utf8(s);
+    return KeyStep(1, FromCharacter(b));
+}
+}  // namespace
+
+void KeyDecoder::Feed(std::string_view bytes) {
+    pending.append(bytes);
+    Decode(false);
+}
+
+void KeyDecoder::Expire() { Decode(true); }
+
+std::string KeyDecoder::Next() {
+    if (ready.empty()) return "";
+    std::string key = std::move(ready.front());
+    ready.pop_front();
+    return key;
+}
+
+void KeyDecoder::Decode(bool expired) {
+    size_t pos = 0;
+    while (pos < pending.size()) {
+        std::string_view rest = std::string_view(pending).substr(pos);
+        Step step = DecodeOne(rest);
+        if (step.kind == Step::needMore) {
+            if (!expired) break;
+            if (rest[0] != esc) {
+                pos = pending.size();   // a cut character
+                break;
+            }
+            if (rest.size() == 1) {
+                step = KeyStep(1, keys::esc);
+            } else if (rest[1] == esc && rest.size() == 2) {
+                step = KeyStep(1, keys::esc);   // Esc pressed twice
+            } else {
+                step = KeyStep(rest.size(), keys::unknown);   // a cut sequence
+            }
+        }
+        if (step.kind == Step::key) ready.push_back(std::move(step.value));
+        pos += step.length;
+    }
+    pending.erase(0, pos);
+}

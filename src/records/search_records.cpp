@@ -1,0 +1,209 @@
+#include "records/search_records.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "records/enter_drawing.h"
+#include "records/record_file.h"
+#include "records/record_screen.h"
+#include "ui/app.h"
+#include "ui/entry_field.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr int firstRow = 3;
+constexpr int lastRow = 22;
+constexpr int pageSize = lastRow - firstRow + 1;
+constexpr int positionCols[] = {22, 24, 26, 28};
+
+RecordFile OpenCurrent(App& app) { return OpenRecordFile(app.folder, app.state.currentFileName); }
+
+void DrawFrame(App& app) {
+    app.state.statusText.clear();
+    ShowStatus(app);
+    DrawRecordFrame(app);
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, 49, "             SEARCH DATABASE");
+}
+
+// The file's first records as the browser's first page; returns the record count.
+std::int32_t ListFirstPage(App& app, bool showDate) {
+    RecordFile file = OpenCurrent(app);
+    const std::int32_t count = file.recordCount();
+    std::vector<Record> records;
+    if (count > 0) records = file.ReadRecords(1, std::min(count, pageSize));
+    file.Close();
+    app.console.SetColor(15, 1);
+    for (size_t i = 0; i < records.size(); ++i)
+        app.console.WriteAt(firstRow + static_cast<int>(i), 4,
+                            ListingLine(static_cast<std::int64_t>(i) + 1, records[i], showDate));
+    return count;
+}
+
+void DrawRangePanel(Console& console, int c) {
+    console.SetColor(0, 7);
+    FillShadowed(console, 7, 15, c, 18);
+    console.SetColor(0, 7);
+    console.WriteAt(9, c + 2, "First");
+    console.WriteAt(10, c + 2, "Record ......");
+    console.WriteAt(12, c + 2, "Last");
+    console.WriteAt(13, c + 2, "Record ......");
+}
+
+// A record number typed with EnterName: empty takes byDefault; lo..hi or a beep; nullopt on Esc.
+std::optional<std::int32_t> AskNumber(App& app, int row, int col, std::int32_t byDefault, std::int32_t lo,
+                                      std::int32_t hi) {
+    for (;;) {
+        std::string text = EnterName(app.console, 6, row, col, 0);
+        if (text == keys::esc) return std::nullopt;
+        if (auto number = NumberInRange(text.empty() ? std::to_string(byDefault) : text, lo, hi)) {
+            app.console.WriteAt(row, col, SixDigits(*number));
+            return number;
+        }
+        Beep(app.console);
+    }
+}
+
+// The range panel's two prompts; false when the user left at the first.
+bool AskRange(App& app, int c, std::int32_t count) {
+    ProgramState& state = app.state;
+    for (;;) {
+        DrawRangePanel(app.console, c);
+        Prompt(app, "Enter Number Of First Record To Search (Default = 1)");
+        auto first = AskNumber(app, 10, c + 9, 1, 1, count);
+        if (!first) return false;
+        state.firstRecord = *first;
+        Prompt(app, "Enter Number Of Last Record To Search (Default = " + TrimmedNumber(count) + ")");
+        auto last = AskNumber(app, 13, c + 9, count, *first, count);
+        if (!last) continue;
+        state.lastRecord = *last;
+        app.console.SetColor(15, 1);
+        ClearArea(app.console, c - 1, 20, 7, 16);
+        return true;
+    }
+}
+
+struct Results {
+    App& app;
+    const Record& pattern;
+    bool showDate;
+    std::int32_t pageMark = 0;
+
+    // Records s onwards of the range, the equal positions blinking with a beep each.
+    void ShowPage(std::int32_t s) {
+        Console& console = app.console;
+        const std::int32_t last = std::min(app.state.lastRecord, s + pageSize - 1);
+        std::vector<Record> records;
+        {
+            RecordFile file = OpenCurrent(app);
+            if (s <= last) records = file.ReadRecords(s, last);
+            file.Close();
+        }
+        console.SetColor(15, 1);
+        for (size_t i = 0; i < records.size(); ++i) {
+            const int row = firstRow + static_cast<int>(i);
+            const Record& record = records[i];
+            console.WriteAt(row, 4, ListingLine(s + static_cast<std::int64_t>(i), record, showDate));
+            const unsigned equal = MatchedPositions(pattern, record);
+            for (int p = 0; p < 4; ++p) {
+                if ((equal & (1u << p)) == 0) continue;
+                console.SetColor(31, 1);
+                Beep(console);
+                console.WriteAt(row, positionCols[p], std::string(1, record.Position(p)));
+                console.SetColor(15, 1);
+            }
+            console.WriteAt(row, 33, FormatNumber("####", std::popcount(equal)));
+        }
+        pageMark = records.size() == pageSize ? last : app.state.lastRecord + 1;
+    }
+
+    void TurnTo(std::int32_t s) {
+        app.console.SetColor(15, 1);
+        ClearArea(app.console, 1, 40, firstRow, lastRow);
+        ShowPage(s);
+    }
+
+    // The result screen's keys until Esc.
+    void Run() {
+        Console& console = app.console;
+        const std::int32_t first = app.state.firstRecord;
+        const std::int32_t last = app.state.lastRecord;
+        ShowPage(first);
+        for (;;) {
+            std::string key = console.WaitKey();
+            if (key == keys::esc) return;
+            if (key == keys::home) {
+                TurnTo(first);
+            } else if (key == keys::end) {
+                TurnTo(std::max(last - pageSize, first - 1) + 1);
+            } else if (key == keys::pgUp) {
+                std::int32_t m = pageMark - 2 * pageSize;
+                TurnTo(m >= first ? m + 1 : first);
+            } else if (key == keys::pgDn) {
+                TurnTo(pageMark < last ? pageMark + 1 : first);
+            }
+        }
+    }
+};
+
+void ShowResultFrame(App& app) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    ClearArea(console, 1, 80, firstRow, lastRow);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 32, "Matched");
+    app.state.statusText = "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT";
+    ShowStatus(app);
+    MarkStatusKeys(app, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
+}
+}  // namespace
+
+unsigned MatchedPositions(const Record& pattern, const Record& record) {
+    unsigned equal = 0;
+    const int positions = record.posD == noNumberMark ? 3 : 4;
+    for (int p = 0; p < positions; ++p) {
+        char wanted = pattern.Position(p);
+        if (wanted == ' ' || wanted == noNumberMark) continue;
+        if (wanted == record.Position(p)) equal |= 1u << p;
+    }
+    return equal;
+}
+
+void SearchRecords(App& app, std::string_view kind, int boxColumn) {
+    Console& console = app.console;
+    const int c = boxColumn;
+    const bool showDate = IsGameKind(kind);
+    DrawFrame(app);
+    bool backToPattern = false;
+    for (;;) {
+        const std::int32_t count = ListFirstPage(app, showDate);
+        if (!backToPattern && !AskRange(app, c, count)) return;
+        backToPattern = false;
+
+        Record pattern;
+        for (;;) {
+            EnterDrawing(app, "search", c, pattern);
+            if (!app.state.cancelled) break;
+            // Left at position A: the range again.
+            console.SetColor(15, 1);
+            ClearArea(console, c - 1, 25, 10, 16);
+            if (!AskRange(app, c, count)) return;
+        }
+
+        ShowResultFrame(app);
+        Results results{app, pattern, showDate};
+        results.Run();
+        console.SetColor(0, 7);
+        console.WriteAt(2, 32, std::string(10, ' '));
+        console.SetColor(15, 1);
+        ClearArea(console, 1, 80, firstRow, lastRow);
+        backToPattern = true;
+    }
+}

@@ -1,0 +1,17 @@
+// The database search: a pattern of up to four numbers compared with every record of a range.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "records/record.h"
+
+struct App;
+
+// kind "game" or "bet" on app.state.currentFileName, the range panel and the pattern box from
+// boxColumn. The range goes to app.state.firstRecord and lastRecord. Returns on Esc at the
+// first range prompt; only reads the file.
+void SearchRecords(App& app, std::string_view kind, int boxColumn);
+
+// The positions of record equal to pattern, as bits 0 (A) to 3 (D). A blank or the no-number
+// mark in the pattern takes no part, and D is not compared for a three-number record.
+unsigned MatchedPositions(const Record& pattern, const Record& record);

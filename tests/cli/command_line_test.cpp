@@ -1,0 +1,268 @@
+#include "cli/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "files/unprivileged.h"
+#include "records/add_records.h"
+#include "support/test_app.h"
+
+namespace {
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Cli(const TestApp& app, const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    int status = RunCommandLine(args, app.folder.path, out, err);
+    return {status, out.str(), err.str()};
+}
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+const char* const download =
+    "Draw Date,Draw Time,Winning Numbers\n"
+    "12/19/2026,Evening,4-0-7\n"
+    "12/19/2026,Midday,1-2-3\n"
+    "01/05/2026,Evening,9-9-9\n";
+}  // namespace
+
+TEST(CommandLine, ImportWritesTheBytesTheAddScreenWrites) {
+    TestApp typed("1{Enter}5{Enter}26999{Enter}{Enter}" "121926123{Enter}{Enter}" "121926407{Enter}{Enter}{Esc}");
+    typed.state.currentFileName = "typed.dmg";
+    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, "game", AddMode::add); }));
+
+    TestApp app;
+    app.WriteFile("pick.csv", download);
+    Outcome run = Cli(app, {"import", "pick.csv", "pick.dmg"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "pick.dmg: 3 drawings read, 3 written, 0 skipped, 01/05/2026 to 12/19/2026\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(app.ReadFile("pick.dmg"), typed.ReadFile("typed.dmg"));
+    EXPECT_EQ(app.ReadFile("pick.dmg").substr(0, 13), std::string("01/05/26999A\0", 13));
+}
+
+TEST(CommandLine, UsageAndExitStatuses) {
+    TestApp app;
+    app.WriteFile("pick.csv", download);
+    app.WriteFile("full.dmg", std::string("12/31/26123A\0", 13));
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string_view out;   // a part of standard output
+        std::string_view err;   // a part of standard error
+    } cases[] = {
+        {{"--help"}, 0, "YYYY-MM-DD", ""},
+        {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
+        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a\n", ""},
+        {{"frob"}, 2, "", "quorvane: unknown command frob\nusage: quorvane\n"},
+        {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg\nusage:"},
+        {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg only"},
+        {{"import", "--frob", "pick.csv", "a.dmg"}, 2, "", "quorvane: unknown option --frob\n"},
+        {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export"},
+        {{"export", "full.dmg", "--append"}, 2, "", "--append belongs to import"},
+        {{"export", "full.dmg", "-o"}, 2, "", "-o needs a file name"},
+        {{"export"}, 2, "", "export needs FILE"},
+        {{"--append"}, 2, "", "no command given"},
+        {{"import", "missing.csv", "a.dmg"}, 1, "", "quorvane: missing.csv: File Not Found\n"},
+        {{"import", ".", "a.dmg"}, 1, "", "quorvane: .: Path/File Access Error\n"},
+        {{"import", "pick.csv", "pick.csv"}, 1, "", "quorvane: pick.csv: the name of a game file ends in .dmg\n"},
+        {{"import", "pick.csv", "FULL.DMG"}, 1, "", "quorvane: FULL.DMG: holds 1 records already; --append adds to them\n"},
+        {{"import", "full.dmg", "new.dmg"}, 1, "", "quorvane: full.dmg: no drawings in the file\n"},
+        {{"export", "pick.csv"}, 1, "", "quorvane: pick.csv: not a game, bet or wheel file (.dmg, .dmb, .dmw)\n"},
+        {{"export", "none.dmg"}, 1, "", "quorvane: none.dmg: File Not Found\n"},
+        {{"export", "full.dmg", "-o", "other.dmb"}, 1, "", "other.dmb: will not write CSV over a game"},
+        {{"export", "--", "full.dmg"}, 0, "1,12/31/26,1,2,3,\n", ""},
+    };
+    for (const auto& c : cases) {
+        Outcome run = Cli(app, c.args);
+        std::string args;
+        for (const auto& arg : c.args) args += arg + " ";
+        EXPECT_EQ(run.status, c.status) << args << run.err;
+        EXPECT_TRUE(Contains(run.out, c.out)) << args << run.out;
+        EXPECT_TRUE(Contains(run.err, c.err)) << args << run.err;
+        if (c.status != 0) EXPECT_EQ(run.out, "") << args;
+    }
+    EXPECT_FALSE(app.Exists("a.dmg"));
+    EXPECT_FALSE(app.Exists("new.dmg"));
+    EXPECT_EQ(app.ReadFile("full.dmg"), std::string("12/31/26123A\0", 13));
+
+    // A pipe named like a game file fails at once, whichever command meets it.
+    ASSERT_EQ(::mkfifo(app.PathOf("pipe.dmg").c_str(), 0600), 0);
+    EXPECT_EQ(Cli(app, {"export", "pipe.dmg"}).err, "quorvane: pipe.dmg: Path/File Access Error\n");
+    EXPECT_EQ(Cli(app, {"import", "pick.csv", "pipe.dmg"}).err, "quorvane: pipe.dmg: Path/File Access Error\n");
+
+    app.WriteFile("empty.csv", "");
+    app.WriteFile("header.csv", "Draw Date,Winning Numbers\n");
+    EXPECT_EQ(Cli(app, {"import", "empty.csv", "a.dmg"}).err, "quorvane: empty.csv: the file is empty\n");
+    EXPECT_EQ(Cli(app, {"import", "header.csv", "a.dmg"}).err, "quorvane: header.csv: no drawings in the file\n");
+}
+
+TEST(CommandLine, ABadLineStopsTheImportUnlessSkipped) {
+    TestApp app;
+    std::string source = "Date,Numbers\n";
+    for (int day = 1; day <= 28; ++day) source += "12/" + std::to_string(day) + "/2026," + (day % 2 ? "123" : "12x") + "\n";
+    app.WriteFile("pick.csv", source);
+
+    Outcome refused = Cli(app, {"import", "pick.csv", "pick.dmg"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_FALSE(app.Exists("pick.dmg"));
+    std::istringstream lines(refused.err);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "quorvane: pick.csv: 14 lines cannot be read, nothing written (--skip-bad writes the others)");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "  line 3: \"12x\" is not a drawing: 12/2/2026,12x");
+    for (int i = 0; i < 9; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, "  line 21: \"12x\" is not a drawing: 12/20/2026,12x");   // the tenth
+    std::getline(lines, line);
+    EXPECT_EQ(line, "  and 4 more");
+
+    Outcome skipped = Cli(app, {"import", "--skip-bad", "pick.csv", "pick.dmg"});
+    EXPECT_EQ(skipped.status, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, "pick.dmg: 14 drawings read, 14 written, 14 skipped, 12/01/2026 to 12/27/2026\n");
+    EXPECT_EQ(app.ReadRecords("pick.dmg").size(), 14u);
+
+    app.WriteFile("bad.csv", "12/01/2026,12x\n");
+    EXPECT_EQ(Cli(app, {"import", "--skip-bad", "bad.csv", "bad.dmg"}).err,
+              "quorvane: bad.csv: no readable drawing\n");
+}
+
+TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
+    TestApp app;
+    app.WriteFile("week1.csv", "12/18/2026,Evening,1-1-1-1\n12/19/2026,Midday,2-2-2-2\n");
+    ASSERT_EQ(Cli(app, {"import", "week1.csv", "pick.dmg"}).status, 0);
+    const std::string week1 = app.ReadFile("pick.dmg");
+    app.WriteFile("pick.dmg", week1 + "xy");   // a partial record stays behind the records
+
+    // The next download, newest first, overlaps the file by its last drawing.
+    app.WriteFile("week2.csv",
+                  "Draw Date,Draw Time,Winning Numbers\n12/20/2026,Midday,4-4-4-4\n12/19/2026,Evening,3-3-3-3\n"
+                  "12/19/2026,Midday,2-2-2-2\n12/18/2026,Evening,1-1-1-1\n");
+    Outcome run = Cli(app, {"import", "week2.csv", "pick.dmg", "--append"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "pick.dmg: 4 drawings read, 2 written, 0 skipped, 12/19/2026 to 12/20/2026\n");
+    EXPECT_EQ(app.ReadRecords("pick.dmg"),
+              (std::vector<Record>{Drawing("12/18/26", '1', '1', '1', '1'), Drawing("12/19/26", '2', '2', '2', '2'),
+                                   Drawing("12/19/26", '3', '3', '3', '3'), Drawing("12/20/26", '4', '4', '4', '4')}));
+    const std::string after = app.ReadFile("pick.dmg");
+    EXPECT_TRUE(after.ends_with("xy"));
+
+    // Again: nothing is new and the file stays as it is.
+    run = Cli(app, {"import", "--append", "week2.csv", "pick.dmg"});
+    EXPECT_EQ(run.out, "pick.dmg: 4 drawings read, 0 written (none after its last record), 0 skipped\n");
+
+    // Histories that disagree about the file's last day, and a three-number source.
+    app.WriteFile("other.csv", "12/20/2026,Midday,5-5-5-5\n12/21/2026,Midday,6-6-6-6\n");
+    run = Cli(app, {"import", "--append", "other.csv", "pick.dmg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "quorvane: pick.dmg and other.csv disagree: its last drawing (12/20/2026, 4444) is not among the "
+              "source's drawings of that day; nothing written\n");
+    app.WriteFile("pick3.csv", "12/21/2026,Midday,5-5-5\n");
+    run = Cli(app, {"import", "--append", "pick3.csv", "pick.dmg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quorvane: pick3.csv: a three-number history cannot go into the four-number game file pick.dmg\n");
+    EXPECT_EQ(app.ReadFile("pick.dmg"), after);
+
+    // A missing game file is simply made.
+    EXPECT_EQ(Cli(app, {"import", "--append", "pick3.csv", "new.dmg"}).status, 0);
+    EXPECT_EQ(app.ReadRecords("new.dmg"), (std::vector<Record>{Drawing("12/21/26", '5', '5', '5')}));
+}
+
+TEST(CommandLine, ExportThenImportGivesTheSameBytes) {
+    TestApp app;
+    const std::vector<std::vector<Record>> games = {
+        {Drawing("12/31/99", '0', '1', '2'), Drawing("01/01/00", '4', '0', '7'), Drawing("01/01/00", '4', '0', '7'),
+         Drawing("06/15/26", '9', '9', '9')},
+        {Drawing("07/04/70", '1', '2', '3', '4'), Drawing("02/29/24", '0', '0', '0', '0')},
+    };
+    for (const auto& game : games) {
+        app.WriteRecords("game.dmg", game);
+        Outcome exported = Cli(app, {"export", "game.dmg", "-o", "game.csv"});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.out, "");
+        Outcome imported = Cli(app, {"import", "game.csv", "again.dmg"});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(app.ReadFile("again.dmg"), app.ReadFile("game.dmg")) << app.ReadFile("game.csv");
+        std::remove(app.PathOf("again.dmg").c_str());
+    }
+}
+
+TEST(CommandLine, ExportsEachKindAsCsv) {
+    TestApp app;
+    Record bet = Drawing("", '1', '2', '3', ' ');
+    Record wheel1 = Drawing("322z", '1', '1', '1');
+    Record wheel2 = Drawing("322z", '3', '2', '1');
+    app.WriteRecords("mine.dmb", {bet, Drawing("", '4', '5', '6', '7')});
+    app.WriteRecords("w.dmw", {wheel1, wheel2});
+    app.WriteRecords("odd.dmg", {Drawing("1,\"2\"", '1', '2', '3', '4')});
+    app.WriteFile("odd.dmg", app.ReadFile("odd.dmg") + "partial");
+    const struct {
+        const char* file;
+        std::string csv;
+    } cases[] = {
+        {"mine.dmb", "Record,Date,A,B,C,D\n1,,1,2,3,\n2,,4,5,6,7\n"},
+        {"w.dmw", "Shape,Record,A,B,C,D\n322,1,1,1,1,\n322,2,3,2,1,\n"},
+        {"odd.dmg", "Record,Date,A,B,C,D\n1,\"1,\"\"2\"\"\",1,2,3,4\n"},
+    };
+    for (const auto& c : cases) {
+        Outcome run = Cli(app, {"export", c.file});
+        EXPECT_EQ(run.status, 0) << c.file << run.err;
+        EXPECT_EQ(run.out, c.csv) << c.file;
+    }
+
+    // Standard output that refuses the bytes is a failure, not a success.
+    std::ostream broken(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandLine({"export", "mine.dmb"}, app.folder.path, broken, err), 1);
+    EXPECT_EQ(err.str(), "quorvane: standard output: the CSV could not be written\n");
+}
+
+// A source that may not be read, and a game file that may not be written, which keeps its bytes.
+TEST(CommandLine, PermissionsAreClearFailures) {
+    std::optional<int> result = RunUnprivileged([] {
+        TestApp app;
+        app.WriteFile("locked.csv", download);
+        app.WriteFile("open.csv", download);
+        app.WriteFile("kept.dmg", std::string("01/01/26999A\0", 13));
+        ::chmod(app.PathOf("locked.csv").c_str(), 0);
+        ::chmod(app.PathOf("kept.dmg").c_str(), 0444);
+        Outcome unreadable = Cli(app, {"import", "locked.csv", "new.dmg"});
+        Outcome unwritable = Cli(app, {"import", "--append", "open.csv", "kept.dmg"});
+        int failures = 0;
+        if (unreadable.status != 1 || unreadable.err != "quorvane: locked.csv: Permission Denied\n") failures |= 1;
+        if (unwritable.status != 1 || unwritable.err != "quorvane: kept.dmg: Permission Denied\n") failures |= 2;
+        if (app.ReadFile("kept.dmg") != std::string("01/01/26999A\0", 13) || app.Exists("new.dmg")) failures |= 4;
+        return failures;
+    });
+    if (!result) GTEST_SKIP() << "no unprivileged user to test permissions with";
+    EXPECT_EQ(*result, 0);
+}
+
+// The built program takes the command line before the terminal: without one it still answers.
+TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    auto run = [&](const std::string& args, std::string& output) {
+        FILE* pipe = popen(("'" + std::string(binary) + "' " + args + " </dev/null 2>&1").c_str(), "r");
+        if (pipe == nullptr) return -1;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string output;
+    EXPECT_EQ(run("--version", output), 0);
+    EXPECT_EQ(output, "quorvane (Quorvane Daily) 1.0a\n");
+    output.clear();
+    EXPECT_EQ(run("import", output), 2);
+    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
+}
