@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,49 +20,15 @@
 #include "analysis/number_shadowing.h"
 #include "analysis/ranking.h"
 #include "analysis/report_frame.h"
+#include "bench_game.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/printer.h"
-#include "records/record.h"
 #include "ui/app.h"
 
 namespace {
-std::vector<Record> Drawings(std::int32_t count) {
-    std::vector<Record> records(static_cast<size_t>(count));
-    std::uint64_t state = 12345;
-    for (auto& record : records) {
-        record.SetDate("01/01/24");
-        for (int p = 0; p < 4; ++p) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            record.Position(p) = static_cast<char>('0' + (state >> 33) % 10);
-        }
-    }
-    return records;
-}
-
-PositionHistory History(std::int32_t count) {
-    PositionHistory history;
-    AppendDrawings(history, Drawings(count));
-    return history;
-}
-
-// A game file of count drawings in a folder of its own, removed afterwards.
-struct GameFile {
-    explicit GameFile(std::int32_t count) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        folder = pattern;
-        std::string bytes;
-        for (const Record& record : Drawings(count)) {
-            RecordBytes encoded = EncodeRecord(record);
-            bytes.append(encoded.begin(), encoded.end());
-        }
-        std::ofstream(folder / "bench.dmg", std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    ~GameFile() { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
-};
+using bench::GameFile;
+PositionHistory History(std::int32_t count) { return bench::RandomHistory(count); }
 
 // The count for one target as the report describes it: per position, one walk for BEFORE and
 // one for AFTER, each reading the neighbour's value.
@@ -258,7 +222,7 @@ void FirstPage(benchmark::State& state, void (*report)(App&), std::vector<Script
     NullPrinter printer;
     Console console(screen, printer);
     ProgramState programState;
-    programState.gameFileName = programState.currentFileName = "bench.dmg";
+    programState.gameFileName = programState.currentFileName = GameFile::name;
     App app{console, programState, file.folder};
     std::vector<ScriptedScreen::Key> keys = {{"\r"}, {"\r", extra.empty()}};
     keys.insert(keys.end(), extra.begin(), extra.end());
