@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "analysis/breakdown.h"
 #include "analysis/consecutive_hits.h"
 #include "analysis/master_chart.h"
 #include "analysis/number_pairing.h"
+#include "analysis/number_shadowing.h"
 #include "analysis/quads.h"
+#include "analysis/ranking.h"
 #include "analysis/source_analysis.h"
 #include "analysis/triples.h"
 #include "bets/build_bets.h"
@@ -86,12 +89,12 @@ const DispatchEntry table[] = {
     {5, "[2] PAIRS", true, NumberPairingReport},
     {5, "[3] TRIPLES", true, TriplesReport},
     {5, "[4] QUADS", true, QuadsReport},
-    {5, "[5] BREAKDOWN", true, nullptr},
-    {5, "[6] RANKING", true, nullptr},
+    {5, "[5] BREAKDOWN", true, BreakdownReport},
+    {5, "[6] RANKING", true, RankingReport},
     {5, "[7] SKIP TRACE", true, nullptr},
     {5, "[8] HOT RANGE", true, nullptr},
     {5, "[9] CONSECUTIVES", true, ConsecutiveHitsReport},
-    {5, "[0] SHADOWING", true, nullptr},
+    {5, "[0] SHADOWING", true, NumberShadowingReport},
     {5, "[=] SOURCE ANALYSIS", true, SourceAnalysisReport},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, Help<gameHelp>},

@@ -1,0 +1,191 @@
+#include "analysis/breakdown.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/text.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view legend = "[P] = Print      [ESC] = EXIT";
+constexpr int boxLeft[breakdownColumns] = {15, 28, 41, 54, 67};
+
+struct Line {
+    const char* label;
+    const char* pattern;
+};
+constexpr Line lines[] = {{"EVEN NMBRS   ", "#####"}, {"EVEN PCNTG   ", "###.#"}, {"ODD NMBRS    ", "#####"},
+                          {"ODD PCNTG    ", "###.#"}, {"AVG VALUE    ", "###.#"}};
+
+// The five values of a column in the order of the rows: even, even %, odd, odd %, average.
+std::array<double, 5> Values(const BreakdownStats& stats, int column) {
+    const BreakdownFigures f = MakeBreakdownFigures(stats, column);
+    return {static_cast<double>(f.even), f.evenPercent, static_cast<double>(f.odd), f.oddPercent, f.average};
+}
+
+void DrawFixedParts(App& app) {
+    Console& console = app.console;
+    for (int left : boxLeft) {
+        console.SetColor(0, 7);
+        FillShadowed(console, 3, 11, left, 10);
+        console.SetColor(0, 7);
+        DrawFrame(console, left, left + 9, 3, 11);
+        console.SetColor(0, 7);
+        console.WriteLineAt(5, left, "\xCC" + std::string(8, '\xCD') + "\xB9");
+    }
+    const std::pair<const char*, int> headings[] = {{"A", 4}, {"B", 0}, {"C", 4}, {"D", 0}, {"ALL", 1}};
+    const int headingCol[] = {20, 33, 46, 59, 71};
+    for (int c = 0; c < breakdownColumns; ++c) {
+        console.SetColor(headings[c].second, 7);
+        console.WriteAt(4, headingCol[c], headings[c].first);
+    }
+    console.SetColor(14, 1);
+    const char* labels[] = {"Even Nmbrs", "Even Pcntg", " Odd Nmbrs", " Odd Pcntg", "Avrg Value"};
+    for (int i = 0; i < 5; ++i) console.WriteAt(6 + i, 3, labels[i]);
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 17, 23);
+    console.SetColor(15, 1);
+    console.WriteAt(18, 5, "EXPLANATION: ");
+    console.SetColor(7, 1);
+    console.Write("Read across from left to right to find values by catagory");
+    console.WriteAt(19, 5, "for each position and for all positions combined.  All statistics relate");
+    console.WriteAt(20, 5, "to the range of records selected shown at the top right of the screen.");
+}
+
+void ShowResults(App& app, const BreakdownStats& stats) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+    ShowKeyLine(app, legend);
+    console.SetColor(15, 0);
+    for (int c = 0; c < breakdownColumns; ++c) {
+        if (c == 3 && !stats.hasPositionD) continue;
+        const int col = boxLeft[c] + 3;
+        const int lastInside = boxLeft[c] + 8;   // the frame stands at boxLeft + 9
+        const auto values = Values(stats, c);
+        for (int i = 0; i < 5; ++i) {
+            std::string text = FormatNumber(lines[i].pattern, values[static_cast<size_t>(i)]);
+            // A value too wide for its template moves left inside the box rather than over its frame.
+            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(lastInside - boxLeft[c])));
+            const int start = std::min(col, lastInside + 1 - static_cast<int>(text.size()));
+            console.WriteAt(6 + i, start, text);
+        }
+    }
+    console.SetColor(15, 1);
+}
+
+void Print(App& app, const BreakdownStats& stats) {
+    Console& console = app.console;
+    console.SetColor(30, 1);
+    console.WriteLineAt(1, 35, "** PRINTING **");
+    console.SetColor(0, 7);
+    app.state.statusText = "GAME SUMMARY NOW PRINTING";
+    ShowStatus(app);
+    console.Present();
+    for (const std::string& line :
+         BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord))
+        console.PrinterWriteLine(line);
+}
+
+// The numbers live as long as this view; printing and redrawing only read them.
+void ShowBreakdown(App& app, const PositionHistory& history) {
+    const BreakdownStats stats = ComputeBreakdown(history);
+    DrawFixedParts(app);
+    ShowResults(app, stats);
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (keys::IsLetter(key, 'p')) {
+            Print(app, stats);
+            ShowResults(app, stats);
+        } else {
+            Beep(app.console);
+        }
+    }
+}
+}  // namespace
+
+BreakdownStats ComputeBreakdown(const PositionHistory& history) {
+    BreakdownStats stats;
+    const std::int32_t size = history.rangeSize();
+    stats.rangeSize = size;
+    if (size == 0) return stats;
+    stats.hasPositionD = history.At(3, history.firstRecord) != noNumber;
+    const int counted = stats.hasPositionD ? positionCount : 3;
+    for (int p = 0; p < counted; ++p) {
+        const auto& values = history.positions[static_cast<size_t>(p)];
+        std::int32_t odd = 0;
+        std::int64_t sum = 0;
+        // Narrow sums over slices that cannot overflow them, so the loop vectorises.
+        constexpr std::int32_t slice = 1 << 16;
+        for (std::int32_t from = 0; from < size; from += slice) {
+            const std::int32_t to = std::min(size, from + slice);
+            std::int32_t sliceOdd = 0, sliceSum = 0;
+            for (std::int32_t i = from; i < to; ++i) {
+                const std::int32_t v = values[static_cast<size_t>(i)];
+                sliceOdd += v & 1;
+                sliceSum += v;
+            }
+            odd += sliceOdd;
+            sum += sliceSum;
+        }
+        stats.odd[static_cast<size_t>(p)] = odd;
+        stats.even[static_cast<size_t>(p)] = size - odd;
+        stats.valueSum[static_cast<size_t>(p)] = sum;
+        stats.odd[allColumn] += odd;
+        stats.even[allColumn] += size - odd;
+        stats.valueSum[allColumn] += sum;
+    }
+    return stats;
+}
+
+BreakdownFigures MakeBreakdownFigures(const BreakdownStats& stats, int column) {
+    BreakdownFigures f;
+    const auto c = static_cast<size_t>(column);
+    f.even = stats.even[c];
+    f.odd = stats.odd[c];
+    if (stats.rangeSize == 0) return f;
+    const auto size = static_cast<float>(stats.rangeSize);
+    f.evenPercent = static_cast<float>(f.even) / size * 100;
+    f.oddPercent = static_cast<float>(f.odd) / size * 100;
+    if (column == allColumn) {
+        const float positions = stats.hasPositionD ? 4.0f : 3.0f;
+        f.evenPercent /= positions;
+        f.oddPercent /= positions;
+    }
+    // Sums are kept whole, so a long range averages exactly what a short one would.
+    f.average = static_cast<float>(stats.valueSum[c]) / size;
+    return f;
+}
+
+std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::string_view fileName,
+                                           std::int32_t firstRecord, std::int32_t lastRecord) {
+    const std::string rule(79, '-');
+    std::vector<std::string> out = {
+        "BREAKDOWN REPORT: " + UpperCase(fileName) + std::string(28, ' ') + "RECORDS" + PlainNumber(firstRecord) +
+            "TO" + PlainNumber(lastRecord),
+        rule,
+        "POSITIONS        A              B              C              D            ALL",
+        rule,
+    };
+    std::array<std::array<double, 5>, breakdownColumns> values{};
+    for (int c = 0; c < breakdownColumns; ++c) values[static_cast<size_t>(c)] = Values(stats, c);
+    for (int i = 0; i < 5; ++i) {
+        std::string line = lines[i].label;
+        for (int c = 0; c < breakdownColumns; ++c) {
+            if (c > 0) line += std::string(10, ' ');
+            line += FormatNumber(lines[i].pattern, values[static_cast<size_t>(c)][static_cast<size_t>(i)]);
+        }
+        out.push_back(line);
+    }
+    out.insert(out.end(), 54, std::string());
+    return out;
+}
+
+void BreakdownReport(App& app) {
+    ReportLoop(app, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
+}

@@ -1,0 +1,163 @@
+#include "analysis/ranking.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/text.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view legend = "[P] = Print      [ESC] = EXIT";
+constexpr char letters[] = "ABCD";
+constexpr int gridCols[] = {5, 24, 43, 62};
+constexpr int gridRows = 10;
+
+std::string LabelOf(const RankedEntry& entry) {
+    return NumberLabel(entry.value == 0 ? 10 : entry.value) + letters[entry.position];
+}
+
+// "RECORDS", first, "TO", last at column col of row 1; a range too long for the row drops its
+// last blank and moves left. Whatever stood behind it on the row is blanked.
+void ShowRangeAt(App& app, int col) {
+    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
+}
+
+void DrawFixedParts(App& app) {
+    Console& console = app.console;
+    // The range moves from where the frame put it.
+    ShowRangeAt(app, 58);
+    console.SetColor(0, 7);
+    console.WriteAt(2, 3, std::string(76, ' '));
+    console.WriteAt(2, 3, "  NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS");
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 13, 23);
+    console.WriteAt(14, 5, "EXPLANATION");
+    console.SetColor(7, 1);
+    console.WriteAt(15, 5, "Numbers are shown in order of most-to-least hit irrespective of position.");
+    console.WriteAt(16, 5, "Read down and across.  See the Master Chart to get ranking of numbers by");
+    console.WriteAt(17, 5, "position.  All statistics relate to the range of records shown at the top");
+    console.WriteAt(18, 5, "right of the screen.");
+    console.SetColor(15, 1);
+}
+
+// Down first, then across. A count too wide for "###" pushes the entries behind it on its row
+// right, one blank apart, and the row stops at column 80.
+void DrawEntries(App& app, const std::array<RankedEntry, rankedCount>& entries) {
+    Console& console = app.console;
+    for (int row = 0; row < gridRows; ++row) {
+        int next = 1;
+        for (int col = 0; col < 4; ++col) {
+            const RankedEntry& entry = entries[static_cast<size_t>(col * gridRows + row)];
+            std::string text = LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "    " +
+                               FormatNumber("###", entry.hits);
+            const int start = std::max(gridCols[col], next + 1);
+            if (start > screenCols) break;
+            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(screenCols + 1 - start)));
+            console.SetColor(entry.position % 2 == 0 ? 4 : 0, 7);
+            console.WriteAt(3 + row, start, text);
+            next = start + static_cast<int>(text.size());
+        }
+    }
+    console.SetColor(15, 1);
+}
+
+void ShowKeys(App& app) {
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, 35, std::string(15, ' '));
+    ShowKeyLine(app, legend);
+}
+
+void Print(App& app, const std::array<RankedEntry, rankedCount>& entries) {
+    Console& console = app.console;
+    app.state.statusText = "Ranking Report Now Printing";
+    ShowStatus(app);
+    console.SetColor(30, 1);
+    console.WriteLineAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line :
+         RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord))
+        console.PrinterWriteLine(line);
+}
+
+// The ranking lives as long as this view; printing only reads it.
+void ShowRanking(App& app, const PositionHistory& history) {
+    const auto entries = RankEntries(ComputeRanking(history));
+    DrawFixedParts(app);
+    DrawEntries(app, entries);
+    ShowKeys(app);
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (keys::IsLetter(key, 'p')) {
+            Print(app, entries);
+            ShowKeys(app);
+        } else {
+            Beep(app.console);
+        }
+    }
+}
+}  // namespace
+
+RankingStats ComputeRanking(const PositionHistory& history) {
+    RankingStats stats;
+    const std::int32_t size = history.rangeSize();
+    for (int p = 0; p < positionCount; ++p) {
+        const auto& values = history.positions[static_cast<size_t>(p)];
+        // Slot 10 takes noNumber and anything else that is no number.
+        std::array<std::int32_t, 11> tally{};
+        for (std::int32_t i = 0; i < size; ++i) {
+            const int v = values[static_cast<size_t>(i)];
+            ++tally[static_cast<size_t>(v >= 0 && v <= 9 ? v : 10)];
+        }
+        std::copy_n(tally.begin(), 10, stats.hits[static_cast<size_t>(p)].begin());
+    }
+    return stats;
+}
+
+std::array<RankedEntry, rankedCount> RankEntries(const RankingStats& stats) {
+    std::array<RankedEntry, rankedCount> entries{};
+    size_t i = 0;
+    for (int n = 1; n <= numberCount; ++n)
+        for (int p = 0; p < positionCount; ++p) {
+            const int v = n % 10;
+            entries[i++] = {v, p, 0, stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)]};
+        }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RankedEntry& a, const RankedEntry& b) { return a.hits > b.hits; });
+    std::int32_t rank = 1;
+    for (size_t k = 0; k < entries.size(); ++k) {
+        if (k > 0 && entries[k].hits != entries[k - 1].hits) ++rank;
+        entries[k].rank = rank;
+    }
+    return entries;
+}
+
+std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCount>& entries,
+                                         std::string_view fileName, std::int32_t firstRecord,
+                                         std::int32_t lastRecord) {
+    const std::string rule(79, '-');
+    std::vector<std::string> lines = {
+        "RANKING REPORT: " + UpperCase(fileName) + std::string(30, ' ') + "RECORDS" + PlainNumber(firstRecord) +
+            "TO" + PlainNumber(lastRecord),
+        rule,
+        "  NMBR  RANK  HITS",
+        rule,
+    };
+    for (const RankedEntry& entry : entries)
+        lines.push_back("  " + LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "   " +
+                        FormatNumber("###", entry.hits));
+    lines.insert(lines.end(), 15, std::string());
+    return lines;
+}
+
+void RankingReport(App& app) {
+    ReportLoop(app, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
+}
