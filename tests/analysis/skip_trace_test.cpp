@@ -73,6 +73,7 @@ TEST(SkipTrace, SkipsLastAndAverage) {
         {"hit in every drawing", every, TraceMode::positionA, 1, {0, 0, 0, 0, 0, 0}, 0, 1.0f},
         {"hit only in the last drawing", lastOnly, TraceMode::positionA, 1, {9}, 0, 9.0f},
         {"never hit", spaced, TraceMode::positionA, 9, {}, 0, 0},
+        {"past 16 bits", OnesAt(40002, {0, 40000}), TraceMode::positionA, 1, {0, 39999}, 1, 39999.0f},
         {"0 is index 10", {"0000", "1111", "1110"}, TraceMode::positionD, 10, {0, 1}, 0, 1.0f},
         {"summary: 4 4 1 2 is one hit", {"4412", "5555", "3334"}, TraceMode::summary, 4, {0, 1}, 0, 1.0f},
         {"summary: any position", {"1555", "5155", "5515", "5551", "5555"}, TraceMode::summary, 1, {0, 0, 0, 0}, 1,
