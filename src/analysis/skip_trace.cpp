@@ -1,7 +1,6 @@
 #include "analysis/skip_trace.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -216,53 +215,54 @@ SkipTrace ComputeSkipTrace(const PositionHistory& history, TraceMode mode) {
     SkipTrace trace;
     const std::int32_t size = history.rangeSize();
     const std::int32_t first = history.firstRecord;
+    const int fromPosition = mode == TraceMode::summary ? 0 : static_cast<int>(mode);
+    const int toPosition = mode == TraceMode::summary ? positionCount - 1 : fromPosition;
 
-    // Indexed by the drawn value 0..9.
-    struct Tally {
-        std::int32_t lastHit = -1;   // offset in the range
+    // By drawn value 0..9; slot 10 takes what matches no number and never counts. Every value
+    // read writes its skip and only a hit moves its list on, so the one pass runs without a
+    // branch that depends on the drawings (a list grows now and then, from room for an even spread).
+    constexpr size_t noSlot = 10;
+    std::array<std::vector<std::int32_t>, 11> lists;
+    std::array<std::int32_t*, 11> out{};
+    std::array<std::int32_t, 11> count{}, room{}, lastHit{};
+    lastHit.fill(-1);
+    const double share = mode == TraceMode::summary ? 0.35 : 0.11;
+    for (size_t v = 0; v <= noSlot; ++v) {
+        lists[v].resize(v == noSlot ? 1 : static_cast<size_t>(share * size) + 16);
+        out[v] = lists[v].data();
+        room[v] = static_cast<std::int32_t>(lists[v].size());
+    }
+    for (std::int32_t i = 0; i < size; ++i)
+        for (int p = fromPosition; p <= toPosition; ++p) {
+            const PositionValue value = history.At(p, first + i);
+            const size_t v = static_cast<unsigned>(value) <= 9 ? static_cast<size_t>(value) : noSlot;
+            out[v][count[v]] = i - lastHit[v] - 1;
+            // A number in several positions of the record is one hit.
+            const bool hit = v != noSlot && lastHit[v] != i;
+            count[v] += hit;
+            lastHit[v] = hit ? i : lastHit[v];
+            if (count[v] == room[v]) {
+                lists[v].resize(lists[v].size() * 2);
+                out[v] = lists[v].data();
+                room[v] = static_cast<std::int32_t>(lists[v].size());
+            }
+        }
+
+    for (size_t v = 0; v < noSlot; ++v) {
+        NumberTrace& number = trace.numbers[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
+        lists[v].resize(static_cast<size_t>(count[v]));
+        number.skips = std::move(lists[v]);
+        if (lastHit[v] < 0) continue;
+        number.last = size - 1 - lastHit[v];
         std::int64_t total = 0;
         std::int32_t positive = 0;
-        std::vector<std::int32_t>* skips = nullptr;
-    };
-    std::array<Tally, 10> tally{};
-    for (int v = 0; v <= 9; ++v)
-        tally[static_cast<size_t>(v)].skips =
-            &trace.numbers[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)].skips;
-    auto hit = [&](int v, std::int32_t i) {
-        Tally& t = tally[static_cast<size_t>(v)];
-        const std::int32_t skip = i - t.lastHit - 1;
-        t.skips->push_back(skip);
-        t.total += skip;
-        t.positive += skip > 0;
-        t.lastHit = i;
-    };
-
-    if (mode == TraceMode::summary) {
-        for (std::int32_t i = 0; i < size; ++i) {
-            // A number in several positions of the record is one hit.
-            unsigned drawn = 0;
-            for (int p = 0; p < positionCount; ++p) {
-                const PositionValue v = history.At(p, first + i);
-                if (v >= 0 && v <= 9) drawn |= 1u << v;
-            }
-            for (; drawn != 0; drawn &= drawn - 1) hit(std::countr_zero(drawn), i);
+        for (std::int32_t skip : number.skips) {
+            total += skip;
+            positive += skip > 0;
         }
-    } else {
-        const int p = static_cast<int>(mode);
-        for (std::int32_t i = 0; i < size; ++i) {
-            const PositionValue v = history.At(p, first + i);
-            if (v >= 0 && v <= 9) hit(v, i);
-        }
-    }
-
-    for (int v = 0; v <= 9; ++v) {
-        const Tally& t = tally[static_cast<size_t>(v)];
-        NumberTrace& number = trace.numbers[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
-        if (t.lastHit < 0) continue;
-        number.last = size - 1 - t.lastHit;
         // Skips of 0 count neither way; all of them 0 gives an average of 1.
-        const bool none = t.total == 0;
-        number.average = static_cast<float>(none ? 1 : t.total) / static_cast<float>(none ? 1 : t.positive);
+        const bool none = total == 0;
+        number.average = static_cast<float>(none ? 1 : total) / static_cast<float>(none ? 1 : positive);
     }
     return trace;
 }
