@@ -23,14 +23,18 @@ void SkipTraceWalkPerNumber(benchmark::State& state) { Compute(state, ReferenceS
 BENCHMARK(SkipTraceOnePass)->ArgsProduct({{32767, 999999}, {0, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(SkipTraceWalkPerNumber)->ArgsProduct({{32767, 999999}, {0, 4}})->Unit(benchmark::kMillisecond);
 
-// From the Enter that accepts the last record, with "s" typed ahead, to the summary's first page
-// on the terminal: loading, the choice screen, the trace and its page.
+// From the Enter that accepts the last record, with "a" (mode 0) or "s" (mode 4) typed ahead,
+// to the trace's first page on the terminal: loading, the choice screen, the trace and its page.
 void SkipTraceFirstPageOnScreen(benchmark::State& state) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     bench::GameFile file(count);
-    bench::TimeReportKeys(state, file, SkipTraceReport, {keys::enter, keys::enter, "s"}, 1);
+    const std::string choice = state.range(1) == 4 ? "s" : "a";
+    bench::TimeReportKeys(state, file, SkipTraceReport, {keys::enter, keys::enter, choice}, 1);
 }
-BENCHMARK(SkipTraceFirstPageOnScreen)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SkipTraceFirstPageOnScreen)
+    ->ArgsProduct({{32767, 999999}, {0, 4}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The last of 2,000 PgDns into the trace of position A (about 25,000 rows at 999,999 records):
 // one page laid out and shown.

@@ -211,6 +211,35 @@ std::string_view TraceModeName(TraceMode mode) {
     return names[static_cast<int>(mode)];
 }
 
+namespace {
+// For each set of 8 bits, the places of its set bits from the lowest, padded with zeros, and
+// how many there are (a table, since the machine's bit count is not assumed).
+struct BitPlaces {
+    std::array<std::int32_t, 8> places;
+    std::int32_t count;
+};
+constexpr auto bitPlaces = [] {
+    std::array<BitPlaces, 256> table{};
+    for (int bits = 0; bits < 256; ++bits) {
+        BitPlaces& entry = table[static_cast<size_t>(bits)];
+        for (int k = 0; k < 8; ++k)
+            if (bits & (1 << k)) entry.places[static_cast<size_t>(entry.count++)] = k;
+    }
+    return table;
+}();
+
+// The 8 x 8 bit matrix in x with rows as bytes, turned so that bit c of byte r becomes bit r of byte c.
+constexpr std::uint64_t Transpose8(std::uint64_t x) {
+    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAULL;
+    x ^= t ^ (t << 7);
+    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCULL;
+    x ^= t ^ (t << 14);
+    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ULL;
+    x ^= t ^ (t << 28);
+    return x;
+}
+}  // namespace
+
 SkipTrace ComputeSkipTrace(const PositionHistory& history, TraceMode mode) {
     SkipTrace trace;
     const std::int32_t size = history.rangeSize();
@@ -218,48 +247,73 @@ SkipTrace ComputeSkipTrace(const PositionHistory& history, TraceMode mode) {
     const int fromPosition = mode == TraceMode::summary ? 0 : static_cast<int>(mode);
     const int toPosition = mode == TraceMode::summary ? positionCount - 1 : fromPosition;
 
-    // By drawn value 0..9; slot 10 takes what matches no number and never counts. Every value
-    // read writes its skip and only a hit moves its list on, so the one pass runs without a
-    // branch that depends on the drawings (a list grows now and then, from room for an even spread).
-    constexpr size_t noSlot = 10;
-    std::array<std::vector<std::int32_t>, 11> lists;
-    std::array<std::int32_t*, 11> out{};
-    std::array<std::int32_t, 11> count{}, room{}, lastHit{};
-    lastHit.fill(-1);
-    const double share = mode == TraceMode::summary ? 0.35 : 0.11;
-    for (size_t v = 0; v <= noSlot; ++v) {
-        lists[v].resize(v == noSlot ? 1 : static_cast<size_t>(share * size) + 16);
-        out[v] = lists[v].data();
-        room[v] = static_cast<std::int32_t>(lists[v].size());
-    }
-    for (std::int32_t i = 0; i < size; ++i)
+    // The one pass over the drawings: the numbers each record holds, as bits by drawn value
+    // (a number in several positions of a record is one hit); zeros pad the last group of 8.
+    const std::int32_t groups = (size + 7) / 8;
+    std::vector<std::uint16_t> drawn(static_cast<size_t>(groups) * 8);
+    for (std::int32_t i = 0; i < size; ++i) {
+        unsigned bits = 0;
         for (int p = fromPosition; p <= toPosition; ++p) {
             const PositionValue value = history.At(p, first + i);
-            const size_t v = static_cast<unsigned>(value) <= 9 ? static_cast<size_t>(value) : noSlot;
-            out[v][count[v]] = i - lastHit[v] - 1;
-            // A number in several positions of the record is one hit.
-            const bool hit = v != noSlot && lastHit[v] != i;
-            count[v] += hit;
-            lastHit[v] = hit ? i : lastHit[v];
-            if (count[v] == room[v]) {
-                lists[v].resize(lists[v].size() * 2);
-                out[v] = lists[v].data();
-                room[v] = static_cast<std::int32_t>(lists[v].size());
-            }
+            bits |= static_cast<unsigned>(value) <= 9 ? 1u << value : 0u;
         }
+        drawn[static_cast<size_t>(i)] = static_cast<std::uint16_t>(bits);
+    }
 
-    for (size_t v = 0; v < noSlot; ++v) {
+    // The offsets of each value's hits, eight records at a time: the group's bits turned so that
+    // each value gets a byte, whose set bits give the offsets to append. Each list keeps room for
+    // a whole group beyond its hits, and grows now and then from room for an even spread.
+    std::array<std::vector<std::int32_t>, 10> hits;
+    std::array<std::int32_t, 10> count{};
+    const double share = mode == TraceMode::summary ? 0.35 : 0.11;
+    for (auto& list : hits) list.resize(static_cast<size_t>(share * size) + 16);
+    for (std::int32_t g = 0; g < groups; ++g) {
+        std::uint64_t low = 0, high = 0;
+        for (int k = 0; k < 8; ++k) {
+            const std::uint64_t bits = drawn[static_cast<size_t>(g) * 8 + static_cast<size_t>(k)];
+            low |= (bits & 0xFF) << (8 * k);
+            high |= (bits >> 8) << (8 * k);
+        }
+        low = Transpose8(low);
+        high = Transpose8(high);
+        for (size_t v = 0; v < 10; ++v) {
+            const auto byte = static_cast<unsigned>((v < 8 ? low >> (8 * v) : high >> (8 * (v - 8))) & 0xFF);
+            std::vector<std::int32_t>& list = hits[v];
+            if (static_cast<size_t>(count[v]) + 8 > list.size()) list.resize(list.size() * 2);
+            std::int32_t* out = list.data() + count[v];
+            const BitPlaces& set = bitPlaces[byte];
+            const std::int32_t base = g * 8;
+            out[0] = base + set.places[0];
+            out[1] = base + set.places[1];
+            out[2] = base + set.places[2];
+            out[3] = base + set.places[3];
+            out[4] = base + set.places[4];
+            out[5] = base + set.places[5];
+            out[6] = base + set.places[6];
+            out[7] = base + set.places[7];
+            count[v] += set.count;
+        }
+    }
+
+    for (size_t v = 0; v < 10; ++v) {
         NumberTrace& number = trace.numbers[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
-        lists[v].resize(static_cast<size_t>(count[v]));
-        number.skips = std::move(lists[v]);
-        if (lastHit[v] < 0) continue;
-        number.last = size - 1 - lastHit[v];
+        std::vector<std::int32_t>& list = hits[v];
+        const auto n = static_cast<size_t>(count[v]);
+        if (n == 0) continue;
+        number.last = size - 1 - list[n - 1];
+        // Offsets into skips: the drawings between a hit and the one before it.
         std::int64_t total = 0;
-        std::int32_t positive = 0;
-        for (std::int32_t skip : number.skips) {
+        std::int32_t positive = 0, previous = -1;
+        for (size_t k = 0; k < n; ++k) {
+            const std::int32_t at = list[k];
+            const std::int32_t skip = at - previous - 1;
+            list[k] = skip;
+            previous = at;
             total += skip;
             positive += skip > 0;
         }
+        list.resize(n);
+        number.skips = std::move(list);
         // Skips of 0 count neither way; all of them 0 gives an average of 1.
         const bool none = total == 0;
         number.average = static_cast<float>(none ? 1 : total) / static_cast<float>(none ? 1 : positive);
