@@ -5,13 +5,13 @@
 #include "analysis/hot_range.h"
 #include "analysis/hot_range_reference.h"
 #include "console/keys.h"
-#include "report_screen.h"
+#include "scripted_curses.h"
 
 namespace {
 void Compute(benchmark::State& state, HotRange (*compute)(const PositionHistory&)) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     bench::GameFile file(count);
-    const PositionHistory history = LoadPositionHistory(file.folder, "bench.dmg", 1, count);
+    const PositionHistory history = LoadPositionHistory(file.folder, bench::GameFile::name, 1, count);
     for (auto _ : state) benchmark::DoNotOptimize(compute(history));
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -1,6 +1,5 @@
-// What the report benchmarks share: game files of random drawings, and a report run with
-// scripted keys while the real curses backend draws into a pseudo terminal of 80 x 25, timed
-// from one chosen key to the screen shown when the report next waits.
+// A report run with scripted keys while the real curses backend draws into a pseudo terminal of
+// 80 x 25, timed from one chosen key to the screen shown when the report next waits.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -13,8 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,45 +19,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench_game.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/printer.h"
-#include "records/record.h"
 #include "ui/app.h"
 
 namespace bench {
-inline std::vector<Record> RandomDrawings(std::int32_t count, bool threeNumbers = false) {
-    std::vector<Record> records(static_cast<size_t>(count));
-    std::uint64_t state = 12345;
-    for (auto& record : records) {
-        record.SetDate("01/01/24");
-        for (int p = 0; p < 4; ++p) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            record.Position(p) = static_cast<char>('0' + (state >> 33) % 10);
-        }
-        if (threeNumbers) record.Position(3) = noNumberMark;
-    }
-    return records;
-}
-
-// A game file "bench.dmg" of count drawings in a folder of its own, removed afterwards.
-struct GameFile {
-    explicit GameFile(std::int32_t count) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        folder = pattern;
-        std::string bytes;
-        for (const Record& record : RandomDrawings(count)) {
-            RecordBytes encoded = EncodeRecord(record);
-            bytes.append(encoded.begin(), encoded.end());
-        }
-        std::ofstream(folder / "bench.dmg", std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    ~GameFile() { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
-};
-
 class NullPrinter : public Printer {
 public:
     void Send(std::string_view) override {}
@@ -159,7 +124,7 @@ private:
     Clock::time_point started{}, shown{};
 };
 
-// Runs the report on bench.dmg for each iteration with the keys, timing from keys[startKey]
+// Runs the report on the game file for each iteration with the keys, timing from keys[startKey]
 // to the screen it waits on at the end.
 inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const std::function<void(App&)>& report,
                            const std::vector<std::string>& keys, size_t startKey) {
@@ -173,7 +138,7 @@ inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const 
     for (auto _ : state) {
         Console console(terminal, printer);
         ProgramState programState;
-        programState.gameFileName = programState.currentFileName = "bench.dmg";
+        programState.gameFileName = programState.currentFileName = GameFile::name;
         App app{console, programState, file.folder};
         terminal.Script(keys, startKey);
         try {
