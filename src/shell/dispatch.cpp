@@ -4,11 +4,13 @@
 
 #include "analysis/breakdown.h"
 #include "analysis/consecutive_hits.h"
+#include "analysis/hot_range.h"
 #include "analysis/master_chart.h"
 #include "analysis/number_pairing.h"
 #include "analysis/number_shadowing.h"
 #include "analysis/quads.h"
 #include "analysis/ranking.h"
+#include "analysis/skip_trace.h"
 #include "analysis/source_analysis.h"
 #include "analysis/triples.h"
 #include "bets/build_bets.h"
@@ -91,8 +93,8 @@ const DispatchEntry table[] = {
     {5, "[4] QUADS", true, QuadsReport},
     {5, "[5] BREAKDOWN", true, BreakdownReport},
     {5, "[6] RANKING", true, RankingReport},
-    {5, "[7] SKIP TRACE", true, nullptr},
-    {5, "[8] HOT RANGE", true, nullptr},
+    {5, "[7] SKIP TRACE", true, SkipTraceReport},
+    {5, "[8] HOT RANGE", true, HotRangeReport},
     {5, "[9] CONSECUTIVES", true, ConsecutiveHitsReport},
     {5, "[0] SHADOWING", true, NumberShadowingReport},
     {5, "[=] SOURCE ANALYSIS", true, SourceAnalysisReport},

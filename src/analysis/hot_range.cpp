@@ -1,0 +1,162 @@
+#include "analysis/hot_range.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/text.h"
+#include "ui/app.h"
+#include "ui/frames.h"
+#include "ui/status.h"
+
+namespace {
+constexpr std::string_view legend = "Calculation Complete.  Press [P] To Print or [ESC] TO EXIT";
+constexpr int listLength = 5;
+constexpr int rangeCol = 57;
+constexpr int boxLeft[positionCount] = {15, 28, 41, 54};
+constexpr int entryColor[positionCount] = {4, 0, 4, 0};
+
+// The range at column 57, cut at column 80; what a longer range left there goes.
+void ShowRangeAt57(App& app) {
+    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+    text.resize(screenCols - rangeCol + 1, ' ');
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, rangeCol, text);
+}
+
+void DrawBoxes(App& app) {
+    Console& console = app.console;
+    for (int p = 0; p < positionCount; ++p) {
+        const int left = boxLeft[p];
+        console.SetColor(0, 7);
+        FillShadowed(console, 3, 16, left, 10);
+        console.SetColor(0, 7);
+        DrawFrame(console, left, left + 9, 3, 16);
+        console.WriteAt(5, left, "\xCC" + Repeat(8, '\xCD') + "\xB9");
+        console.SetColor(entryColor[p], 7);
+        console.WriteAt(4, left + 5, std::string(1, static_cast<char>('A' + p)));
+    }
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 19, 23);
+    console.WriteAt(20, 5, "EXPLANATION: ");
+    console.SetColor(7, 1);
+    console.Write("The Hot Range indicates which numbers statistically are due");
+    console.WriteAt(21, 5, "to be selected in the next drawing.  Numbers are listed by position in");
+    console.WriteAt(22, 5, "most-to-least probable order.  Some numbers may be of equal probability.");
+}
+
+void DrawLists(App& app, const HotRange& hot) {
+    for (int p = 0; p < positionCount; ++p) {
+        const std::vector<int>& list = hot.lists[static_cast<size_t>(p)];
+        app.console.SetColor(entryColor[p], 7);
+        for (size_t k = 0; k < list.size(); ++k)
+            app.console.WriteAt(6 + 2 * static_cast<int>(k), boxLeft[p] + 4, NumberLabel(list[k]));
+    }
+}
+
+void PrintHotRange(App& app, const HotRange& hot) {
+    Console& console = app.console;
+    app.state.statusText = "Printing Hot Range";
+    ShowStatus(app);
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line : HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord,
+                                                    app.state.lastRecord))
+        console.PrinterWriteLine(line);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+void ShowHotRange(App& app, const PositionHistory& history) {
+    Console& console = app.console;
+    ShowRangeAt57(app);
+    DrawBoxes(app);
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, " (WORKING)");
+    const HotRange hot = ComputeHotRange(history);
+    DrawLists(app, hot);
+    for (;;) {
+        ShowKeyLine(app, legend);
+        console.SetColor(15, 1);
+        console.WriteAt(1, 35, std::string(15, ' '));
+        // Keys typed while the lists were worked out are dropped.
+        while (!console.ReadKey().empty()) {
+        }
+        for (;;) {
+            std::string key = console.WaitKey();
+            if (key == keys::esc) return;
+            if (keys::IsLetter(key, 'p')) break;
+            Beep(console);
+        }
+        PrintHotRange(app, hot);
+    }
+}
+}  // namespace
+
+HotRange ComputeHotRange(const PositionHistory& history) {
+    HotRange hot;
+    const std::int32_t size = history.rangeSize();
+    const std::int32_t first = history.firstRecord;
+
+    // Indexed by the drawn value 0..9.
+    std::array<std::array<std::int32_t, 10>, positionCount> hits{}, lastHit{};
+    for (auto& row : lastHit) row.fill(-1);
+    for (std::int32_t i = 0; i < size; ++i)
+        for (int p = 0; p < positionCount; ++p) {
+            const PositionValue v = history.At(p, first + i);
+            if (v < 0 || v > 9) continue;   // noNumber matches no number
+            ++hits[static_cast<size_t>(p)][static_cast<size_t>(v)];
+            lastHit[static_cast<size_t>(p)][static_cast<size_t>(v)] = i;
+        }
+
+    const bool threeNumbers = size > 0 && history.At(3, first) == noNumber;
+    for (int p = 0; p < positionCount; ++p) {
+        auto& counts = hot.counts[static_cast<size_t>(p)];
+        for (int v = 0; v <= 9; ++v) {
+            HotRangeCounts& c = counts[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
+            c.hits = hits[static_cast<size_t>(p)][static_cast<size_t>(v)];
+            // In single precision, as the average interval has always been worked out.
+            const float gap = static_cast<float>(size) / static_cast<float>(std::max(c.hits, 1));
+            c.expectedGap = static_cast<std::int32_t>(RoundHalfEven(gap));
+            c.drawsSince = size - 1 - lastHit[static_cast<size_t>(p)][static_cast<size_t>(v)];
+        }
+        if (p == 3 && threeNumbers) continue;
+        // Nearest first; the stable order keeps equal distances in the order 1..9, 0.
+        std::vector<int>& list = hot.lists[static_cast<size_t>(p)];
+        list.resize(numberCount);
+        std::iota(list.begin(), list.end(), 1);
+        auto distance = [&](int n) {
+            const HotRangeCounts& c = counts[static_cast<size_t>(n - 1)];
+            return std::abs(static_cast<std::int64_t>(c.drawsSince) - c.expectedGap);
+        };
+        std::stable_sort(list.begin(), list.end(), [&](int a, int b) { return distance(a) < distance(b); });
+        list.resize(listLength);
+    }
+    return hot;
+}
+
+std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view fileName, std::int32_t firstRecord,
+                                          std::int32_t lastRecord) {
+    std::vector<std::string> lines;
+    const std::string rule(79, '-');
+    lines.push_back(" HOT RANGE: " + UpperCase(fileName) + std::string(41, ' ') + "GAMES" + PlainNumber(firstRecord) +
+                    "TO" + PlainNumber(lastRecord));
+    lines.push_back(rule);
+    lines.emplace_back("   POS A    POS B    POS C    POS D");
+    lines.push_back(rule);
+    auto entry = [&](int p, size_t k) {
+        const std::vector<int>& list = hot.lists[static_cast<size_t>(p)];
+        return k < list.size() ? NumberLabel(list[k]) : std::string();
+    };
+    for (size_t k = 0; k < 6; ++k)
+        lines.push_back("     " + entry(0, k) + "       " + entry(1, k) + "       " + entry(2, k) + "       " +
+                        entry(3, k));
+    lines.emplace_back("\f");
+    return lines;
+}
+
+void HotRangeReport(App& app) { ReportLoop(app, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange}); }
