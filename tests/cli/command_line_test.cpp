@@ -87,7 +87,9 @@ TEST(CommandLine, UsageAndExitStatuses) {
         EXPECT_EQ(run.status, c.status) << args << run.err;
         EXPECT_TRUE(Contains(run.out, c.out)) << args << run.out;
         EXPECT_TRUE(Contains(run.err, c.err)) << args << run.err;
-        if (c.status != 0) EXPECT_EQ(run.out, "") << args;
+        if (c.status != 0) {
+            EXPECT_EQ(run.out, "") << args;
+        }
     }
     EXPECT_FALSE(app.Exists("a.dmg"));
     EXPECT_FALSE(app.Exists("new.dmg"));
