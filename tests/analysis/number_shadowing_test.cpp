@@ -5,21 +5,18 @@
 #include "analysis/number_shadowing.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "drawing_sets.h"
+
+using drawings::Lines;
+using drawings::Records;
+using drawings::UseGame;
 
 namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
 // Records from..to (counted from 1) of the drawings.
 PositionHistory History(const std::vector<std::string>& texts, std::int32_t from, std::int32_t to) {
     PositionHistory history;
     history.firstRecord = from;
-    const auto records = Drawings(texts);
+    const auto records = Records(texts);
     AppendDrawings(history, std::span(records).subspan(static_cast<size_t>(from - 1), static_cast<size_t>(to - from + 1)));
     return history;
 }
@@ -52,20 +49,6 @@ ShadowCounts ReferenceCounts(const PositionHistory& history, std::int32_t first,
         }
     }
     return counts;
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
 }
 
 int Sum(const std::array<std::int32_t, 10>& counts) {
