@@ -4,16 +4,11 @@
 // pseudo terminal.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/breakdown.h"
@@ -21,9 +16,8 @@
 #include "analysis/ranking.h"
 #include "analysis/report_frame.h"
 #include "bench_game.h"
+#include "bench_terminal.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
-#include "console/printer.h"
 #include "ui/app.h"
 
 namespace {
@@ -110,56 +104,6 @@ void RankingDesign(benchmark::State& state) {
 }
 BENCHMARK(RankingDesign)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
 
-// A pseudo terminal of 80 x 25 on standard input and output while it lives, so the curses
-// terminal draws as it would for a user; what it sends is read and dropped.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) std::abort();
-        const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-        if (slave < 0) std::abort();
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ioctl(slave, TIOCSWINSZ, &size);
-        std::fflush(stdout);
-        savedIn = dup(STDIN_FILENO);
-        savedOut = dup(STDOUT_FILENO);
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        close(slave);
-        const char* term = std::getenv("TERM");
-        savedTerm = term ? term : "";
-        setenv("TERM", "xterm-256color", 1);
-        drain = std::thread([fd = master] {
-            char buffer[65536];
-            while (read(fd, buffer, sizeof buffer) > 0) {
-            }
-        });
-    }
-    ~PseudoTerminal() {
-        std::fflush(stdout);
-        dup2(savedIn, STDIN_FILENO);
-        dup2(savedOut, STDOUT_FILENO);
-        close(savedIn);
-        close(savedOut);
-        drain.join();   // the last slave is closed, so the read ends
-        close(master);
-        if (savedTerm.empty())
-            unsetenv("TERM");
-        else
-            setenv("TERM", savedTerm.c_str(), 1);
-    }
-
-private:
-    int master = -1;
-    int savedIn = -1;
-    int savedOut = -1;
-    std::string savedTerm;
-    std::thread drain;
-};
-
 // The real terminal's drawing with keys from a script. The key marked as timed starts the
 // clock; the next time the program asks for a key, everything it drew has been presented.
 class ScriptedScreen : public Terminal {
@@ -206,20 +150,14 @@ private:
     std::chrono::steady_clock::time_point start;
 };
 
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
-};
-
 // Runs a report from its range prompt: Enter twice (the second one timed), the extra keys,
 // then Esc out of the view and out of the prompt.
 void FirstPage(benchmark::State& state, void (*report)(App&), std::vector<ScriptedScreen::Key> extra) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     GameFile file(count);
-    PseudoTerminal pty;
-    CursesTerminal curses;
-    ScriptedScreen screen(curses);
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    ScriptedScreen screen(pty.Curses());
+    bench::NullPrinter printer;
     Console console(screen, printer);
     ProgramState programState;
     programState.gameFileName = programState.currentFileName = GameFile::name;
