@@ -12,14 +12,9 @@
 #include "support/test_app.h"
 
 namespace {
+// A wheel line is stored as a record with the shape in the date field.
 Record Line(std::string_view shape, char a, char b, char c, char d = noNumberMark) {
-    Record record;
-    record.SetDate(shape);
-    record.posA = a;
-    record.posB = b;
-    record.posC = c;
-    record.posD = d;
-    return record;
+    return Drawing(shape, a, b, c, d);
 }
 
 // The wheel of the worked example: shape 3, 2, 2 without D and three lines.

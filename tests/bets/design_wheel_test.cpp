@@ -27,14 +27,9 @@ struct Design {
     bool finished = false;
 };
 
+// A wheel line is stored as a record with the shape in the date field.
 Record Line(std::string_view shape, char a, char b, char c, char d) {
-    Record record;
-    record.SetDate(shape);
-    record.posA = a;
-    record.posB = b;
-    record.posC = c;
-    record.posD = d;
-    return record;
+    return Drawing(shape, a, b, c, d);
 }
 }  // namespace
 
