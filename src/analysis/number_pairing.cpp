@@ -110,14 +110,7 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
 }
 
 void Print(App& app, const NumberPairing& pairing) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line : NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    PrintReportLines(app, NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord));
 }
 
 // Targets are answered from the tally; the file is not read again until a new range.

@@ -188,6 +188,29 @@ void ShowRangeAndWorking(App& app) {
     app.console.SetColor(15, 1);
 }
 
+void ShowRangeAt(App& app, int col) {
+    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
+}
+
+void PrintReportLines(App& app, const std::vector<std::string>& lines) {
+    Console& console = app.console;
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line : lines) console.PrinterWriteLine(line);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+void DiscardTypedKeys(Console& console) {
+    while (!console.ReadKey().empty()) {
+    }
+}
+
 void ShowKeyLine(App& app, std::string_view legend) {
     app.state.statusText = legend;
     ShowStatus(app);

@@ -76,6 +76,16 @@ void PromptRecordRange(App& app, int column);
 void ShowRange(App& app);
 // ShowRange, then the blinking "(WORKING) " at row 1, column 35.
 void ShowRangeAndWorking(App& app);
+// The range as ShowRange writes it, but from col, and whatever stood behind it on the row is
+// blanked (for reports whose range sits elsewhere on row 1).
+void ShowRangeAt(App& app, int col);
+
+// The blinking "** PRINTING **" at row 1, column 35 while the lines go to the printer, each with
+// its line end; then those 15 columns blanked again in 15 on 1.
+void PrintReportLines(App& app, const std::vector<std::string>& lines);
+
+// Drops the keys typed ahead, so a key pressed during a long count is not taken as an answer.
+void DiscardTypedKeys(Console& console);
 
 // The legend on the status line, each key name between "[" and "]" again in 4 on 7.
 // Leaves 15 on 1 set.

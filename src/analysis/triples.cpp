@@ -63,14 +63,7 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
 }
 
 void Print(App& app, const TriplesMatrix& matrix) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line : TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    PrintReportLines(app, TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord));
 }
 
 void ViewTriples(App& app, const DrawingTally& tally) {
