@@ -276,40 +276,14 @@ void EnterWheelLine(App& app, int boxColumn, Record& record) {
     file.Close();
     record.deleteMark = 0;
 
-    auto ask = [&](std::string_view name, int index, int col, int color, int amount) -> std::optional<char> {
-        Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
-        for (;;) {
-            std::string text = EnterDigits(console, 1, 13, col, color);
-            if (text == keys::esc) return std::nullopt;
-            if (text[0] >= '1' && text[0] - '0' <= amount) return text[0];
-            Beep(console);
-        }
-    };
     for (;;) {   // Esc after position A starts the line again
         console.SetColor(0, 7);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
-        auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
-        if (!a) {
+        const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);
+        if (answer == WheelLineAnswer::left) {
             app.state.cancelled = true;
             return;
         }
-        auto b = ask("Clubs", 1, c + 8, 0, shape.amountB);
-        if (!b) continue;
-        auto cc = ask("Diamonds", 2, c + 13, 4, shape.amountC);
-        if (!cc) continue;
-        char d = noNumberMark;
-        if (shape.amountD == 0) {
-            console.SetColor(0, 7);
-            console.WriteAt(13, c + 18, " ");
-        } else {
-            auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
-            if (!typed) continue;
-            d = *typed;
-        }
-        record.posA = *a;
-        record.posB = *b;
-        record.posC = *cc;
-        record.posD = d;
-        if (AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
     }
 }

@@ -34,6 +34,12 @@ bool EnterOrEsc(App& app);
 // The accept question of every record dialogue, then EnterOrEsc.
 bool AcceptRecord(App& app);
 
+enum class WheelLineAnswer { typed, again, left };
+// The four numbers of a wheel line on row, in the cells from column c + 3, each 1 to its
+// position's amount in shape; D's cell is blanked when the shape has no D. typed puts them in
+// record's positions; Esc at position A gives left, Esc at a later one again.
+WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, Record& record);
+
 enum class DateEntry { done, escAtMonth, escLater };
 // The month, day and year fields on row 9 at columns c + 9, c + 12 and c + 15, with their
 // checks; on done the record's dateText is "MM/DD/Y" or "MM/DD/YY".
