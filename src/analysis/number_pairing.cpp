@@ -1,7 +1,6 @@
 #include "analysis/number_pairing.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -115,19 +114,14 @@ void Print(App& app, const NumberPairing& pairing) {
 
 // Targets are answered from the tally; the file is not read again until a new range.
 void ViewPairing(App& app, const DrawingTally& tally) {
-    std::optional<NumberPairing> shown;
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            shown = ComputeNumberPairing(tally, key[0] - '0');
-            ShowTarget(app, *shown);
-        } else if (keys::IsLetter(key, 'p') && shown) {
-            Print(app, *shown);
-        } else {
-            Beep(app.console);
-        }
-    }
+    NumberPairing shown;
+    ViewTargets(
+        app,
+        [&](int target) {
+            shown = ComputeNumberPairing(tally, target);
+            ShowTarget(app, shown);
+        },
+        [&] { Print(app, shown); });
 }
 }  // namespace
 

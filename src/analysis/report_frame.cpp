@@ -206,6 +206,22 @@ void PrintReportLines(App& app, const std::vector<std::string>& lines) {
     console.WriteAt(1, 35, std::string(15, ' '));
 }
 
+void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print) {
+    bool shown = false;
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            show(key[0] - '0');
+            shown = true;
+        } else if (keys::IsLetter(key, 'p') && shown) {
+            print();
+        } else {
+            Beep(app.console);
+        }
+    }
+}
+
 void DiscardTypedKeys(Console& console) {
     while (!console.ReadKey().empty()) {
     }

@@ -84,6 +84,10 @@ void ShowRangeAt(App& app, int col);
 // its line end; then those 15 columns blanked again in 15 on 1.
 void PrintReportLines(App& app, const std::vector<std::string>& lines);
 
+// The keys of a report that answers one target at a time: a digit shows that target, "P"
+// prints what is shown (once a target is), Esc returns; other keys beep.
+void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print);
+
 // Drops the keys typed ahead, so a key pressed during a long count is not taken as an answer.
 void DiscardTypedKeys(Console& console);
 

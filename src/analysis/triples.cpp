@@ -1,7 +1,5 @@
 #include "analysis/triples.h"
 
-#include <optional>
-
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -67,19 +65,14 @@ void Print(App& app, const TriplesMatrix& matrix) {
 }
 
 void ViewTriples(App& app, const DrawingTally& tally) {
-    std::optional<TriplesMatrix> shown;
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            shown = ComputeTriples(tally, key[0] - '0');
-            ShowTarget(app, *shown);
-        } else if (keys::IsLetter(key, 'p') && shown) {
-            Print(app, *shown);
-        } else {
-            Beep(app.console);
-        }
-    }
+    TriplesMatrix shown;
+    ViewTargets(
+        app,
+        [&](int target) {
+            shown = ComputeTriples(tally, target);
+            ShowTarget(app, shown);
+        },
+        [&] { Print(app, shown); });
 }
 }  // namespace
 
