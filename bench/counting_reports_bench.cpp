@@ -14,6 +14,7 @@
 #include "analysis/breakdown.h"
 #include "analysis/number_shadowing.h"
 #include "analysis/ranking.h"
+#include "analysis/reference_reports.h"
 #include "analysis/report_frame.h"
 #include "bench_game.h"
 #include "bench_terminal.h"
@@ -24,26 +25,6 @@ namespace {
 using bench::GameFile;
 PositionHistory History(std::int32_t count) { return bench::RandomHistory(count); }
 
-// The count for one target as the report describes it: per position, one walk for BEFORE and
-// one for AFTER, each reading the neighbour's value.
-ShadowCounts DesignShadowing(const PositionHistory& history, std::int32_t first, int target) {
-    ShadowCounts counts;
-    const std::int32_t last = history.firstRecord + history.rangeSize() - 1;
-    for (int p = 0; p < positionCount; ++p) {
-        for (std::int32_t r = first; r <= last; ++r)
-            if (r >= 2 && r - 1 >= history.firstRecord && history.At(p, r) == target) {
-                const int v = history.At(p, r - 1);
-                if (v >= 0 && v <= 9) ++counts.before[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            }
-        for (std::int32_t r = first; r < last; ++r)
-            if (history.At(p, r) == target) {
-                const int v = history.At(p, r + 1);
-                if (v >= 0 && v <= 9) ++counts.after[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            }
-    }
-    return counts;
-}
-
 // The count and the ranking as the report describes them: every record, position and value
 // compared, then the levels walked from the top count down to 0.
 std::vector<RankedEntry> DesignRanking(const PositionHistory& history) {
@@ -52,26 +33,7 @@ std::vector<RankedEntry> DesignRanking(const PositionHistory& history) {
         for (int p = 0; p < positionCount; ++p)
             for (int v = 0; v <= 9; ++v)
                 if (history.At(p, r) == v) ++stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)];
-    std::int32_t top = 0;
-    for (const auto& position : stats.hits)
-        for (std::int32_t hits : position) top = std::max(top, hits);
-    std::vector<RankedEntry> entries;
-    std::int32_t level = top, lastLevel = top, rank = 1;
-    while (entries.size() < rankedCount) {
-        for (int n = 1; n <= 10 && entries.size() < rankedCount; ++n)
-            for (int p = 0; p < positionCount; ++p) {
-                const int v = n % 10;
-                if (stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)] != level) continue;
-                if (lastLevel != level) {
-                    lastLevel = level;
-                    ++rank;
-                }
-                entries.push_back({v, p, rank, level});
-            }
-        lastLevel = level;
-        --level;
-    }
-    return entries;
+    return reference::RankByLevels(stats);
 }
 
 void ShadowingAllTargets(benchmark::State& state) {
@@ -82,7 +44,7 @@ BENCHMARK(ShadowingAllTargets)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillis
 
 void ShadowingDesignOneTarget(benchmark::State& state) {
     const auto history = History(static_cast<std::int32_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(DesignShadowing(history, 1, 7));
+    for (auto _ : state) benchmark::DoNotOptimize(reference::Shadowing(history, 1, 7));
 }
 BENCHMARK(ShadowingDesignOneTarget)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
 
