@@ -9,6 +9,7 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "records/record_file.h"
+#include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -147,14 +148,7 @@ void PromptRecordRange(App& app, int column) {
     }
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
-        console.SetColor(0, 7);
-        FillShadowed(console, 7, 15, column, 18);
-        console.SetColor(0, 7);
-        console.WriteAt(9, column + 2, "First");
-        console.WriteAt(10, column + 2, "Record ......");
-        console.WriteAt(12, column + 2, "Last");
-        console.WriteAt(13, column + 2, "Record ......");
-
+        DrawRangePanel(console, column);
         auto first = AskRecord(app, 10, column + 9,
                                count + " Records In File.  Enter Lowest To Include. (Default = 1)", "1", 1,
                                recordCount);

@@ -77,17 +77,6 @@ std::optional<std::int32_t> AskPrintNumber(App& app, int row, int col, std::int6
     }
 }
 
-void DrawRangePanel(const Dialogue& d) {
-    Console& console = d.app.console;
-    console.SetColor(0, 7);
-    FillShadowed(console, 7, 15, d.c, 18);
-    console.SetColor(0, 7);
-    console.WriteAt(9, d.c + 2, "First");
-    console.WriteAt(10, d.c + 2, "Record ......");
-    console.WriteAt(12, d.c + 2, "Last");
-    console.WriteAt(13, d.c + 2, "Record ......");
-}
-
 std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, app.state.currentFileName); }
 
 // Edit and insert: the record number, then the whole record typed again.
@@ -146,7 +135,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 Pass DeletePass(const Dialogue& d) {
     App& app = d.app;
     Console& console = app.console;
-    DrawRangePanel(d);
+    DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Delete");
     auto first = AskRecordNumber(app, 10, d.c + 9, 1, d.count);
     if (!first) return Pass::finished;
@@ -222,7 +211,7 @@ void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int3
 
 Pass PrintPass(const Dialogue& d) {
     App& app = d.app;
-    DrawRangePanel(d);
+    DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Print (Default = 1)");
     auto first = AskPrintNumber(app, 10, d.c + 9, 1, d.count, 1);
     if (!first) return Pass::finished;

@@ -113,6 +113,16 @@ bool AcceptRecord(App& app) {
     return EnterOrEsc(app);
 }
 
+void DrawRangePanel(Console& console, int c) {
+    console.SetColor(0, 7);
+    FillShadowed(console, 7, 15, c, 18);
+    console.SetColor(0, 7);
+    console.WriteAt(9, c + 2, "First");
+    console.WriteAt(10, c + 2, "Record ......");
+    console.WriteAt(12, c + 2, "Last");
+    console.WriteAt(13, c + 2, "Record ......");
+}
+
 WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, Record& record) {
     Console& console = app.console;
     auto ask = [&](std::string_view name, int index, int col, int color, int amount) -> std::optional<char> {
