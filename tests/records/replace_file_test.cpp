@@ -17,15 +17,6 @@ namespace {
 const Record newRecord = Drawing("03/07/5", '9', '8', '7', '6');
 const std::string tail = "xy";   // a partial record behind the last whole one
 
-std::string Bytes(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& record : records) {
-        RecordBytes encoded = EncodeRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
@@ -44,7 +35,7 @@ std::vector<Change> Changes() {
     auto pick = [&](std::initializer_list<int> numbers) {
         std::vector<Record> picked;
         for (int n : numbers) picked.push_back(n == 0 ? newRecord : old[n - 1]);
-        return Bytes(picked) + tail;
+        return EncodedRecords(picked) + tail;
     };
     return {
         {"insert at 1", [](auto& path, auto& fault) { InsertRecord(path, 1, newRecord, fault); }, pick({0, 1, 2, 3, 4, 5})},
@@ -66,7 +57,7 @@ struct Folder {
     }
     TestApp app;
     std::filesystem::path path = app.PathOf("pick.dmg");
-    std::string before = Bytes(Numbered(5)) + tail;
+    std::string before = EncodedRecords(Numbered(5)) + tail;
 };
 }  // namespace
 
@@ -191,7 +182,7 @@ TEST(ReplaceFile, ALinkStaysALink) {
     std::filesystem::create_symlink("pick.dmg", folder.app.PathOf("link.dmg"));
     DeleteRecords(folder.app.PathOf("link.dmg"), 1, 4);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.app.PathOf("link.dmg")));
-    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[4]}) + tail);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), EncodedRecords({Numbered(5)[4]}) + tail);
 }
 
 TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
@@ -224,5 +215,5 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
         RemoveStaleWorkFiles(folder.app.folder.path);
     });
     EXPECT_EQ(tries, 1);
-    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), EncodedRecords({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
 }

@@ -115,15 +115,6 @@ private:
     std::mt19937_64 random;
 };
 
-std::string Bytes(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& record : records) {
-        RecordBytes encoded = EncodeRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 std::vector<Record> SomeDrawings(int count) {
     std::vector<Record> records;
     for (int r = 0; r < count; ++r)
@@ -157,14 +148,14 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
     const fs::path work = app.folder.path / "work";
     fs::create_directory(work);
     app.app.folder = work;
-    const std::string outsideBytes = Bytes(SomeDrawings(30));
+    const std::string outsideBytes = EncodedRecords(SomeDrawings(30));
     app.WriteFile("outside.dmg", outsideBytes);
     fs::create_symlink("../outside.dmg", work / "linked.dmg");
     const std::set<std::string> outsideNames = Names(app.folder.path);
     auto seedFiles = [&] {
-        if (!fs::exists(work / "sample.dmg")) app.WriteFile("work/sample.dmg", Bytes(SomeDrawings(400)));
-        if (!fs::exists(work / "tickets.dmb")) app.WriteFile("work/tickets.dmb", Bytes(SomeDrawings(12)));
-        if (!fs::exists(work / "plan.dmw")) app.WriteFile("work/plan.dmw", Bytes(SomeDrawings(4)));
+        if (!fs::exists(work / "sample.dmg")) app.WriteFile("work/sample.dmg", EncodedRecords(SomeDrawings(400)));
+        if (!fs::exists(work / "tickets.dmb")) app.WriteFile("work/tickets.dmb", EncodedRecords(SomeDrawings(12)));
+        if (!fs::exists(work / "plan.dmw")) app.WriteFile("work/plan.dmw", EncodedRecords(SomeDrawings(4)));
     };
     seedFiles();
     app.state.gameFileName = "sample.dmg";

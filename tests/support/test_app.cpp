@@ -72,12 +72,16 @@ std::string TestApp::ReadFile(std::string_view name) const {
 bool TestApp::Exists(std::string_view name) const { return std::filesystem::exists(PathOf(name)); }
 
 void TestApp::WriteRecords(std::string_view name, const std::vector<Record>& records) const {
+    WriteFile(name, EncodedRecords(records));
+}
+
+std::string EncodedRecords(const std::vector<Record>& records) {
     std::string bytes;
     for (const auto& record : records) {
         auto encoded = EncodeRecord(record);
         bytes.append(encoded.begin(), encoded.end());
     }
-    WriteFile(name, bytes);
+    return bytes;
 }
 
 std::vector<Record> TestApp::ReadRecords(std::string_view name) const {

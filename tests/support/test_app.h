@@ -63,5 +63,8 @@ public:
 // The number of the failure a step throws, 0 when it throws none.
 int FailureOf(const std::function<void()>& step);
 
+// The records encoded one after another, as a record file holds them.
+std::string EncodedRecords(const std::vector<Record>& records);
+
 // A drawing "MM/DD/YY" a b c d; d of 0 means the three-number mark.
 Record Drawing(std::string_view date, char a, char b, char c, char d = noNumberMark);
