@@ -8,13 +8,6 @@
 #include "support/test_app.h"
 
 namespace {
-std::string Status(const TestApp& app) {
-    std::string text = app.Text(24, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
 // A new wheel named "w", then the keys of its shape and lines.
 struct Design {
     explicit Design(std::string_view keys) : app("w{Enter}") {

@@ -129,12 +129,6 @@ bool IsDataFile(const fs::path& path) {
     for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return ext == ".dmg" || ext == ".dmb" || ext == ".dmw";
 }
-
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 }  // namespace
 
 TEST(Fuzz, RandomKeysFromTheMainMenu) {
@@ -151,7 +145,7 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
     const std::string outsideBytes = EncodedRecords(SomeDrawings(30));
     app.WriteFile("outside.dmg", outsideBytes);
     fs::create_symlink("../outside.dmg", work / "linked.dmg");
-    const std::set<std::string> outsideNames = Names(app.folder.path);
+    const std::set<std::string> outsideNames = FileNamesIn(app.folder.path);
     auto seedFiles = [&] {
         if (!fs::exists(work / "sample.dmg")) app.WriteFile("work/sample.dmg", EncodedRecords(SomeDrawings(400)));
         if (!fs::exists(work / "tickets.dmb")) app.WriteFile("work/tickets.dmb", EncodedRecords(SomeDrawings(12)));
@@ -216,7 +210,7 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
                 failed = true;
             }
         }
-        if (Names(app.folder.path) != outsideNames || app.ReadFile("outside.dmg") != outsideBytes) {
+        if (FileNamesIn(app.folder.path) != outsideNames || app.ReadFile("outside.dmg") != outsideBytes) {
             ADD_FAILURE() << "something changed outside the folder; " << Replay(seed, app.terminal);
             failed = true;
         }
