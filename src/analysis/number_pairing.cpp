@@ -10,7 +10,6 @@
 #include "ui/status.h"
 
 namespace {
-constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
 constexpr char positionLetters[] = "ABCD";
 
 // 0 to 9 as themselves, anything else (noNumber) as 10.
@@ -18,26 +17,14 @@ constexpr int codeBase = 11;
 constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
 int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
 
-// "GAMES", first, "TO", last at row 1, column 60; a range too long for the row drops its last
-// blank and moves left rather than run into row 2.
-void ShowGames(App& app) {
-    std::string text = "GAMES" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    if (60 + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    const int col = std::min(60, screenCols + 1 - static_cast<int>(text.size()));
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, std::max(col, 1), text);
-}
-
 void DrawOpening(App& app) {
     Console& console = app.console;
-    ShowGames(app);
+    ShowRange(app, "GAMES");
     ClearArea(console, 49, 30, 3, 23);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
-    console.SetColor(15, 1);
-    DrawFrame(console, 3, 78, 16, 23);
-    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    DrawTargetPanel(app);
     const std::pair<std::string_view, std::string_view> notes[] = {
         {" PAIRED: ", "Number of records holding both numbers."},
         {"DOUBLED: ", "Number of records holding 2nd number twice with target number."},
@@ -50,10 +37,6 @@ void DrawOpening(App& app) {
         console.SetColor(7, 1);
         console.Write(text);
     }
-    console.SetColor(14, 1);
-    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
-    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
-    ShowKeyLine(app, legend);
     console.SetColor(14, 0);
     DrawNumberColumn(console, 3, 6);
     console.SetColor(0, 7);

@@ -166,8 +166,8 @@ void PromptRecordRange(App& app, int column) {
     }
 }
 
-void ShowRange(App& app) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+void ShowRange(App& app, std::string_view label) {
+    std::string text = std::string(label) + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
     constexpr int rangeCol = 60;
     if (rangeCol + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
     int col = std::min(rangeCol, screenCols + 1 - static_cast<int>(text.size()));
@@ -198,6 +198,17 @@ void PrintReportLines(App& app, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) console.PrinterWriteLine(line);
     console.SetColor(15, 1);
     console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+void DrawTargetPanel(App& app) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 16, 23);
+    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    console.SetColor(14, 1);
+    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
+    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
+    ShowKeyLine(app, "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]");
 }
 
 void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print) {

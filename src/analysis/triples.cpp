@@ -8,8 +8,6 @@
 #include "ui/status.h"
 
 namespace {
-constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
-
 void DrawOpening(App& app) {
     Console& console = app.console;
     ShowRange(app);
@@ -18,18 +16,12 @@ void DrawOpening(App& app) {
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "PAIR");
     console.WriteAt(2, 8, "     1     2     3     4     5     6     7     8     9     0      PAIR");
-    console.SetColor(15, 1);
-    DrawFrame(console, 3, 78, 16, 23);
-    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    DrawTargetPanel(app);
     console.WriteAt(17, 5, "EXPLANATION: ");
     console.SetColor(7, 1);
     console.Write("The matrix above shows the number of records that hold a");
     console.WriteAt(18, 5, "3-number combination with the target number.  Read across from the pairs");
     console.WriteAt(19, 5, "and then down from the number you're interested in to find total triples.");
-    console.SetColor(14, 1);
-    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
-    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
-    ShowKeyLine(app, legend);
     console.SetColor(14, 0);
     DrawNumberColumn(console, 3, 6);
     DrawNumberColumn(console, 3, 74);
