@@ -5,129 +5,42 @@
 // hundredth of the tickets, and the comparisons alone.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <poll.h>
 #include <string>
-#include <sys/ioctl.h>
-#include <thread>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
+#include "bench_game.h"
+#include "bench_terminal.h"
 #include "bets/check_bets.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
 #include "console/number_format.h"
-#include "console/printer.h"
 #include "records/record.h"
 #include "ui/app.h"
 
 namespace {
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
-};
-
-// The curses terminal on the slave side of a pseudo terminal of 80 x 25, standing in for
-// stdin and stdout while it lives; a thread reads everything it sends.
-class PtyTerminal {
-public:
-    PtyTerminal() {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) std::abort();
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ::ioctl(master, TIOCSWINSZ, &size);
-        int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-        if (slave < 0) std::abort();
-        reader = std::thread([this] { Drain(); });
-        std::fflush(stdout);
-        savedIn = ::dup(STDIN_FILENO);
-        savedOut = ::dup(STDOUT_FILENO);
-        ::dup2(slave, STDIN_FILENO);
-        ::dup2(slave, STDOUT_FILENO);
-        ::close(slave);
-        const char* term = std::getenv("TERM");
-        savedTerm = term ? term : "";
-        ::setenv("TERM", "xterm-256color", 1);
-        terminal = std::make_unique<CursesTerminal>();
-    }
-    ~PtyTerminal() {
-        terminal.reset();
-        std::fflush(stdout);
-        ::dup2(savedIn, STDIN_FILENO);
-        ::dup2(savedOut, STDOUT_FILENO);
-        ::close(savedIn);
-        ::close(savedOut);
-        if (savedTerm.empty()) ::unsetenv("TERM"); else ::setenv("TERM", savedTerm.c_str(), 1);
-        stop = true;
-        reader.join();
-        ::close(master);
-    }
-    CursesTerminal& Get() { return *terminal; }
-    long BytesSent() const { return bytes; }
-
-private:
-    void Drain() {
-        char buffer[65536];
-        while (!stop) {
-            pollfd ready{master, POLLIN, 0};
-            if (::poll(&ready, 1, 10) <= 0) continue;
-            ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n > 0) bytes += n;
-        }
-    }
-    int master = -1;
-    int savedIn = -1;
-    int savedOut = -1;
-    std::string savedTerm;
-    std::thread reader;
-    std::atomic<bool> stop{false};
-    std::atomic<long> bytes{0};
-    std::unique_ptr<CursesTerminal> terminal;
-};
-
-// A folder of its own with count records of random digits under name, removed afterwards.
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
+// A folder of its own; Write puts count records of random digits under name (without D in
+// about a quarter of them when threeNumbers).
+struct Folder : bench::TempFolder {
     std::vector<Record> Write(std::string_view name, std::int32_t count, bool threeNumbers) const {
         std::vector<Record> records(static_cast<size_t>(count));
         std::uint64_t state = 12345 + static_cast<std::uint64_t>(count);
-        std::string bytes;
         for (auto& record : records) {
-            for (int p = 0; p < 4; ++p) {
-                state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-                record.Position(p) = static_cast<char>('0' + (state >> 33) % 10);
-            }
+            for (int p = 0; p < 4; ++p) record.Position(p) = bench::RandomDigit(state);
             if (threeNumbers && (state >> 40) % 4 == 0) record.posD = noNumberMark;
-            RecordBytes encoded = EncodeRecord(record);
-            bytes.append(encoded.begin(), encoded.end());
         }
-        std::ofstream(path / std::string(name), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bench::WriteRecordFile(path / std::string(name), records);
         return records;
     }
-    std::filesystem::path path;
 };
 
 struct Run {
-    Run() : console(pty.Get(), printer) {
+    Run() : console(pty.Curses(), printer) {
         state.currentFileName = "bench.dmb";
         state.gameFileName = "bench.dmg";
     }
-    PtyTerminal pty;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    bench::NullPrinter printer;
     Console console;
     ProgramState state;
     Folder folder;

@@ -4,51 +4,26 @@
 // pseudo terminal.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/breakdown.h"
 #include "analysis/number_shadowing.h"
 #include "analysis/ranking.h"
+#include "analysis/reference_reports.h"
 #include "analysis/report_frame.h"
 #include "bench_game.h"
+#include "bench_terminal.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
-#include "console/printer.h"
 #include "ui/app.h"
 
 namespace {
 using bench::GameFile;
 PositionHistory History(std::int32_t count) { return bench::RandomHistory(count); }
-
-// The count for one target as the report describes it: per position, one walk for BEFORE and
-// one for AFTER, each reading the neighbour's value.
-ShadowCounts DesignShadowing(const PositionHistory& history, std::int32_t first, int target) {
-    ShadowCounts counts;
-    const std::int32_t last = history.firstRecord + history.rangeSize() - 1;
-    for (int p = 0; p < positionCount; ++p) {
-        for (std::int32_t r = first; r <= last; ++r)
-            if (r >= 2 && r - 1 >= history.firstRecord && history.At(p, r) == target) {
-                const int v = history.At(p, r - 1);
-                if (v >= 0 && v <= 9) ++counts.before[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            }
-        for (std::int32_t r = first; r < last; ++r)
-            if (history.At(p, r) == target) {
-                const int v = history.At(p, r + 1);
-                if (v >= 0 && v <= 9) ++counts.after[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            }
-    }
-    return counts;
-}
 
 // The count and the ranking as the report describes them: every record, position and value
 // compared, then the levels walked from the top count down to 0.
@@ -58,26 +33,7 @@ std::vector<RankedEntry> DesignRanking(const PositionHistory& history) {
         for (int p = 0; p < positionCount; ++p)
             for (int v = 0; v <= 9; ++v)
                 if (history.At(p, r) == v) ++stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)];
-    std::int32_t top = 0;
-    for (const auto& position : stats.hits)
-        for (std::int32_t hits : position) top = std::max(top, hits);
-    std::vector<RankedEntry> entries;
-    std::int32_t level = top, lastLevel = top, rank = 1;
-    while (entries.size() < rankedCount) {
-        for (int n = 1; n <= 10 && entries.size() < rankedCount; ++n)
-            for (int p = 0; p < positionCount; ++p) {
-                const int v = n % 10;
-                if (stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)] != level) continue;
-                if (lastLevel != level) {
-                    lastLevel = level;
-                    ++rank;
-                }
-                entries.push_back({v, p, rank, level});
-            }
-        lastLevel = level;
-        --level;
-    }
-    return entries;
+    return reference::RankByLevels(stats);
 }
 
 void ShadowingAllTargets(benchmark::State& state) {
@@ -88,7 +44,7 @@ BENCHMARK(ShadowingAllTargets)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillis
 
 void ShadowingDesignOneTarget(benchmark::State& state) {
     const auto history = History(static_cast<std::int32_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(DesignShadowing(history, 1, 7));
+    for (auto _ : state) benchmark::DoNotOptimize(reference::Shadowing(history, 1, 7));
 }
 BENCHMARK(ShadowingDesignOneTarget)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
 
@@ -109,56 +65,6 @@ void RankingDesign(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(DesignRanking(history));
 }
 BENCHMARK(RankingDesign)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
-
-// A pseudo terminal of 80 x 25 on standard input and output while it lives, so the curses
-// terminal draws as it would for a user; what it sends is read and dropped.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) std::abort();
-        const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-        if (slave < 0) std::abort();
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ioctl(slave, TIOCSWINSZ, &size);
-        std::fflush(stdout);
-        savedIn = dup(STDIN_FILENO);
-        savedOut = dup(STDOUT_FILENO);
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        close(slave);
-        const char* term = std::getenv("TERM");
-        savedTerm = term ? term : "";
-        setenv("TERM", "xterm-256color", 1);
-        drain = std::thread([fd = master] {
-            char buffer[65536];
-            while (read(fd, buffer, sizeof buffer) > 0) {
-            }
-        });
-    }
-    ~PseudoTerminal() {
-        std::fflush(stdout);
-        dup2(savedIn, STDIN_FILENO);
-        dup2(savedOut, STDOUT_FILENO);
-        close(savedIn);
-        close(savedOut);
-        drain.join();   // the last slave is closed, so the read ends
-        close(master);
-        if (savedTerm.empty())
-            unsetenv("TERM");
-        else
-            setenv("TERM", savedTerm.c_str(), 1);
-    }
-
-private:
-    int master = -1;
-    int savedIn = -1;
-    int savedOut = -1;
-    std::string savedTerm;
-    std::thread drain;
-};
 
 // The real terminal's drawing with keys from a script. The key marked as timed starts the
 // clock; the next time the program asks for a key, everything it drew has been presented.
@@ -206,20 +112,14 @@ private:
     std::chrono::steady_clock::time_point start;
 };
 
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
-};
-
 // Runs a report from its range prompt: Enter twice (the second one timed), the extra keys,
 // then Esc out of the view and out of the prompt.
 void FirstPage(benchmark::State& state, void (*report)(App&), std::vector<ScriptedScreen::Key> extra) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     GameFile file(count);
-    PseudoTerminal pty;
-    CursesTerminal curses;
-    ScriptedScreen screen(curses);
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    ScriptedScreen screen(pty.Curses());
+    bench::NullPrinter printer;
     Console console(screen, printer);
     ProgramState programState;
     programState.gameFileName = programState.currentFileName = GameFile::name;

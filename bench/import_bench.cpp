@@ -3,13 +3,15 @@
 // aside, flushing it and renaming it into place), and the reading of the lines alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "bench_game.h"
 #include "cli/command_line.h"
 #include "cli/import_history.h"
 
@@ -25,10 +27,7 @@ std::string Download(int lines) {
         const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::year{2066} / 12 / 31} -
                                                std::chrono::days{day}};
         char digits[4];
-        for (char& digit : digits) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            digit = static_cast<char>('0' + (state >> 33) % 10);
-        }
+        for (char& digit : digits) digit = bench::RandomDigit(state);
         char line[64];
         std::snprintf(line, sizeof line, "%u/%u/%d,%s,%c-%c-%c-%c\n", static_cast<unsigned>(date.month()),
                       static_cast<unsigned>(date.day()), static_cast<int>(date.year()), times[i % 3], digits[0],
@@ -38,19 +37,9 @@ std::string Download(int lines) {
     return text;
 }
 
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void ImportCommand(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
-    Folder folder;
+    bench::TempFolder folder;
     std::ofstream(folder.path / "download.csv") << Download(lines);
     for (auto _ : state) {
         std::ostringstream out, err;

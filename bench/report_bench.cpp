@@ -4,14 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
-#include <pty.h>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "analysis/number_pairing.h"
@@ -19,54 +12,12 @@
 #include "analysis/reference_reports.h"
 #include "analysis/triples.h"
 #include "bench_game.h"
+#include "bench_terminal.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
-#include "console/printer.h"
 #include "ui/app.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-// Curses on a pseudo terminal of 80 x 25 standing in for stdin and stdout while it lives; what
-// curses writes is read away by a thread, as a terminal would.
-class PtySession {
-public:
-    PtySession() {
-        winsize size{25, 80, 0, 0};
-        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) std::abort();
-        std::cout.flush();
-        std::fflush(stdout);
-        savedIn = dup(STDIN_FILENO);
-        savedOut = dup(STDOUT_FILENO);
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        drain = std::thread([fd = master] {
-            char buffer[1 << 16];
-            while (read(fd, buffer, sizeof buffer) > 0) {
-            }
-        });
-        setenv("TERM", "xterm-256color", 0);
-        terminal = std::make_unique<CursesTerminal>();
-    }
-    ~PtySession() {
-        terminal.reset();
-        std::fflush(stdout);
-        dup2(savedIn, STDIN_FILENO);
-        dup2(savedOut, STDOUT_FILENO);
-        close(savedIn);
-        close(savedOut);
-        close(slave);   // the last end of the slave: the drain's read ends
-        drain.join();
-        close(master);
-    }
-    PtySession(const PtySession&) = delete;
-    Terminal& Real() { return *terminal; }
-
-private:
-    int master = -1, slave = -1, savedIn = -1, savedOut = -1;
-    std::thread drain;
-    std::unique_ptr<CursesTerminal> terminal;
-};
 
 // Hands out the keys of a script and times the key at startKey: from handing it out to the end
 // of the last present before the program asks for the next key.
@@ -101,18 +52,13 @@ private:
     Clock::duration elapsed{};
 };
 
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
-};
-
 void TimeKey(benchmark::State& state, void (*command)(App&), std::vector<std::string> keys, size_t startKey) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     bench::GameFile file(count);
-    PtySession pty;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    bench::NullPrinter printer;
     for (auto _ : state) {
-        TimedKeys timed(pty.Real(), keys, startKey);
+        TimedKeys timed(pty.Curses(), keys, startKey);
         Console console(timed, printer);
         ProgramState programState;
         programState.gameFileName = programState.currentFileName = file.name;

@@ -3,104 +3,25 @@
 // by a thread, as a terminal emulator would). Also the consecutive counts alone.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/consecutive_hits.h"
 #include "analysis/source_analysis.h"
+#include "bench_game.h"
+#include "bench_terminal.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
 #include "console/keys.h"
-#include "console/printer.h"
-#include "records/record.h"
 #include "ui/app.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-std::vector<Record> Drawings(std::int32_t count) {
-    std::vector<Record> records(static_cast<size_t>(count));
-    std::uint64_t state = 12345;
-    for (auto& record : records) {
-        record.SetDate("01/01/24");
-        for (int p = 0; p < 4; ++p) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            record.Position(p) = static_cast<char>('0' + (state >> 33) % 10);
-        }
-    }
-    return records;
-}
-
-struct GameFile {
-    explicit GameFile(std::int32_t count) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        folder = pattern;
-        std::string bytes;
-        for (const Record& record : Drawings(count)) {
-            RecordBytes encoded = EncodeRecord(record);
-            bytes.append(encoded.begin(), encoded.end());
-        }
-        std::ofstream(folder / "bench.dmg", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    ~GameFile() { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
-};
-
-// Standard input and output moved onto a pseudo terminal of 80 x 25 for as long as it lives.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) std::abort();
-        slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-        if (slave < 0) std::abort();
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ioctl(slave, TIOCSWINSZ, &size);
-        drain = std::thread([fd = master] {
-            char buffer[65536];
-            while (read(fd, buffer, sizeof buffer) > 0) {
-            }
-        });
-        std::fflush(stdout);
-        savedIn = dup(STDIN_FILENO);
-        savedOut = dup(STDOUT_FILENO);
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        if (!std::getenv("TERM")) setenv("TERM", "xterm-256color", 1);
-    }
-    ~PseudoTerminal() {
-        std::fflush(stdout);
-        dup2(savedIn, STDIN_FILENO);
-        dup2(savedOut, STDOUT_FILENO);
-        close(savedIn);
-        close(savedOut);
-        close(slave);   // the drain's read now fails and the thread ends
-        drain.join();
-        close(master);
-    }
-
-private:
-    int master = -1, slave = -1, savedIn = -1, savedOut = -1;
-    std::thread drain;
-};
+using bench::GameFile;
 
 struct StopReport {};
 
@@ -108,6 +29,7 @@ struct StopReport {};
 // the report is stopped and the moment noted.
 class ScriptedCurses : public Terminal {
 public:
+    explicit ScriptedCurses(CursesTerminal& curses) : curses(curses) {}
     void Present(const Screen& screen) override { curses.Present(screen); }
     std::string PollKey() override { return ""; }
     std::string WaitKey(int) override {
@@ -123,14 +45,9 @@ public:
     void Tone(int, double, bool) override {}
     std::chrono::milliseconds Now() override { return curses.Now(); }
 
-    CursesTerminal curses;
+    CursesTerminal& curses;
     std::deque<std::string> script;
     Clock::time_point lastKey, stopped;
-};
-
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
 };
 
 std::deque<std::string> Keys(const std::vector<std::string>& typed) {
@@ -148,9 +65,9 @@ std::deque<std::string> Keys(const std::vector<std::string>& typed) {
 // Runs the report with the keys, the time from its last key to the wait after the first page.
 void TimeFirstPage(benchmark::State& state, const std::function<void(App&)>& report, const GameFile& file,
                    const std::vector<std::string>& typed) {
-    PseudoTerminal pty;
-    ScriptedCurses terminal;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    ScriptedCurses terminal(pty.Curses());
+    bench::NullPrinter printer;
     for (auto _ : state) {
         Console console(terminal, printer);
         ProgramState program;
@@ -182,8 +99,7 @@ BENCHMARK(SourceAnalysisFirstPage)->UseManualTime()->Unit(benchmark::kMillisecon
 
 void CountConsecutives(benchmark::State& state) {
     const auto count = static_cast<std::int32_t>(state.range(0));
-    PositionHistory history;
-    AppendDrawings(history, Drawings(count));
+    const PositionHistory history = bench::RandomHistory(count);
     for (auto _ : state) benchmark::DoNotOptimize(CountConsecutiveHits(history));
 }
 BENCHMARK(CountConsecutives)->Arg(32767)->Arg(999999)->Unit(benchmark::kMicrosecond);

@@ -17,11 +17,6 @@ void WriteCut(Console& console, int row, int col, std::string_view text) {
     console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
 }
 
-void DiscardTypedKeys(Console& console) {
-    while (!console.ReadKey().empty()) {
-    }
-}
-
 void DrawBoxes(App& app) {
     Console& console = app.console;
     for (int left : boxColumns) {
@@ -76,14 +71,8 @@ void ShowCounts(App& app, const ConsecutiveCounts& counts) {
             if (keys::IsLetter(key, 'p')) break;
             Beep(console);
         }
-        console.SetColor(30, 1);
-        console.WriteAt(1, 35, "** PRINTING **");
-        console.Present();
-        for (const std::string& line :
-             ConsecutiveHitsPrintout(counts, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord))
-            console.PrinterWriteLine(line);
-        console.SetColor(15, 1);
-        console.WriteAt(1, 35, std::string(15, ' '));
+        const ProgramState& s = app.state;
+        PrintReportLines(app, ConsecutiveHitsPrintout(counts, s.gameFileName, s.firstRecord, s.lastRecord));
     }
 }
 }  // namespace

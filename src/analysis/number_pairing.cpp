@@ -1,7 +1,6 @@
 #include "analysis/number_pairing.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -11,7 +10,6 @@
 #include "ui/status.h"
 
 namespace {
-constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
 constexpr char positionLetters[] = "ABCD";
 
 // 0 to 9 as themselves, anything else (noNumber) as 10.
@@ -19,26 +17,14 @@ constexpr int codeBase = 11;
 constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
 int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
 
-// "GAMES", first, "TO", last at row 1, column 60; a range too long for the row drops its last
-// blank and moves left rather than run into row 2.
-void ShowGames(App& app) {
-    std::string text = "GAMES" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    if (60 + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    const int col = std::min(60, screenCols + 1 - static_cast<int>(text.size()));
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, std::max(col, 1), text);
-}
-
 void DrawOpening(App& app) {
     Console& console = app.console;
-    ShowGames(app);
+    ShowRange(app, "GAMES");
     ClearArea(console, 49, 30, 3, 23);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
-    console.SetColor(15, 1);
-    DrawFrame(console, 3, 78, 16, 23);
-    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    DrawTargetPanel(app);
     const std::pair<std::string_view, std::string_view> notes[] = {
         {" PAIRED: ", "Number of records holding both numbers."},
         {"DOUBLED: ", "Number of records holding 2nd number twice with target number."},
@@ -51,10 +37,6 @@ void DrawOpening(App& app) {
         console.SetColor(7, 1);
         console.Write(text);
     }
-    console.SetColor(14, 1);
-    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
-    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
-    ShowKeyLine(app, legend);
     console.SetColor(14, 0);
     DrawNumberColumn(console, 3, 6);
     console.SetColor(0, 7);
@@ -110,31 +92,19 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
 }
 
 void Print(App& app, const NumberPairing& pairing) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line : NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    PrintReportLines(app, NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord));
 }
 
 // Targets are answered from the tally; the file is not read again until a new range.
 void ViewPairing(App& app, const DrawingTally& tally) {
-    std::optional<NumberPairing> shown;
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            shown = ComputeNumberPairing(tally, key[0] - '0');
-            ShowTarget(app, *shown);
-        } else if (keys::IsLetter(key, 'p') && shown) {
-            Print(app, *shown);
-        } else {
-            Beep(app.console);
-        }
-    }
+    NumberPairing shown;
+    ViewTargets(
+        app,
+        [&](int target) {
+            shown = ComputeNumberPairing(tally, target);
+            ShowTarget(app, shown);
+        },
+        [&] { Print(app, shown); });
 }
 }  // namespace
 

@@ -30,16 +30,6 @@ std::string CountRow(const std::array<std::int32_t, 10>& counts) {
     return row;
 }
 
-// "RECORDS", first, "TO", last at column col of row 1; a range too long for the row drops its
-// last blank and moves left. Whatever stood behind it on the row is blanked.
-void ShowRangeAt(App& app, int col) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
-}
-
 void DrawPanel(App& app) {
     Console& console = app.console;
     console.SetColor(0, 7);
@@ -93,14 +83,8 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
 void Print(App& app, const ShadowCounts& counts, int target) {
     app.state.statusText = "Printing Shadowing Report";
     ShowStatus(app);
-    app.console.SetColor(30, 1);
-    app.console.WriteAt(1, 35, "** PRINTING **");
-    app.console.Present();
-    for (const std::string& line :
-         ShadowingPrintout(counts, target, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord))
-        app.console.PrinterWriteLine(line);
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, 35, std::string(15, ' '));
+    const ProgramState& s = app.state;
+    PrintReportLines(app, ShadowingPrintout(counts, target, s.gameFileName, s.firstRecord, s.lastRecord));
     ShowKeys(app);
 }
 

@@ -20,16 +20,6 @@ std::string LabelOf(const RankedEntry& entry) {
     return NumberLabel(entry.value == 0 ? 10 : entry.value) + letters[entry.position];
 }
 
-// "RECORDS", first, "TO", last at column col of row 1; a range too long for the row drops its
-// last blank and moves left. Whatever stood behind it on the row is blanked.
-void ShowRangeAt(App& app, int col) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
-}
-
 void DrawFixedParts(App& app) {
     Console& console = app.console;
     // The range moves from where the frame put it.

@@ -9,6 +9,7 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "records/record_file.h"
+#include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -147,14 +148,7 @@ void PromptRecordRange(App& app, int column) {
     }
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
-        console.SetColor(0, 7);
-        FillShadowed(console, 7, 15, column, 18);
-        console.SetColor(0, 7);
-        console.WriteAt(9, column + 2, "First");
-        console.WriteAt(10, column + 2, "Record ......");
-        console.WriteAt(12, column + 2, "Last");
-        console.WriteAt(13, column + 2, "Record ......");
-
+        DrawRangePanel(console, column);
         auto first = AskRecord(app, 10, column + 9,
                                count + " Records In File.  Enter Lowest To Include. (Default = 1)", "1", 1,
                                recordCount);
@@ -172,8 +166,8 @@ void PromptRecordRange(App& app, int column) {
     }
 }
 
-void ShowRange(App& app) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+void ShowRange(App& app, std::string_view label) {
+    std::string text = std::string(label) + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
     constexpr int rangeCol = 60;
     if (rangeCol + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
     int col = std::min(rangeCol, screenCols + 1 - static_cast<int>(text.size()));
@@ -186,6 +180,56 @@ void ShowRangeAndWorking(App& app) {
     app.console.SetColor(30, 1);
     app.console.WriteAt(1, workingCol, "(WORKING) ");
     app.console.SetColor(15, 1);
+}
+
+void ShowRangeAt(App& app, int col) {
+    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
+    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
+    app.console.SetColor(15, 1);
+    app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
+}
+
+void PrintReportLines(App& app, const std::vector<std::string>& lines) {
+    Console& console = app.console;
+    console.SetColor(30, 1);
+    console.WriteAt(1, 35, "** PRINTING **");
+    console.Present();
+    for (const std::string& line : lines) console.PrinterWriteLine(line);
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
+void DrawTargetPanel(App& app) {
+    Console& console = app.console;
+    console.SetColor(15, 1);
+    DrawFrame(console, 3, 78, 16, 23);
+    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    console.SetColor(14, 1);
+    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
+    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
+    ShowKeyLine(app, "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]");
+}
+
+void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print) {
+    bool shown = false;
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            show(key[0] - '0');
+            shown = true;
+        } else if (keys::IsLetter(key, 'p') && shown) {
+            print();
+        } else {
+            Beep(app.console);
+        }
+    }
+}
+
+void DiscardTypedKeys(Console& console) {
+    while (!console.ReadKey().empty()) {
+    }
 }
 
 void ShowKeyLine(App& app, std::string_view legend) {

@@ -70,12 +70,32 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn);
 // state.firstRecord and state.lastRecord, or firstRecord 0 when the user left with Esc.
 void PromptRecordRange(App& app, int column);
 
-// "RECORDS", firstRecord, "TO", lastRecord in the plain number form at row 1, column 60, in 15 on 1.
-// A range too long for the rest of the row drops its last blank and moves left, so it never
-// runs into row 2.
-void ShowRange(App& app);
+// label ("RECORDS", or "GAMES" for the pairing), firstRecord, "TO", lastRecord in the plain
+// number form at row 1, column 60, in 15 on 1. A range too long for the rest of the row drops
+// its last blank and moves left, so it never runs into row 2.
+void ShowRange(App& app, std::string_view label = "RECORDS");
 // ShowRange, then the blinking "(WORKING) " at row 1, column 35.
 void ShowRangeAndWorking(App& app);
+// The range as ShowRange writes it, but from col, and whatever stood behind it on the row is
+// blanked (for reports whose range sits elsewhere on row 1).
+void ShowRangeAt(App& app, int col);
+
+// The blinking "** PRINTING **" at row 1, column 35 while the lines go to the printer, each with
+// its line end; then those 15 columns blanked again in 15 on 1.
+void PrintReportLines(App& app, const std::vector<std::string>& lines);
+
+// The panel under the table of a report that answers one target at a time: the frame on rows
+// 16 to 23 with its rule at row 20, the lines on choosing a target and on printing at rows 21
+// and 22, and the key line of the digits, P and Esc. Rows 17 to 19 are left for the report's
+// notes. Leaves 15 on 1 set.
+void DrawTargetPanel(App& app);
+
+// The keys of a report that answers one target at a time: a digit shows that target, "P"
+// prints what is shown (once a target is), Esc returns; other keys beep.
+void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print);
+
+// Drops the keys typed ahead, so a key pressed during a long count is not taken as an answer.
+void DiscardTypedKeys(Console& console);
 
 // The legend on the status line, each key name between "[" and "]" again in 4 on 7.
 // Leaves 15 on 1 set.

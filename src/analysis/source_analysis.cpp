@@ -210,11 +210,6 @@ std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t record
 
 // ---- the detailed listing ----
 
-void DiscardTypedKeys(Console& console) {
-    while (!console.ReadKey().empty()) {
-    }
-}
-
 void ShowContinueLine(App& app) {
     app.state.statusText = pauseText;
     ShowStatusWide(app);

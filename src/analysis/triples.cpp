@@ -1,7 +1,5 @@
 #include "analysis/triples.h"
 
-#include <optional>
-
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -10,8 +8,6 @@
 #include "ui/status.h"
 
 namespace {
-constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
-
 void DrawOpening(App& app) {
     Console& console = app.console;
     ShowRange(app);
@@ -20,18 +16,12 @@ void DrawOpening(App& app) {
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "PAIR");
     console.WriteAt(2, 8, "     1     2     3     4     5     6     7     8     9     0      PAIR");
-    console.SetColor(15, 1);
-    DrawFrame(console, 3, 78, 16, 23);
-    console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
+    DrawTargetPanel(app);
     console.WriteAt(17, 5, "EXPLANATION: ");
     console.SetColor(7, 1);
     console.Write("The matrix above shows the number of records that hold a");
     console.WriteAt(18, 5, "3-number combination with the target number.  Read across from the pairs");
     console.WriteAt(19, 5, "and then down from the number you're interested in to find total triples.");
-    console.SetColor(14, 1);
-    console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
-    console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
-    ShowKeyLine(app, legend);
     console.SetColor(14, 0);
     DrawNumberColumn(console, 3, 6);
     DrawNumberColumn(console, 3, 74);
@@ -63,30 +53,18 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
 }
 
 void Print(App& app, const TriplesMatrix& matrix) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line : TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    PrintReportLines(app, TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord));
 }
 
 void ViewTriples(App& app, const DrawingTally& tally) {
-    std::optional<TriplesMatrix> shown;
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            shown = ComputeTriples(tally, key[0] - '0');
-            ShowTarget(app, *shown);
-        } else if (keys::IsLetter(key, 'p') && shown) {
-            Print(app, *shown);
-        } else {
-            Beep(app.console);
-        }
-    }
+    TriplesMatrix shown;
+    ViewTargets(
+        app,
+        [&](int target) {
+            shown = ComputeTriples(tally, target);
+            ShowTarget(app, shown);
+        },
+        [&] { Print(app, shown); });
 }
 }  // namespace
 

@@ -115,39 +115,18 @@ void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, R
     }
     const int c = entryColumn;
 
-    auto ask = [&](std::string_view name, int index, int col, int color, int amount) {
-        Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
-        return AskDigit(app, 16, col, color, 1, amount);
-    };
     for (;;) {   // Esc after position A starts the line again
         console.SetColor(0, 7);
         FillShadowed(console, 12, 17, c, 21);
         DrawEntryGrid(app, c, 13);
         console.WriteAt(12, c + 1, "TICKET #" + PlainNumber(ticketNumber));
 
-        auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
-        if (!a) {
+        const WheelLineAnswer answer = AskWheelLine(app, shape, 16, c, record);
+        if (answer == WheelLineAnswer::left) {
             app.state.cancelled = true;
             return;
         }
-        auto b = ask("Clubs", 1, c + 8, 0, shape.amountB);
-        if (!b) continue;
-        auto cc = ask("Diamonds", 2, c + 13, 4, shape.amountC);
-        if (!cc) continue;
-        char d = noNumberMark;
-        if (!HasPositionD(shape)) {
-            console.SetColor(0, 7);
-            console.WriteAt(16, c + 18, " ");
-        } else {
-            auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
-            if (!typed) continue;
-            d = *typed;
-        }
-        record.posA = *a;
-        record.posB = *b;
-        record.posC = *cc;
-        record.posD = d;
-        if (AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
 #include "console/failure.h"
+#include "console/whole_file.h"
 #include "files/file_names.h"
 #include "records/replace_file.h"
 
@@ -146,36 +147,6 @@ std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, con
     }
 }
 
-// A source may be a pipe (a download read as it arrives); a record file must be a regular
-// file, and a pipe named like one fails at once instead of hanging.
-enum class FileSort { anyReadable, records };
-
-std::string ReadWholeFile(const std::filesystem::path& path, FileSort sort) {
-    const int wait = sort == FileSort::records ? O_NONBLOCK : 0;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | wait);
-    if (fd < 0) ThrowErrno(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info;
-    if (::fstat(fd, &info) != 0) ThrowErrno(errno);
-    if (S_ISDIR(info.st_mode) || (sort == FileSort::records && !S_ISREG(info.st_mode)))
-        throw Failure{failures::pathFileAccessError};
-    std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowErrno(errno);
-        }
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-}
-
 bool Exists(const std::filesystem::path& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
@@ -243,7 +214,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
 
     std::string old;
     try {
-        if (Exists(gamePath)) old = ReadWholeFile(gamePath, FileSort::records);
+        if (Exists(gamePath)) old = ReadWholeFile(gamePath, FileSort::regularOnly);
     } catch (const Failure& failure) {
         throw FailureOn(gameName, failure);
     }
@@ -303,7 +274,7 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
     std::string bytes;
     try {
-        bytes = ReadWholeFile(LocatedRecordFile(folder, name), FileSort::records);
+        bytes = ReadWholeFile(LocatedRecordFile(folder, name), FileSort::regularOnly);
     } catch (const Failure& failure) {
         throw FailureOn(name, failure);
     }

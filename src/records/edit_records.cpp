@@ -77,17 +77,6 @@ std::optional<std::int32_t> AskPrintNumber(App& app, int row, int col, std::int6
     }
 }
 
-void DrawRangePanel(const Dialogue& d) {
-    Console& console = d.app.console;
-    console.SetColor(0, 7);
-    FillShadowed(console, 7, 15, d.c, 18);
-    console.SetColor(0, 7);
-    console.WriteAt(9, d.c + 2, "First");
-    console.WriteAt(10, d.c + 2, "Record ......");
-    console.WriteAt(12, d.c + 2, "Last");
-    console.WriteAt(13, d.c + 2, "Record ......");
-}
-
 std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, app.state.currentFileName); }
 
 // Edit and insert: the record number, then the whole record typed again.
@@ -146,7 +135,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 Pass DeletePass(const Dialogue& d) {
     App& app = d.app;
     Console& console = app.console;
-    DrawRangePanel(d);
+    DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Delete");
     auto first = AskRecordNumber(app, 10, d.c + 9, 1, d.count);
     if (!first) return Pass::finished;
@@ -222,7 +211,7 @@ void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int3
 
 Pass PrintPass(const Dialogue& d) {
     App& app = d.app;
-    DrawRangePanel(d);
+    DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Print (Default = 1)");
     auto first = AskPrintNumber(app, 10, d.c + 9, 1, d.count, 1);
     if (!first) return Pass::finished;
@@ -276,40 +265,14 @@ void EnterWheelLine(App& app, int boxColumn, Record& record) {
     file.Close();
     record.deleteMark = 0;
 
-    auto ask = [&](std::string_view name, int index, int col, int color, int amount) -> std::optional<char> {
-        Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
-        for (;;) {
-            std::string text = EnterDigits(console, 1, 13, col, color);
-            if (text == keys::esc) return std::nullopt;
-            if (text[0] >= '1' && text[0] - '0' <= amount) return text[0];
-            Beep(console);
-        }
-    };
     for (;;) {   // Esc after position A starts the line again
         console.SetColor(0, 7);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
-        auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
-        if (!a) {
+        const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);
+        if (answer == WheelLineAnswer::left) {
             app.state.cancelled = true;
             return;
         }
-        auto b = ask("Clubs", 1, c + 8, 0, shape.amountB);
-        if (!b) continue;
-        auto cc = ask("Diamonds", 2, c + 13, 4, shape.amountC);
-        if (!cc) continue;
-        char d = noNumberMark;
-        if (shape.amountD == 0) {
-            console.SetColor(0, 7);
-            console.WriteAt(13, c + 18, " ");
-        } else {
-            auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
-            if (!typed) continue;
-            d = *typed;
-        }
-        record.posA = *a;
-        record.posB = *b;
-        record.posC = *cc;
-        record.posD = d;
-        if (AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
     }
 }

@@ -1,6 +1,8 @@
 #include "records/record_screen.h"
 
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -109,6 +111,49 @@ bool AcceptRecord(App& app) {
     ShowStatus(app);
     MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
     return EnterOrEsc(app);
+}
+
+void DrawRangePanel(Console& console, int c) {
+    console.SetColor(0, 7);
+    FillShadowed(console, 7, 15, c, 18);
+    console.SetColor(0, 7);
+    console.WriteAt(9, c + 2, "First");
+    console.WriteAt(10, c + 2, "Record ......");
+    console.WriteAt(12, c + 2, "Last");
+    console.WriteAt(13, c + 2, "Record ......");
+}
+
+WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, Record& record) {
+    Console& console = app.console;
+    auto ask = [&](std::string_view name, int index, int col, int color, int amount) -> std::optional<char> {
+        Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
+        for (;;) {
+            std::string text = EnterDigits(console, 1, row, col, color);
+            if (text == keys::esc) return std::nullopt;
+            if (text[0] >= '1' && text[0] - '0' <= amount) return text[0];
+            Beep(console);
+        }
+    };
+    auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
+    if (!a) return WheelLineAnswer::left;
+    auto b = ask("Clubs", 1, c + 8, 0, shape.amountB);
+    if (!b) return WheelLineAnswer::again;
+    auto cc = ask("Diamonds", 2, c + 13, 4, shape.amountC);
+    if (!cc) return WheelLineAnswer::again;
+    char d = noNumberMark;
+    if (shape.amountD == 0) {
+        console.SetColor(0, 7);
+        console.WriteAt(row, c + 18, " ");
+    } else {
+        auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
+        if (!typed) return WheelLineAnswer::again;
+        d = *typed;
+    }
+    record.posA = *a;
+    record.posB = *b;
+    record.posC = *cc;
+    record.posD = d;
+    return WheelLineAnswer::typed;
 }
 
 DateEntry EnterDate(App& app, int c, Record& record) {

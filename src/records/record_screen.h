@@ -1,5 +1,6 @@
 // Pieces shared by the record screens: the frame with its column header, a record's listing
-// line, the four-cell entry grid, the date and position fields and the accept question.
+// line, the four-cell entry grid, the date and position fields, the accept question, the
+// record range panel and the numbers of a wheel line.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "console/text.h"
 #include "records/record.h"
 
+class Console;
 struct App;
 
 // The frame of the add screen and the browser: "FILE: " and the name on row 1, the column
@@ -33,6 +35,16 @@ void Prompt(App& app, std::string_view text);
 bool EnterOrEsc(App& app);
 // The accept question of every record dialogue, then EnterOrEsc.
 bool AcceptRecord(App& app);
+
+// The grey box of a record range from column c on rows 7 to 15, with the "First" and "Last"
+// "Record ......" labels; the numbers are typed at rows 10 and 13, column c + 9.
+void DrawRangePanel(Console& console, int c);
+
+enum class WheelLineAnswer { typed, again, left };
+// The four numbers of a wheel line on row, in the cells from column c + 3, each 1 to its
+// position's amount in shape; D's cell is blanked when the shape has no D. typed puts them in
+// record's positions; Esc at position A gives left, Esc at a later one again.
+WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, Record& record);
 
 enum class DateEntry { done, escAtMonth, escLater };
 // The month, day and year fields on row 9 at columns c + 9, c + 12 and c + 15, with their

@@ -47,16 +47,6 @@ std::int32_t ListFirstPage(App& app, bool showDate) {
     return count;
 }
 
-void DrawRangePanel(Console& console, int c) {
-    console.SetColor(0, 7);
-    FillShadowed(console, 7, 15, c, 18);
-    console.SetColor(0, 7);
-    console.WriteAt(9, c + 2, "First");
-    console.WriteAt(10, c + 2, "Record ......");
-    console.WriteAt(12, c + 2, "Last");
-    console.WriteAt(13, c + 2, "Record ......");
-}
-
 // A record number typed with EnterName: empty takes byDefault; lo..hi or a beep; nullopt on Esc.
 std::optional<std::int32_t> AskNumber(App& app, int row, int col, std::int32_t byDefault, std::int32_t lo,
                                       std::int32_t hi) {

@@ -1,17 +1,14 @@
 #include "ui/help_viewer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
+#include "console/whole_file.h"
 #include "ui/app.h"
 #include "ui/frames.h"
 #include "ui/status.h"
@@ -23,28 +20,6 @@ constexpr int firstRow = 5;
 constexpr int textCol = 7;
 constexpr int lineWidth = 70;   // columns 7-76, inside the frame
 constexpr char endOfText = '\x1A';
-
-// The whole file; a pipe or device under a help file's name fails instead of hanging.
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) ThrowErrno(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info;
-    if (::fstat(fd, &info) != 0) ThrowErrno(errno);
-    if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError};
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowErrno(errno);
-        if (n == 0) return text;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-}
 
 bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -150,7 +125,7 @@ void ShowHelp(App& app, std::string_view topic) {
     app.state.errorFlag = 0;
     std::filesystem::path path = FindHelpFile(app, HelpFileName(topic));
     std::string text;
-    HelpTrap(app, [&] { text = ReadWholeFile(path); });
+    HelpTrap(app, [&] { text = ReadWholeFile(path, FileSort::regularOnly); });
     if (app.state.errorFlag == 1) {
         app.state.errorFlag = 0;
         return;

@@ -3,36 +3,11 @@
 #include "analysis/breakdown.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "drawing_sets.h"
 
-namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
-PositionHistory History(const std::vector<std::string>& texts) {
-    PositionHistory history;
-    AppendDrawings(history, Drawings(texts));
-    return history;
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
-}
-}  // namespace
+using drawings::History;
+using drawings::Lines;
+using drawings::UseGame;
 
 TEST(Breakdown, CountsEvenOddAndAverages) {
     using Column = std::array<float, breakdownColumns>;

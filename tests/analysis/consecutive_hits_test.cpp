@@ -5,37 +5,14 @@
 #include "analysis/consecutive_hits.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "drawing_sets.h"
+
+using drawings::History;
+using drawings::Lines;
+using drawings::UseGame;
 
 namespace {
 using std::chrono::milliseconds;
-
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
-PositionHistory History(const std::vector<std::string>& texts, std::int32_t firstRecord = 1) {
-    PositionHistory history;
-    history.firstRecord = firstRecord;
-    AppendDrawings(history, Drawings(texts));
-    return history;
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
-}
 
 // Records 9 to 14: 7 in A at 10, 11 and 12; 5 in C at 9 and 10; 4 in A at 13 and in B at 14.
 const std::vector<std::string> game = {"1111", "2222", "3333", "4444", "5555", "6666", "8888", "9999",

@@ -18,8 +18,10 @@ inline std::vector<Record> Records(const std::vector<std::string>& texts) {
     return records;
 }
 
-inline PositionHistory History(const std::vector<std::string>& texts) {
+// The drawings as records firstRecord, firstRecord + 1, ...
+inline PositionHistory History(const std::vector<std::string>& texts, std::int32_t firstRecord = 1) {
     PositionHistory history;
+    history.firstRecord = firstRecord;
     AppendDrawings(history, Records(texts));
     return history;
 }
@@ -40,10 +42,13 @@ inline PositionHistory RandomHistory(std::int32_t count, std::uint64_t seed, boo
     return history;
 }
 
-inline void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Records(texts));
+// The records as the game file "game.dmg", current and chosen.
+inline void UseRecords(TestApp& app, const std::vector<Record>& records) {
+    app.WriteRecords("game.dmg", records);
     app.state.gameFileName = app.state.currentFileName = "game.dmg";
 }
+
+inline void UseGame(TestApp& app, const std::vector<std::string>& texts) { UseRecords(app, Records(texts)); }
 
 // The printout split at its CR LF line ends.
 inline std::vector<std::string> Lines(const std::string& printed) {

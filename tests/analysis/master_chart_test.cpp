@@ -5,39 +5,17 @@
 #include "analysis/master_chart.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "drawing_sets.h"
+
+using drawings::History;
+using drawings::Lines;
+using drawings::UseGame;
 
 namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts) records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
-PositionHistory History(const std::vector<std::string>& texts) {
-    PositionHistory history;
-    AppendDrawings(history, Drawings(texts));
-    return history;
-}
-
 // Ten drawings with 7 in position A at records 3 and 4 only.
 const std::vector<std::string> sevens = {"1345", "2345", "7345", "7345", "5345",
                                          "1345", "1345", "1345", "1345", "1345"};
 
-
-void UseGame(TestApp& app, const std::vector<Record>& records) {
-    app.WriteRecords("game.dmg", records);
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
-}
 }  // namespace
 
 TEST(MasterChart, CountsHitsSinceAndGaps) {
@@ -170,7 +148,7 @@ TEST(MasterChart, HotColdOrderKeepsNumberOrderAmongEquals) {
 
 TEST(MasterChartScreen, PageShowsItsColumns) {
     TestApp app("{Enter}{Enter}");
-    UseGame(app, Drawings(sevens));
+    UseGame(app, sevens);
     EXPECT_FALSE(app.Run(MasterChart));
 
     EXPECT_EQ(app.Text(1, 3, 52), "GAME MASTER CHART: POSITION A (NORMAL ORDER)        ");
@@ -199,7 +177,7 @@ TEST(MasterChartScreen, PageShowsItsColumns) {
 TEST(MasterChartScreen, CountsOnlyTheChosenRange) {
     // From record 3 the two 7s open the range: no leading gap, 8 drawings in all.
     TestApp app("3{Enter}{Enter}");
-    UseGame(app, Drawings(sevens));
+    UseGame(app, sevens);
     EXPECT_FALSE(app.Run(MasterChart));
     EXPECT_EQ(app.Text(1, 60, 16), "RECORDS 3 TO 10 ");
     EXPECT_EQ(app.TrimmedRow(11), "     7       2   25.0       6    75.0       4.0       6      0- 0        OVER");
@@ -230,7 +208,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
     };
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
-        UseGame(app, Drawings(sevens));
+        UseGame(app, sevens);
         EXPECT_FALSE(app.Run(MasterChart)) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         if (!c.title) {   // Esc leaves the chart for the range prompt
@@ -247,7 +225,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
 TEST(MasterChartScreen, SummaryOrderPutsMostHitsFirst) {
     // 5 is drawn once in A and ten times in D, 3 ten times in B, 4 ten times in C.
     TestApp app("{Enter}{Enter}so");
-    UseGame(app, Drawings(sevens));
+    UseGame(app, sevens);
     EXPECT_FALSE(app.Run(MasterChart));
     EXPECT_EQ(app.Text(5, 5, 2), " 5");
     EXPECT_EQ(app.Text(5, 11, 4), "  11");
@@ -259,7 +237,7 @@ TEST(MasterChartScreen, SummaryOrderPutsMostHitsFirst) {
 
 TEST(MasterChartScreen, ThreeNumberGameRefusesD) {
     TestApp app("{Enter}{Enter}d");
-    UseGame(app, Drawings({"123", "456", "789"}));
+    UseGame(app, {"123", "456", "789"});
     EXPECT_FALSE(app.Run(MasterChart));
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(1, 22, 10), "POSITION A");
@@ -270,7 +248,7 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
     std::vector<std::string> texts(150, "1111");
     texts[0] = texts[119] = "3111";
     TestApp app("{Enter}{Enter}");
-    UseGame(app, Drawings(texts));
+    UseGame(app, texts);
     EXPECT_FALSE(app.Run(MasterChart));
     EXPECT_EQ(app.Text(7, 60, 8), "  0-%118");
     EXPECT_EQ(app.Text(7, 70, 8), "IN RANGE");
@@ -280,18 +258,18 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
     std::vector<std::string> wide(2500, "1111");
     wide[1000] = wide[2200] = "3111";
     TestApp paged("{Enter}{Enter}");
-    UseGame(paged, Drawings(wide));
+    UseGame(paged, wide);
     EXPECT_FALSE(paged.Run(MasterChart));
     EXPECT_EQ(paged.Text(7, 60, 11), "%1000-%1199");
     EXPECT_NE(paged.Text(7, 78, 2), "  ");
     TestApp next("{Enter}{Enter}b");
-    UseGame(next, Drawings(wide));
+    UseGame(next, wide);
     EXPECT_FALSE(next.Run(MasterChart));
     EXPECT_EQ(next.Text(2, 3, 1), "B");
     EXPECT_EQ(next.Text(7, 78, 3), "   ");
 
     TestApp big("{Enter}{Enter}s");
-    UseGame(big, Drawings(std::vector<std::string>(30000, "1111")));
+    UseGame(big, std::vector<std::string>(30000, "1111"));
     EXPECT_FALSE(big.Run(MasterChart));
     EXPECT_EQ(big.Text(5, 11, 14), "%120000 100.0 ");
     EXPECT_EQ(big.TrimmedRow(5).size(), 77u);
@@ -299,7 +277,7 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
 
 TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
     TestApp app("{Enter}{Enter}op");
-    UseGame(app, Drawings(sevens));
+    UseGame(app, sevens);
     EXPECT_FALSE(app.Run(MasterChart));
     const auto lines = Lines(app.printer.output);
     ASSERT_EQ(lines.size(), 128u);
@@ -338,13 +316,13 @@ TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
 TEST(MasterChartPrint, FailingPrinterAbandonsTheChart) {
     TestApp app("{Enter}{Enter}p");
     app.printer.failWith = 27;
-    UseGame(app, Drawings(sevens));
+    UseGame(app, sevens);
     EXPECT_EQ(FailureOf([&] { app.Run(MasterChart); }), 27);
 }
 
 TEST(MasterChartScreen, EscAtTheRangePromptLeaves) {
     TestApp app("{Enter}{Enter}{Esc}{Esc}");
-    UseGame(app, Drawings(sevens));
+    UseGame(app, sevens);
     EXPECT_TRUE(app.Run(MasterChart));
     EXPECT_EQ(app.state.firstRecord, 0);
 }

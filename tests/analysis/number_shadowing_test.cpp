@@ -5,21 +5,19 @@
 #include "analysis/number_shadowing.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "analysis/reference_reports.h"
+#include "drawing_sets.h"
+
+using drawings::Lines;
+using drawings::Records;
+using drawings::UseGame;
 
 namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
 // Records from..to (counted from 1) of the drawings.
 PositionHistory History(const std::vector<std::string>& texts, std::int32_t from, std::int32_t to) {
     PositionHistory history;
     history.firstRecord = from;
-    const auto records = Drawings(texts);
+    const auto records = Records(texts);
     AppendDrawings(history, std::span(records).subspan(static_cast<size_t>(from - 1), static_cast<size_t>(to - from + 1)));
     return history;
 }
@@ -31,41 +29,6 @@ std::vector<std::string> ThreeSevenTwo() {
     texts[40][0] = '7';
     texts[41][0] = '2';
     return texts;
-}
-
-// The count as the report describes it: for each target and position, walk the range once for
-// BEFORE and once for AFTER, reading the drawing before the range when there is one.
-ShadowCounts ReferenceCounts(const PositionHistory& history, std::int32_t first, int target) {
-    ShadowCounts counts;
-    const std::int32_t last = history.firstRecord + history.rangeSize() - 1;
-    for (int p = 0; p < positionCount; ++p) {
-        for (std::int32_t r = first; r <= last; ++r) {
-            if (history.At(p, r) != target) continue;
-            if (r >= 2 && r - 1 >= history.firstRecord) {
-                const int v = history.At(p, r - 1);
-                if (v >= 0 && v <= 9) ++counts.before[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            }
-            if (r < last) {
-                const int v = history.At(p, r + 1);
-                if (v >= 0 && v <= 9) ++counts.after[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            }
-        }
-    }
-    return counts;
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
 }
 
 int Sum(const std::array<std::int32_t, 10>& counts) {
@@ -123,7 +86,7 @@ TEST(NumberShadowing, MatchesTheCountPerTargetOnRandomGames) {
         const PositionHistory history = History(texts, std::max(1, first - 1), last);
         const ShadowingStats stats = ComputeShadowing(history, first);
         for (int target = 0; target <= 9; ++target) {
-            const ShadowCounts expected = ReferenceCounts(history, first, target);
+            const ShadowCounts expected = reference::Shadowing(history, first, target);
             EXPECT_EQ(stats.byTarget[static_cast<size_t>(target)].before, expected.before) << round << " " << target;
             EXPECT_EQ(stats.byTarget[static_cast<size_t>(target)].after, expected.after) << round << " " << target;
         }

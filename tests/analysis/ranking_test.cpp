@@ -5,60 +5,14 @@
 #include "analysis/ranking.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "analysis/reference_reports.h"
+#include "drawing_sets.h"
+
+using drawings::History;
+using drawings::Lines;
+using drawings::UseGame;
 
 namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
-PositionHistory History(const std::vector<std::string>& texts) {
-    PositionHistory history;
-    AppendDrawings(history, Drawings(texts));
-    return history;
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
-}
-
-// The ranking walked level by level from the top count down, as the report describes it.
-std::vector<RankedEntry> ReferenceRanking(const RankingStats& stats) {
-    std::int32_t top = 0;
-    for (const auto& position : stats.hits)
-        for (std::int32_t hits : position) top = std::max(top, hits);
-    std::vector<RankedEntry> entries;
-    std::int32_t level = top, lastLevel = top, rank = 1;
-    while (entries.size() < rankedCount) {
-        for (int n = 1; n <= 10 && entries.size() < rankedCount; ++n)
-            for (int p = 0; p < positionCount; ++p) {
-                const int v = n % 10;
-                if (stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)] != level) continue;
-                if (lastLevel != level) {
-                    lastLevel = level;
-                    ++rank;
-                }
-                entries.push_back({v, p, rank, level});
-            }
-        lastLevel = level;
-        --level;
-    }
-    return entries;
-}
-
 std::string Names(const std::array<RankedEntry, rankedCount>& entries, size_t from, size_t count) {
     std::string names;
     for (size_t i = from; i < from + count; ++i)
@@ -99,7 +53,7 @@ TEST(Ranking, MatchesTheLevelByLevelWalk) {
         for (auto& position : stats.hits)
             for (auto& hits : position) hits = static_cast<std::int32_t>(random() % spread);
         const auto entries = RankEntries(stats);
-        const auto expected = ReferenceRanking(stats);
+        const auto expected = reference::RankByLevels(stats);
         ASSERT_EQ(expected.size(), rankedCount);
         for (size_t i = 0; i < rankedCount; ++i) {
             EXPECT_EQ(entries[i].value, expected[i].value) << round << " " << i;

@@ -1,13 +1,16 @@
 // The reports' numbers computed the slow, literal way, record by record, as references for the
 // tests and the benchmarks of the fast computations.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "analysis/number_pairing.h"
+#include "analysis/number_shadowing.h"
 #include "analysis/quads.h"
+#include "analysis/ranking.h"
 #include "analysis/triples.h"
 
 namespace reference {
@@ -116,6 +119,50 @@ inline std::vector<QuadEntry> Quads(const PositionHistory& h) {
         }
         if (count > 1)
             entries.push_back({{s.positions[0][i], s.positions[1][i], s.positions[2][i], s.positions[3][i]}, count});
+    }
+    return entries;
+}
+
+// The shadowing count for one target from record first: per position, one walk for BEFORE
+// (reading the drawing before the range when the history holds it) and one for AFTER.
+inline ShadowCounts Shadowing(const PositionHistory& history, std::int32_t first, int target) {
+    ShadowCounts counts;
+    const std::int32_t last = history.firstRecord + history.rangeSize() - 1;
+    for (int p = 0; p < positionCount; ++p) {
+        for (std::int32_t r = first; r <= last; ++r)
+            if (r >= 2 && r - 1 >= history.firstRecord && history.At(p, r) == target) {
+                const int v = history.At(p, r - 1);
+                if (v >= 0 && v <= 9) ++counts.before[static_cast<size_t>(p)][static_cast<size_t>(v)];
+            }
+        for (std::int32_t r = first; r < last; ++r)
+            if (history.At(p, r) == target) {
+                const int v = history.At(p, r + 1);
+                if (v >= 0 && v <= 9) ++counts.after[static_cast<size_t>(p)][static_cast<size_t>(v)];
+            }
+    }
+    return counts;
+}
+
+// The ranking walked level by level from the top count down, as the report describes it.
+inline std::vector<RankedEntry> RankByLevels(const RankingStats& stats) {
+    std::int32_t top = 0;
+    for (const auto& position : stats.hits)
+        for (std::int32_t hits : position) top = std::max(top, hits);
+    std::vector<RankedEntry> entries;
+    std::int32_t level = top, lastLevel = top, rank = 1;
+    while (entries.size() < rankedCount) {
+        for (int n = 1; n <= 10 && entries.size() < rankedCount; ++n)
+            for (int p = 0; p < positionCount; ++p) {
+                const int v = n % 10;
+                if (stats.hits[static_cast<size_t>(p)][static_cast<size_t>(v)] != level) continue;
+                if (lastLevel != level) {
+                    lastLevel = level;
+                    ++rank;
+                }
+                entries.push_back({v, p, rank, level});
+            }
+        lastLevel = level;
+        --level;
     }
     return entries;
 }

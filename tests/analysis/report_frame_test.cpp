@@ -5,6 +5,9 @@
 #include "analysis/report_frame.h"
 #include "console/failure.h"
 #include "support/test_app.h"
+#include "drawing_sets.h"
+
+using drawings::UseRecords;
 
 namespace {
 // count four-number drawings whose positions run through the digits.
@@ -16,11 +19,6 @@ std::vector<Record> Game(int count) {
     return records;
 }
 
-
-void UseGame(TestApp& app, const std::vector<Record>& records) {
-    app.WriteRecords("game.dmg", records);
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
 }  // namespace
 
 TEST(ReportFrame, ReadsPositionValues) {
@@ -48,7 +46,7 @@ TEST(ReportFrame, LoadsTheRangeByPosition) {
     TestApp app;
     std::vector<Record> records = Game(5);
     records[3].posD = noNumberMark;
-    UseGame(app, records);
+    UseRecords(app, records);
     // A partial record behind the last one is never read.
     app.WriteFile("game.dmg", app.ReadFile("game.dmg") + "12/31/2");
 
@@ -89,7 +87,7 @@ TEST(ReportFrame, LoadsLongRangesInOrder) {
     // Longer than one slice of the loader, so the slices must join up.
     TestApp app;
     const int count = 20000;
-    UseGame(app, Game(count));
+    UseRecords(app, Game(count));
     app.state.firstRecord = 3;
     app.state.lastRecord = count;
     PositionHistory history = LoadPositionHistory(app.app);
@@ -148,7 +146,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        UseGame(app, Game(10));
+        UseRecords(app, Game(10));
         ASSERT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); })) << c.keys;
         EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
         EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
@@ -161,7 +159,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
 
 TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     TestApp app;
-    UseGame(app, Game(10));
+    UseRecords(app, Game(10));
     EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
     EXPECT_EQ(app.Text(9, 52, 5), "First");
     EXPECT_EQ(app.Text(10, 52, 13), "Record ......");
@@ -185,7 +183,7 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
 
 TEST(RangePrompt, EscInFirstCancels) {
     TestApp app("{Esc}");
-    UseGame(app, Game(10));
+    UseRecords(app, Game(10));
     app.state.firstRecord = 4;
     app.state.lastRecord = 7;
     EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
@@ -195,7 +193,7 @@ TEST(RangePrompt, EscInFirstCancels) {
 
 TEST(RangePrompt, RefusesEveryNumberOfAnEmptyFile) {
     TestApp app("{Enter}1{Enter}{Esc}");
-    UseGame(app, {});
+    UseRecords(app, {});
     EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
     EXPECT_EQ(app.state.firstRecord, 0);
     EXPECT_EQ(app.terminal.Beeps(), 2);

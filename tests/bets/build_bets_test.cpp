@@ -12,14 +12,9 @@
 #include "support/test_app.h"
 
 namespace {
+// A wheel line is stored as a record with the shape in the date field.
 Record Line(std::string_view shape, char a, char b, char c, char d = noNumberMark) {
-    Record record;
-    record.SetDate(shape);
-    record.posA = a;
-    record.posB = b;
-    record.posC = c;
-    record.posD = d;
-    return record;
+    return Drawing(shape, a, b, c, d);
 }
 
 // The wheel of the worked example: shape 3, 2, 2 without D and three lines.
@@ -33,21 +28,9 @@ struct Build {
         app.state.wheelFileName = "w.dmw";
     }
     bool Run() { return app.Run(BuildBets); }
-    std::set<std::string> Files() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(app.folder.path))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
+    std::set<std::string> Files() const { return FileNamesIn(app.folder.path); }
     TestApp app;
 };
-
-std::string Status(const TestApp& app) {
-    std::string text = app.Text(24, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
 
 BetRecord Ticket(std::string_view shape, char a, char b, char c, char d) { return Line(shape, a, b, c, d); }
 }  // namespace

@@ -37,13 +37,6 @@ int PlainMatchCount(const BetRecord& ticket, const Record& drawing) {
     return m + (ticketHasD && ticket.posD == drawing.posD);
 }
 
-std::string Status(const TestApp& app) {
-    std::string text = app.Text(24, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
 std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<double>(value)); }
 
 // The six ticket counters of a row and the six summary counters, as the screen shows them.

@@ -8,13 +8,6 @@
 #include "support/test_app.h"
 
 namespace {
-std::string Status(const TestApp& app) {
-    std::string text = app.Text(24, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
 // A new wheel named "w", then the keys of its shape and lines.
 struct Design {
     explicit Design(std::string_view keys) : app("w{Enter}") {
@@ -27,14 +20,9 @@ struct Design {
     bool finished = false;
 };
 
+// A wheel line is stored as a record with the shape in the date field.
 Record Line(std::string_view shape, char a, char b, char c, char d) {
-    Record record;
-    record.SetDate(shape);
-    record.posA = a;
-    record.posB = b;
-    record.posC = c;
-    record.posD = d;
-    return record;
+    return Drawing(shape, a, b, c, d);
 }
 }  // namespace
 

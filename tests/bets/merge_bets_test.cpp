@@ -24,19 +24,6 @@ std::vector<BetRecord> Joined(std::vector<BetRecord> a, const std::vector<BetRec
     return a;
 }
 
-std::set<std::string> Files(const TestApp& app) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(app.folder.path))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-std::string Status(const TestApp& app) {
-    std::string text = app.Text(24, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
 
 const std::vector<BetRecord> three = Tickets(3, '1');
 const std::vector<BetRecord> five = Tickets(5, '4');
@@ -62,7 +49,7 @@ TEST(MergeBets, ThreeAndFiveGiveEight) {
         EXPECT_EQ(app.ReadFile(c.file).size(), 8u * 13) << c.target;
         EXPECT_EQ(app.state.betFileName, c.file);
         EXPECT_EQ(app.state.currentFileName, c.file);
-        EXPECT_EQ(Files(app).size(), c.target == std::string("new") ? 4u : 3u) << c.target;   // no work file stays
+        EXPECT_EQ(FileNamesIn(app.folder.path).size(), c.target == std::string("new") ? 4u : 3u) << c.target;   // no work file stays
     }
 }
 
@@ -81,7 +68,7 @@ TEST(MergeBets, AMissingInputWritesNothing) {
         app.WriteRecords("a.dmb", three);
         app.WriteRecords("b.dmb", five);
         EXPECT_EQ(FailureOf([&] { app.Run(MergeBetFiles); }), 53) << keys;
-        EXPECT_EQ(Files(app), (std::set<std::string>{"a.dmb", "b.dmb"})) << keys;
+        EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{"a.dmb", "b.dmb"})) << keys;
         EXPECT_EQ(app.ReadRecords("b.dmb"), five) << keys;
     }
 }
@@ -132,5 +119,5 @@ TEST(MergeBets, AFullDiskLeavesTheTargetAsItWas) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(merge(), testing::ExitedWithCode(61), "");
     EXPECT_EQ(app.ReadFile("long.dmb"), before);
-    EXPECT_EQ(Files(app), (std::set<std::string>{"a.dmb", "b.dmb", "long.dmb"}));
+    EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{"a.dmb", "b.dmb", "long.dmb"}));
 }

@@ -16,14 +16,6 @@ namespace {
 const std::string namePrompt = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
 const std::string overwriteQuestion = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
 
-// The status text as it stands on row 24, without the blanks around it.
-std::string Status(const TestApp& app) {
-    std::string text = app.Text(24, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
 // Fills the screen with X in 7 on 0, so a test sees which cells were cleared.
 void FillScreen(TestApp& app) {
     app.console.SetColor(7, 0);

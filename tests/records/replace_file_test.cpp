@@ -17,20 +17,6 @@ namespace {
 const Record newRecord = Drawing("03/07/5", '9', '8', '7', '6');
 const std::string tail = "xy";   // a partial record behind the last whole one
 
-std::string Bytes(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& record : records) {
-        RecordBytes encoded = EncodeRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
-std::set<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
 
 // The operations that rewrite a file, on five records, with the content each must leave.
 struct Change {
@@ -44,7 +30,7 @@ std::vector<Change> Changes() {
     auto pick = [&](std::initializer_list<int> numbers) {
         std::vector<Record> picked;
         for (int n : numbers) picked.push_back(n == 0 ? newRecord : old[n - 1]);
-        return Bytes(picked) + tail;
+        return EncodedRecords(picked) + tail;
     };
     return {
         {"insert at 1", [](auto& path, auto& fault) { InsertRecord(path, 1, newRecord, fault); }, pick({0, 1, 2, 3, 4, 5})},
@@ -66,7 +52,7 @@ struct Folder {
     }
     TestApp app;
     std::filesystem::path path = app.PathOf("pick.dmg");
-    std::string before = Bytes(Numbered(5)) + tail;
+    std::string before = EncodedRecords(Numbered(5)) + tail;
 };
 }  // namespace
 
@@ -76,7 +62,7 @@ TEST(ReplaceFile, InsertAndDeleteKeepEveryOtherByte) {
         change.run(folder.path, {});
         EXPECT_EQ(folder.app.ReadFile("pick.dmg"), change.after) << change.name;
         EXPECT_EQ(folder.app.ReadFile("temp"), "the user's own file") << change.name;
-        EXPECT_EQ(FilesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"})) << change.name;
+        EXPECT_EQ(FileNamesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"})) << change.name;
         EXPECT_EQ(std::filesystem::status(folder.path).permissions(),
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                       std::filesystem::perms::group_read)
@@ -100,7 +86,7 @@ TEST(ReplaceFile, AFailureAtAnyStepLeavesTheFileAsItWas) {
             const int stepNumber = static_cast<int>(step);
             EXPECT_EQ(thrown, failures::diskFull) << change.name << " step " << stepNumber;
             EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before) << change.name << " step " << stepNumber;
-            EXPECT_EQ(FilesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}))
+            EXPECT_EQ(FileNamesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}))
                 << change.name << " step " << stepNumber;
         }
     }
@@ -122,7 +108,7 @@ TEST(ReplaceFile, AKillAtAnyStepLeavesTheOldOrTheNewRecords) {
             EXPECT_EQ(folder.app.ReadFile("pick.dmg"), expected) << change.name << " step " << stepNumber;
             EXPECT_EQ(folder.app.ReadFile("temp"), "the user's own file");
             // A kill leaves at most the hidden work file behind, never a user-visible name.
-            std::set<std::string> names = FilesIn(folder.app.folder.path);
+            std::set<std::string> names = FileNamesIn(folder.app.folder.path);
             names.erase("pick.dmg");
             names.erase("temp");
             EXPECT_LE(names.size(), 1u);
@@ -148,7 +134,7 @@ TEST(ReplaceFile, AFailingWriteLeavesTheFileAsItWas) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(deleteFirstRecord(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(folder.app.ReadFile("pick.dmg"), folder.before);
-    EXPECT_EQ(FilesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}));
+    EXPECT_EQ(FileNamesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}));
 }
 
 TEST(ReplaceFile, RefusesWhatItMustNotChange) {
@@ -191,7 +177,7 @@ TEST(ReplaceFile, ALinkStaysALink) {
     std::filesystem::create_symlink("pick.dmg", folder.app.PathOf("link.dmg"));
     DeleteRecords(folder.app.PathOf("link.dmg"), 1, 4);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.app.PathOf("link.dmg")));
-    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[4]}) + tail);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), EncodedRecords({Numbered(5)[4]}) + tail);
 }
 
 TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
@@ -205,7 +191,7 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
 
     RemoveStaleWorkFiles(folder.app.folder.path);
-    EXPECT_EQ(FilesIn(folder.app.folder.path),
+    EXPECT_EQ(FileNamesIn(folder.app.folder.path),
               (std::set<std::string>{".quorvane-held01", "pick.dmg", "quorvane-kept", "temp"}));
     EXPECT_EQ(folder.app.ReadFile(".quorvane-held01"), "another program's");
     ::close(other);
@@ -214,7 +200,7 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
     int tries = 0;
     DeleteRecords(folder.path, 1, 1, [&](ReplaceStep step) {
         if (step != ReplaceStep::write) return;
-        for (const auto& name : FilesIn(folder.app.folder.path))
+        for (const auto& name : FileNamesIn(folder.app.folder.path))
             if (name.starts_with(".quorvane-") && name != ".quorvane-held01") {
                 int fd = ::open(folder.app.PathOf(name).c_str(), O_RDONLY);
                 EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the work file is not locked";
@@ -224,5 +210,5 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
         RemoveStaleWorkFiles(folder.app.folder.path);
     });
     EXPECT_EQ(tries, 1);
-    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), Bytes({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), EncodedRecords({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
 }

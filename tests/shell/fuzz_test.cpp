@@ -115,15 +115,6 @@ private:
     std::mt19937_64 random;
 };
 
-std::string Bytes(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& record : records) {
-        RecordBytes encoded = EncodeRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 std::vector<Record> SomeDrawings(int count) {
     std::vector<Record> records;
     for (int r = 0; r < count; ++r)
@@ -138,12 +129,6 @@ bool IsDataFile(const fs::path& path) {
     for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return ext == ".dmg" || ext == ".dmb" || ext == ".dmw";
 }
-
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 }  // namespace
 
 TEST(Fuzz, RandomKeysFromTheMainMenu) {
@@ -157,14 +142,14 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
     const fs::path work = app.folder.path / "work";
     fs::create_directory(work);
     app.app.folder = work;
-    const std::string outsideBytes = Bytes(SomeDrawings(30));
+    const std::string outsideBytes = EncodedRecords(SomeDrawings(30));
     app.WriteFile("outside.dmg", outsideBytes);
     fs::create_symlink("../outside.dmg", work / "linked.dmg");
-    const std::set<std::string> outsideNames = Names(app.folder.path);
+    const std::set<std::string> outsideNames = FileNamesIn(app.folder.path);
     auto seedFiles = [&] {
-        if (!fs::exists(work / "sample.dmg")) app.WriteFile("work/sample.dmg", Bytes(SomeDrawings(400)));
-        if (!fs::exists(work / "tickets.dmb")) app.WriteFile("work/tickets.dmb", Bytes(SomeDrawings(12)));
-        if (!fs::exists(work / "plan.dmw")) app.WriteFile("work/plan.dmw", Bytes(SomeDrawings(4)));
+        if (!fs::exists(work / "sample.dmg")) app.WriteFile("work/sample.dmg", EncodedRecords(SomeDrawings(400)));
+        if (!fs::exists(work / "tickets.dmb")) app.WriteFile("work/tickets.dmb", EncodedRecords(SomeDrawings(12)));
+        if (!fs::exists(work / "plan.dmw")) app.WriteFile("work/plan.dmw", EncodedRecords(SomeDrawings(4)));
     };
     seedFiles();
     app.state.gameFileName = "sample.dmg";
@@ -225,7 +210,7 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
                 failed = true;
             }
         }
-        if (Names(app.folder.path) != outsideNames || app.ReadFile("outside.dmg") != outsideBytes) {
+        if (FileNamesIn(app.folder.path) != outsideNames || app.ReadFile("outside.dmg") != outsideBytes) {
             ADD_FAILURE() << "something changed outside the folder; " << Replay(seed, app.terminal);
             failed = true;
         }

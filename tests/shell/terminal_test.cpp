@@ -225,6 +225,15 @@ bool TitleCardShown(const ShownScreen& s) {
 bool GamesOpen(const ShownScreen& s) {
     return s.Text(4, 6, 7) == "[1] ADD" && s.Text(9, 6, 10) == "[6] SELECT";
 }
+
+// Waits for the QUIT pull-down; Enter on it must end the program with exit status 0.
+void QuitFromThePullDown(TmuxProgram& program) {
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
+        return s.Text(4, 57, 12) == "EXIT PROGRAM";
+    }));
+    program.Keys("Enter");
+    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+}
 }  // namespace
 
 TEST(Terminal, MenuBarPullDownsAndQuit) {
@@ -275,11 +284,7 @@ TEST(Terminal, MenuBarPullDownsAndQuit) {
     }));
 
     program.Keys("Escape");
-    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
-        return s.Text(4, 57, 12) == "EXIT PROGRAM";
-    }));
-    program.Keys("Enter");
-    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+    QuitFromThePullDown(program);
 }
 
 TEST(Terminal, WaitsForRoomAndRedraws) {
@@ -305,11 +310,7 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
     program.Keys("Escape");
     ASSERT_TRUE(program.WaitFor("the bar", [](const ShownScreen& s) { return s.Text(4, 6, 7) != "[1] ADD"; }));
     program.Keys("Escape");
-    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
-        return s.Text(4, 57, 12) == "EXIT PROGRAM";
-    }));
-    program.Keys("Enter");
-    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+    QuitFromThePullDown(program);
 }
 
 TEST(Terminal, DosShellRunsInTheWorkingFolderAndTheScreenComesBack) {
@@ -351,11 +352,7 @@ TEST(Terminal, DosShellRunsInTheWorkingFolderAndTheScreenComesBack) {
 
     program.Keys("Escape");
     program.Keys("Escape");
-    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
-        return s.Text(4, 57, 12) == "EXIT PROGRAM";
-    }));
-    program.Keys("Enter");
-    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+    QuitFromThePullDown(program);
 }
 
 TEST(Terminal, KeysOfAnotherTerminalTypeAreOneKeyEach) {
@@ -407,11 +404,7 @@ TEST(Terminal, KeysOfAnotherTerminalTypeAreOneKeyEach) {
     program.Keys("Escape");
     ASSERT_TRUE(program.WaitFor("the bar", [](const ShownScreen& s) { return s.Text(4, 6, 7) != "[1] ADD"; }));
     program.Keys("Escape");
-    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
-        return s.Text(4, 57, 12) == "EXIT PROGRAM";
-    }));
-    program.Keys("Enter");
-    EXPECT_EQ(program.WaitForExit(), "EXIT=0");
+    QuitFromThePullDown(program);
 
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(program.folder.path))

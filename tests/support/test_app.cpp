@@ -72,12 +72,29 @@ std::string TestApp::ReadFile(std::string_view name) const {
 bool TestApp::Exists(std::string_view name) const { return std::filesystem::exists(PathOf(name)); }
 
 void TestApp::WriteRecords(std::string_view name, const std::vector<Record>& records) const {
+    WriteFile(name, EncodedRecords(records));
+}
+
+std::string Status(const TestApp& app) {
+    std::string text = app.Text(24, 3, 76);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string EncodedRecords(const std::vector<Record>& records) {
     std::string bytes;
     for (const auto& record : records) {
         auto encoded = EncodeRecord(record);
         bytes.append(encoded.begin(), encoded.end());
     }
-    WriteFile(name, bytes);
+    return bytes;
 }
 
 std::vector<Record> TestApp::ReadRecords(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,15 @@ public:
 
 // The number of the failure a step throws, 0 when it throws none.
 int FailureOf(const std::function<void()>& step);
+
+// The status text as it stands on row 24, without the blanks around it.
+std::string Status(const TestApp& app);
+
+// The names of the files and folders in folder.
+std::set<std::string> FileNamesIn(const std::filesystem::path& folder);
+
+// The records encoded one after another, as a record file holds them.
+std::string EncodedRecords(const std::vector<Record>& records);
 
 // A drawing "MM/DD/YY" a b c d; d of 0 means the three-number mark.
 Record Drawing(std::string_view date, char a, char b, char c, char d = noNumberMark);
