@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/report_frame.h"
@@ -42,13 +43,23 @@ inline PositionHistory RandomHistory(std::int32_t count, std::uint64_t seed, boo
     return history;
 }
 
-// The records as the game file "game.dmg", current and chosen.
-inline void UseRecords(TestApp& app, const std::vector<Record>& records) {
-    app.WriteRecords("game.dmg", records);
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
+// The records as the game file name, current and chosen.
+inline void UseRecords(TestApp& app, const std::vector<Record>& records, std::string_view name = "game.dmg") {
+    app.WriteRecords(name, records);
+    app.state.gameFileName = app.state.currentFileName = std::string(name);
 }
 
-inline void UseGame(TestApp& app, const std::vector<std::string>& texts) { UseRecords(app, Records(texts)); }
+inline void UseGame(TestApp& app, const std::vector<std::string>& texts, std::string_view name = "game.dmg") {
+    UseRecords(app, Records(texts), name);
+}
+
+// Records firstRecord to the last of the drawings, read back from a file through the loader,
+// so damaged bytes read as a report sees them.
+inline PositionHistory LoadedHistory(const std::vector<std::string>& texts, std::int32_t firstRecord = 1) {
+    TestApp files;
+    files.WriteRecords("h.dmg", Records(texts));
+    return LoadPositionHistory(files.folder.path, "h.dmg", firstRecord, static_cast<std::int32_t>(texts.size()));
+}
 
 // The printout split at its CR LF line ends.
 inline std::vector<std::string> Lines(const std::string& printed) {

@@ -8,28 +8,14 @@
 #include "analysis/hot_range.h"
 #include "analysis/hot_range_reference.h"
 #include "console/failure.h"
+#include "drawing_sets.h"
 #include "support/test_app.h"
 
+using drawings::LoadedHistory;
+using drawings::Lines;
+using drawings::UseGame;
+
 namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
-PositionHistory History(const std::vector<std::string>& texts, std::int32_t first = 1) {
-    TestApp files;
-    files.WriteRecords("h.dmg", Drawings(texts));
-    return LoadPositionHistory(files.folder.path, "h.dmg", first, static_cast<std::int32_t>(texts.size()));
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts) {
-    app.WriteRecords("game.dmg", Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = "game.dmg";
-}
-
 // count drawings of 1 in A, with 3 at the given offsets.
 std::vector<std::string> ThreesAt(size_t count, std::initializer_list<size_t> offsets) {
     std::vector<std::string> texts(count, "1222");
@@ -41,15 +27,6 @@ std::vector<std::string> ThreesAt(size_t count, std::initializer_list<size_t> of
 // 1 to 9, then 0. B to D hold 2 only, so the numbers missing there come first.
 const std::vector<std::string> ties = {"1222", "2222", "3222", "4222", "5222",
                                        "6222", "7222", "8222", "1222", "2222"};
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
-}
 }  // namespace
 
 TEST(HotRange, CountsOfANumber) {
@@ -69,7 +46,7 @@ TEST(HotRange, CountsOfANumber) {
         {"past 16 bits, never drawn", ThreesAt(40000, {}), 9, {0, 40000, 40000}},
     };
     for (const auto& c : cases) {
-        const HotRange hot = ComputeHotRange(History(c.drawings));
+        const HotRange hot = ComputeHotRange(LoadedHistory(c.drawings));
         const HotRangeCounts& got = hot.counts[0][static_cast<size_t>(c.number - 1)];
         EXPECT_EQ(got.hits, c.counts.hits) << c.name;
         EXPECT_EQ(got.expectedGap, c.counts.expectedGap) << c.name;
@@ -92,7 +69,7 @@ TEST(HotRange, ListsByDistanceThenNumberOrder) {
         {"three-number game: no D list", {"123", "456", "789"}, 3, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ComputeHotRange(History(c.drawings)).lists[static_cast<size_t>(c.position)], c.list) << c.name;
+        EXPECT_EQ(ComputeHotRange(LoadedHistory(c.drawings)).lists[static_cast<size_t>(c.position)], c.list) << c.name;
 }
 
 TEST(HotRange, OrderAgreesWithTheWideningTolerance) {
@@ -106,7 +83,7 @@ TEST(HotRange, OrderAgreesWithTheWideningTolerance) {
             for (int p = 0; p < 3; ++p) t += stored[random() % spread];
             if (!threeNumbers) t += stored[random() % spread];
         }
-        const PositionHistory history = History(texts, static_cast<std::int32_t>(1 + random() % texts.size()));
+        const PositionHistory history = LoadedHistory(texts, static_cast<std::int32_t>(1 + random() % texts.size()));
         const HotRange fast = ComputeHotRange(history), slow = ReferenceHotRange(history);
         for (size_t p = 0; p < positionCount; ++p) {
             EXPECT_EQ(fast.lists[p], slow.lists[p]) << round << " " << p;

@@ -6,28 +6,14 @@
 #include "analysis/skip_trace.h"
 #include "analysis/skip_trace_reference.h"
 #include "console/failure.h"
+#include "drawing_sets.h"
 #include "support/test_app.h"
 
+using drawings::LoadedHistory;
+using drawings::Lines;
+using drawings::UseGame;
+
 namespace {
-// Drawings as "ABCD" texts; a text of three digits is a three-number drawing.
-std::vector<Record> Drawings(const std::vector<std::string>& texts) {
-    std::vector<Record> records;
-    for (const std::string& t : texts)
-        records.push_back(Drawing("01/01/24", t[0], t[1], t[2], t.size() > 3 ? t[3] : noNumberMark));
-    return records;
-}
-
-PositionHistory History(const std::vector<std::string>& texts, std::int32_t first = 1) {
-    TestApp files;
-    files.WriteRecords("h.dmg", Drawings(texts));
-    return LoadPositionHistory(files.folder.path, "h.dmg", first, static_cast<std::int32_t>(texts.size()));
-}
-
-void UseGame(TestApp& app, const std::vector<std::string>& texts, std::string_view name = "game.dmg") {
-    app.WriteRecords(name, Drawings(texts));
-    app.state.gameFileName = app.state.currentFileName = std::string(name);
-}
-
 // texts with the number 1 in position A at the given offsets and 5 elsewhere in A.
 std::vector<std::string> OnesAt(size_t count, std::initializer_list<size_t> offsets) {
     std::vector<std::string> texts(count, "5222");
@@ -36,15 +22,6 @@ std::vector<std::string> OnesAt(size_t count, std::initializer_list<size_t> offs
 }
 
 const std::string separator(80, '\xC4');
-
-std::vector<std::string> Lines(const std::string& printed) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(printed.substr(at, end - at));
-    EXPECT_EQ(at, printed.size()) << "text after the last line end";
-    return lines;
-}
 
 // A trace whose numbers (by index) hold the given numbers of skips, all 0.
 SkipTrace TraceOfLengths(std::initializer_list<size_t> lengths) {
@@ -82,7 +59,7 @@ TEST(SkipTrace, SkipsLastAndAverage) {
         {"damaged bytes read as 0", {"x555", "5555", "-555"}, TraceMode::positionA, 10, {0, 1}, 0, 1.0f},
     };
     for (const auto& c : cases) {
-        const SkipTrace trace = ComputeSkipTrace(History(c.drawings), c.mode);
+        const SkipTrace trace = ComputeSkipTrace(LoadedHistory(c.drawings), c.mode);
         const NumberTrace& got = trace.numbers[static_cast<size_t>(c.number - 1)];
         EXPECT_EQ(got.skips, c.skips) << c.name;
         EXPECT_EQ(got.Hit(), !c.skips.empty()) << c.name;
@@ -94,7 +71,7 @@ TEST(SkipTrace, SkipsLastAndAverage) {
 
 TEST(SkipTrace, RangeStartsAtItsFirstRecord) {
     // From record 4 the hits at records 4, 5 and 11 give skips 0, 0 and 5.
-    const SkipTrace trace = ComputeSkipTrace(History(OnesAt(13, {3, 4, 10}), 4), TraceMode::positionA);
+    const SkipTrace trace = ComputeSkipTrace(LoadedHistory(OnesAt(13, {3, 4, 10}), 4), TraceMode::positionA);
     const NumberTrace& one = trace.numbers[0];
     EXPECT_EQ(one.skips, (std::vector<std::int32_t>{0, 0, 5}));
     EXPECT_EQ(one.last, 2);
@@ -110,7 +87,7 @@ TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
         for (auto& t : texts)
             for (int p = 0; p < 4; ++p) t += stored[random() % spread];
         const auto first = static_cast<std::int32_t>(1 + random() % texts.size());
-        const PositionHistory history = History(texts, first);
+        const PositionHistory history = LoadedHistory(texts, first);
         for (int m = 0; m <= static_cast<int>(TraceMode::summary); ++m) {
             const auto mode = static_cast<TraceMode>(m);
             const SkipTrace fast = ComputeSkipTrace(history, mode), slow = ReferenceSkipTrace(history, mode);
