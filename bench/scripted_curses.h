@@ -3,87 +3,20 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_game.h"
+#include "bench_terminal.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
-#include "console/printer.h"
 #include "ui/app.h"
 
 namespace bench {
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
-};
-
-// Standard input and output on the slave side of a pseudo terminal for as long as it lives,
-// with curses started on them; what the terminal receives is read and dropped.
-class PtyCurses {
-public:
-    PtyCurses() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
-        slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-        if (slave < 0) return;
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        ioctl(slave, TIOCSWINSZ, &size);
-        reader = std::thread([fd = master] {
-            char buffer[1 << 14];
-            while (read(fd, buffer, sizeof buffer) > 0) {
-            }
-        });
-        std::fflush(stdout);
-        savedIn = dup(STDIN_FILENO);
-        savedOut = dup(STDOUT_FILENO);
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        const char* term = std::getenv("TERM");
-        if (term) savedTerm = term;
-        setenv("TERM", "xterm-256color", 1);
-        try {
-            terminal = std::make_unique<CursesTerminal>();
-        } catch (const std::exception&) {
-        }
-    }
-    ~PtyCurses() {
-        terminal.reset();
-        std::fflush(stdout);
-        if (savedOut >= 0) dup2(savedOut, STDOUT_FILENO), close(savedOut);
-        if (savedIn >= 0) dup2(savedIn, STDIN_FILENO), close(savedIn);
-        if (savedTerm)
-            setenv("TERM", savedTerm->c_str(), 1);
-        else
-            unsetenv("TERM");
-        if (slave >= 0) close(slave);   // the reader sees the end and stops
-        if (reader.joinable()) reader.join();
-        if (master >= 0) close(master);
-    }
-    CursesTerminal* Terminal() { return terminal.get(); }
-
-private:
-    int master = -1, slave = -1, savedIn = -1, savedOut = -1;
-    std::optional<std::string> savedTerm;
-    std::thread reader;
-    std::unique_ptr<CursesTerminal> terminal;
-};
-
 struct ScriptDone {};
 
 // Hands out scripted keys and shows every screen through curses. The clock starts when the
@@ -129,11 +62,7 @@ private:
 inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const std::function<void(App&)>& report,
                            const std::vector<std::string>& keys, size_t startKey) {
     PtyCurses pty;
-    if (!pty.Terminal()) {
-        state.SkipWithError("no pseudo terminal for curses");
-        return;
-    }
-    ScriptedCurses terminal(*pty.Terminal());
+    ScriptedCurses terminal(pty.Curses());
     NullPrinter printer;
     for (auto _ : state) {
         Console console(terminal, printer);

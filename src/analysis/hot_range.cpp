@@ -19,14 +19,6 @@ constexpr int rangeCol = 57;
 constexpr int boxLeft[positionCount] = {15, 28, 41, 54};
 constexpr int entryColor[positionCount] = {4, 0, 4, 0};
 
-// The range at column 57, cut at column 80; what a longer range left there goes.
-void ShowRangeAt57(App& app) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    text.resize(screenCols - rangeCol + 1, ' ');
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, rangeCol, text);
-}
-
 void DrawBoxes(App& app) {
     Console& console = app.console;
     for (int p = 0; p < positionCount; ++p) {
@@ -58,22 +50,14 @@ void DrawLists(App& app, const HotRange& hot) {
 }
 
 void PrintHotRange(App& app, const HotRange& hot) {
-    Console& console = app.console;
     app.state.statusText = "Printing Hot Range";
     ShowStatus(app);
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line : HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord,
-                                                    app.state.lastRecord))
-        console.PrinterWriteLine(line);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
 }
 
 void ShowHotRange(App& app, const PositionHistory& history) {
     Console& console = app.console;
-    ShowRangeAt57(app);
+    ShowRangeAt(app, rangeCol);
     DrawBoxes(app);
     console.SetColor(30, 1);
     console.WriteAt(1, 35, " (WORKING)");
@@ -84,8 +68,7 @@ void ShowHotRange(App& app, const PositionHistory& history) {
         console.SetColor(15, 1);
         console.WriteAt(1, 35, std::string(15, ' '));
         // Keys typed while the lists were worked out are dropped.
-        while (!console.ReadKey().empty()) {
-        }
+        DiscardTypedKeys(console);
         for (;;) {
             std::string key = console.WaitKey();
             if (key == keys::esc) return;

@@ -20,14 +20,6 @@ constexpr int rangeCol = 57;
 constexpr int nameCol = 15;
 constexpr int printPageLines = 66;
 
-// The range at column 57, cut at column 80; what a longer range left there goes.
-void ShowRangeAt57(App& app) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    text.resize(screenCols - rangeCol + 1, ' ');
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, rangeCol, text);
-}
-
 // A text written over the file name behind the title: blanks cover the rest of a longer name,
 // and nothing reaches the range.
 void WriteOverName(App& app, std::string_view text) {
@@ -173,7 +165,7 @@ void ShowSkipTraces(App& app, const PositionHistory& history) {
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, header);
-    ShowRangeAt57(app);
+    ShowRangeAt(app, rangeCol);
     const bool threeNumbers = history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber;
     for (;;) {
         ShowKeyLine(app, chooseLegend);
