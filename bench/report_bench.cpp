@@ -47,7 +47,7 @@ void QuadsFirstPageAfterRange(benchmark::State& state) {
 }
 BENCHMARK(QuadsFirstPageAfterRange)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// PgDn on the last page back to the first (the scan of the design reads and scans everything again).
+// PgDn on the last page back to the first: the list is kept, so the wrap only draws the page again.
 void QuadsPgDnWrap(benchmark::State& state) {
     // 32,767 random drawings hold all 715 combinations: 12 pages, so the 12th PgDn wraps.
     std::vector<std::string> keys = {keys::enter, keys::enter};
