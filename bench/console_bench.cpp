@@ -1,56 +1,13 @@
-// Drawing a full screen into the Console, and presenting it through the diff work the curses
-// backend does (changed spans, code page lookup, colour pair) without a real terminal.
+// Drawing a full screen into the Console, and presenting it through the curses terminal onto a
+// pseudo terminal, as the program shows every screen.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstdint>
 #include <string>
 
+#include "bench_terminal.h"
 #include "console/console.h"
-#include "console/cp437.h"
-#include "console/printer.h"
-#include "console/screen_diff.h"
-#include "console/terminal.h"
 
 namespace {
-class NullPrinter : public Printer {
-public:
-    void Send(std::string_view) override {}
-};
-
-// Does what CursesTerminal::Present does up to the curses calls.
-class DiffTerminal : public Terminal {
-public:
-    void Present(const Screen& screen) override {
-        for (const ScreenSpan& span : diff.Update(screen)) {
-            for (int col = span.firstCol; col <= span.lastCol; ++col) {
-                const Cell& cell = screen.At(span.row, col);
-                int fg = cell.fg & 15;
-                int bg = cell.bg & 7;
-                line[col - 1] = {Cp437ToUnicode(cell.code), 1 + Swap(bg) * 16 + Swap(fg), cell.fg >= 16};
-            }
-            cellsSent += span.lastCol - span.firstCol + 1;
-        }
-        benchmark::DoNotOptimize(line);
-    }
-    std::string PollKey() override { return ""; }
-    std::string WaitKey(int) override { return ""; }
-    void Tone(int, double, bool) override {}
-    std::chrono::milliseconds Now() override { return {}; }
-
-    long cellsSent = 0;
-
-private:
-    struct Glyph {
-        char32_t codePoint;
-        int pair;
-        bool blink;
-    };
-    static int Swap(int color) { return (color & 0b1010) | ((color & 1) << 2) | ((color & 4) >> 2); }
-    ScreenDiff diff;
-    std::array<Glyph, screenCols> line{};
-};
-
 // 25 rows of four coloured fields, as a report page or the menu frame draws them.
 void DrawScreen(Console& console, int variant) {
     static const std::string field(20, '\xCD');
@@ -63,8 +20,9 @@ void DrawScreen(Console& console, int variant) {
 }
 
 void BM_DrawFullScreen(benchmark::State& state) {
-    DiffTerminal terminal;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    CursesTerminal& terminal = pty.Curses();
+    bench::NullPrinter printer;
     Console console(terminal, printer);
     for (auto _ : state) {
         DrawScreen(console, 0);
@@ -76,8 +34,9 @@ BENCHMARK(BM_DrawFullScreen);
 
 // Every cell differs from the screen shown before.
 void BM_PresentFullScreen(benchmark::State& state) {
-    DiffTerminal terminal;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    CursesTerminal& terminal = pty.Curses();
+    bench::NullPrinter printer;
     Console first(terminal, printer);
     Console second(terminal, printer);
     DrawScreen(first, 0);
@@ -86,14 +45,15 @@ void BM_PresentFullScreen(benchmark::State& state) {
     for (auto _ : state) {
         terminal.Present((flip = !flip) ? first.GetScreen() : second.GetScreen());
     }
-    state.SetItemsProcessed(terminal.cellsSent);
+    state.SetItemsProcessed(state.iterations() * screenRows * screenCols);
 }
 BENCHMARK(BM_PresentFullScreen);
 
 // A blinking marker or a moved highlight: one cell changes between presents.
 void BM_PresentOneCell(benchmark::State& state) {
-    DiffTerminal terminal;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    CursesTerminal& terminal = pty.Curses();
+    bench::NullPrinter printer;
     Console console(terminal, printer);
     DrawScreen(console, 0);
     terminal.Present(console.GetScreen());
@@ -108,8 +68,9 @@ BENCHMARK(BM_PresentOneCell);
 
 // Console::Refresh in a long loop with nothing new on the screen.
 void BM_PresentUnchanged(benchmark::State& state) {
-    DiffTerminal terminal;
-    NullPrinter printer;
+    bench::PtyCurses pty;
+    CursesTerminal& terminal = pty.Curses();
+    bench::NullPrinter printer;
     Console console(terminal, printer);
     DrawScreen(console, 0);
     terminal.Present(console.GetScreen());

@@ -10,8 +10,7 @@
 namespace {
 void Compute(benchmark::State& state, HotRange (*compute)(const PositionHistory&)) {
     const auto count = static_cast<std::int32_t>(state.range(0));
-    bench::GameFile file(count);
-    const PositionHistory history = LoadPositionHistory(file.folder, bench::GameFile::name, 1, count);
+    const PositionHistory history = bench::RandomHistory(count);
     for (auto _ : state) benchmark::DoNotOptimize(compute(history));
     state.SetItemsProcessed(state.iterations() * count);
 }

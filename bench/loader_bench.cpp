@@ -1,5 +1,6 @@
 // Reading a range of a game file into the four position arrays: the block loader beside the
-// record-by-record way it replaced (whole Records first, then one value per position each).
+// record-by-record way it replaced (whole Records first, then one value per position each), and
+// the reading of the Records alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,4 +46,16 @@ void LoadInBlocks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(LoadInBlocks)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
+
+// The records alone, decoded in one piece, without the position arrays.
+void ReadRecordsOnly(benchmark::State& state) {
+    const auto count = static_cast<std::int32_t>(state.range(0));
+    bench::GameFile file(count);
+    for (auto _ : state) {
+        RecordFile records = OpenRecordFile(file.folder, file.name);
+        benchmark::DoNotOptimize(records.ReadRecords(1, count));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ReadRecordsOnly)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
 }  // namespace

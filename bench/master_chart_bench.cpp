@@ -1,5 +1,5 @@
-// The master chart's numbers and the reading of the game file, for the largest range a
-// 16-bit record number names (32,767) and the largest a six-digit field names (999,999).
+// The master chart's numbers, for the largest range a 16-bit record number names (32,767) and
+// the largest a six-digit field names (999,999). Reading the game file: loader_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,11 +7,8 @@
 #include "analysis/master_chart.h"
 #include "analysis/report_frame.h"
 #include "bench_game.h"
-#include "records/record_file.h"
 
 namespace {
-using bench::GameFile;
-
 void ComputeChart(benchmark::State& state) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     const PositionHistory history = bench::RandomHistory(count);
@@ -19,23 +16,4 @@ void ComputeChart(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(ComputeChart)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
-
-void LoadHistory(benchmark::State& state) {
-    const auto count = static_cast<std::int32_t>(state.range(0));
-    GameFile file(count);
-    for (auto _ : state) benchmark::DoNotOptimize(LoadPositionHistory(file.folder, "bench.dmg", 1, count));
-    state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(LoadHistory)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
-
-void ReadRecordsOnly(benchmark::State& state) {
-    const auto count = static_cast<std::int32_t>(state.range(0));
-    GameFile file(count);
-    for (auto _ : state) {
-        RecordFile records = OpenRecordFile(file.folder, "bench.dmg");
-        benchmark::DoNotOptimize(records.ReadRecords(1, count));
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(ReadRecordsOnly)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -3,7 +3,6 @@
 // pseudo terminal (the keys come from a script, tones are left out).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,98 +10,48 @@
 #include "analysis/quads.h"
 #include "analysis/reference_reports.h"
 #include "analysis/triples.h"
-#include "bench_game.h"
-#include "bench_terminal.h"
-#include "console/console.h"
-#include "ui/app.h"
+#include "console/keys.h"
+#include "scripted_curses.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-// Hands out the keys of a script and times the key at startKey: from handing it out to the end
-// of the last present before the program asks for the next key.
-class TimedKeys : public Terminal {
-public:
-    TimedKeys(Terminal& real, std::vector<std::string> keys, size_t startKey)
-        : real(real), keys(std::move(keys)), startKey(startKey) {}
-    void Present(const Screen& screen) override {
-        real.Present(screen);
-        lastPresent = Clock::now();
-    }
-    std::string PollKey() override { return ""; }
-    std::string WaitKey(int) override {
-        if (handed == startKey + 1 && !measured) {
-            elapsed = lastPresent - started;
-            measured = true;
-        }
-        if (handed == startKey) started = Clock::now();
-        return handed < keys.size() ? keys[handed++] : "\x1b";
-    }
-    void Tone(int, double, bool) override {}
-    std::chrono::milliseconds Now() override { return real.Now(); }
-    double Seconds() const { return std::chrono::duration<double>(elapsed).count(); }
-
-private:
-    Terminal& real;
-    std::vector<std::string> keys;
-    size_t startKey;
-    size_t handed = 0;
-    bool measured = false;
-    Clock::time_point started, lastPresent;
-    Clock::duration elapsed{};
-};
-
-void TimeKey(benchmark::State& state, void (*command)(App&), std::vector<std::string> keys, size_t startKey) {
-    const auto count = static_cast<std::int32_t>(state.range(0));
-    bench::GameFile file(count);
-    bench::PtyCurses pty;
-    bench::NullPrinter printer;
-    for (auto _ : state) {
-        TimedKeys timed(pty.Curses(), keys, startKey);
-        Console console(timed, printer);
-        ProgramState programState;
-        programState.gameFileName = programState.currentFileName = file.name;
-        App app{console, programState, file.folder};
-        command(app);
-        state.SetIterationTime(timed.Seconds());
-    }
+// The script ends with the key timed: the run stops at the screen that key leads to.
+void TimeKey(benchmark::State& state, void (*command)(App&), const std::vector<std::string>& keys, size_t startKey) {
+    const bench::GameFile file(static_cast<std::int32_t>(state.range(0)));
+    bench::TimeReportKeys(state, file, command, keys, startKey);
 }
-
-const std::string enter = "\r", esc = "\x1b";
 
 // The last Enter of the range prompt to the report's first screen.
 void PairingScreenAfterRange(benchmark::State& state) {
-    TimeKey(state, NumberPairingReport, {enter, enter, esc, esc}, 1);
+    TimeKey(state, NumberPairingReport, {keys::enter, keys::enter}, 1);
 }
 BENCHMARK(PairingScreenAfterRange)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A target's digit key to its counts and lists.
 void PairingTargetOnScreen(benchmark::State& state) {
-    TimeKey(state, NumberPairingReport, {enter, enter, "5", esc, esc}, 2);
+    TimeKey(state, NumberPairingReport, {keys::enter, keys::enter, "5"}, 2);
 }
 BENCHMARK(PairingTargetOnScreen)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TriplesScreenAfterRange(benchmark::State& state) {
-    TimeKey(state, TriplesReport, {enter, enter, esc, esc}, 1);
+    TimeKey(state, TriplesReport, {keys::enter, keys::enter}, 1);
 }
 BENCHMARK(TriplesScreenAfterRange)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TriplesTargetOnScreen(benchmark::State& state) {
-    TimeKey(state, TriplesReport, {enter, enter, "5", esc, esc}, 2);
+    TimeKey(state, TriplesReport, {keys::enter, keys::enter, "5"}, 2);
 }
 BENCHMARK(TriplesTargetOnScreen)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void QuadsFirstPageAfterRange(benchmark::State& state) {
-    TimeKey(state, QuadsReport, {enter, enter, esc, esc}, 1);
+    TimeKey(state, QuadsReport, {keys::enter, keys::enter}, 1);
 }
 BENCHMARK(QuadsFirstPageAfterRange)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// PgDn on the last page back to the first (the scan of the design reads and scans everything again).
+// PgDn on the last page back to the first: the list is kept, so the wrap only draws the page again.
 void QuadsPgDnWrap(benchmark::State& state) {
     // 32,767 random drawings hold all 715 combinations: 12 pages, so the 12th PgDn wraps.
-    std::vector<std::string> keys = {enter, enter};
-    keys.insert(keys.end(), 12, std::string{'\0', 81});
-    keys.insert(keys.end(), {esc, esc});
+    std::vector<std::string> keys = {keys::enter, keys::enter};
+    keys.insert(keys.end(), 12, keys::pgDn);
     TimeKey(state, QuadsReport, keys, 13);
 }
 BENCHMARK(QuadsPgDnWrap)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -12,8 +12,7 @@ namespace {
 void Compute(benchmark::State& state, SkipTrace (*compute)(const PositionHistory&, TraceMode)) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     const auto mode = static_cast<TraceMode>(state.range(1));
-    bench::GameFile file(count);
-    const PositionHistory history = LoadPositionHistory(file.folder, bench::GameFile::name, 1, count);
+    const PositionHistory history = bench::RandomHistory(count);
     for (auto _ : state) benchmark::DoNotOptimize(compute(history, mode));
     state.SetItemsProcessed(state.iterations() * count);
 }

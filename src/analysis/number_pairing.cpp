@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "ui/app.h"
 #include "ui/frames.h"
-#include "ui/status.h"
 
 namespace {
 constexpr char positionLetters[] = "ABCD";

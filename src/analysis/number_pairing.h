@@ -43,7 +43,7 @@ NumberPairing ComputeNumberPairing(const DrawingTally& tally, int target);
 // at the maximum, by partner position A to D, then number 1 to 9, 0 (" 7C =  12 ").
 std::vector<std::string> MostPairedLines(const NumberPairing& pairing, int position, size_t limit);
 
-// The printout for targetKey ("0" to "9"), one text per line without its line end.
+// The printout of the pairing's target, one text per line without its line end.
 std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std::int32_t firstRecord,
                                                std::int32_t lastRecord);
 

@@ -1,11 +1,9 @@
 #include "analysis/triples.h"
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "ui/app.h"
 #include "ui/frames.h"
-#include "ui/status.h"
 
 namespace {
 void DrawOpening(App& app) {

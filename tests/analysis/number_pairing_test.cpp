@@ -5,7 +5,6 @@
 #include "drawing_sets.h"
 
 using drawings::History;
-using drawings::Lines;
 using drawings::UseGame;
 
 namespace {
