@@ -1,19 +1,16 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
 #include "console/failure.h"
 #include "console/whole_file.h"
 #include "files/file_names.h"
-#include "records/replace_file.h"
+#include "records/write_whole_file.h"
 
 namespace {
 constexpr std::string_view usage =
@@ -152,24 +149,6 @@ bool Exists(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Writes the pieces as the file's new content through the crash-safe replacement; a missing
-// file is created empty first and removed again when the replacement fails.
-void WriteSafely(const std::filesystem::path& path, std::span<const FilePiece> pieces) {
-    bool created = false;
-    if (!Exists(path)) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) ThrowErrno(errno);
-        ::close(fd);
-        created = true;
-    }
-    try {
-        ReplaceFile(path, pieces);
-    } catch (...) {
-        if (created) ::unlink(path.c_str());
-        throw;
-    }
-}
-
 std::vector<Record> Records(std::string_view bytes) {
     std::vector<Record> records(bytes.size() / recordSize);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -242,13 +221,10 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
             RecordBytes encoded = EncodeRecord(GameRecordOf(history.drawings[i]));
             bytes.append(encoded.begin(), encoded.end());
         }
-        const std::int64_t kept = static_cast<std::int64_t>(existing.size()) * recordSize;
-        std::vector<FilePiece> pieces;
-        if (kept > 0) pieces.push_back({0, kept, {}});
-        pieces.push_back({0, 0, std::move(bytes)});
-        pieces.push_back({kept, FilePiece::toEnd, {}});   // bytes behind the last whole record stay behind
+        // Bytes behind the last whole record stay behind.
+        old.insert(existing.size() * recordSize, bytes);
         try {
-            WriteSafely(gamePath, pieces);
+            WriteWholeFile(gamePath, old);
         } catch (const Failure& failure) {
             throw FailureOn(gameName, failure);
         }
@@ -289,9 +265,8 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     // A slip of the arguments must not put CSV in place of records.
     if (EndsWith(outName, ".dmg") || EndsWith(outName, ".dmb") || EndsWith(outName, ".dmw"))
         throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    const FilePiece pieces[] = {{0, 0, std::move(csv)}};
     try {
-        WriteSafely(Located(folder, outName), pieces);
+        WriteWholeFile(Located(folder, outName), csv);
     } catch (const Failure& failure) {
         throw FailureOn(outName, failure);
     }
