@@ -138,7 +138,7 @@ std::filesystem::path Located(const std::filesystem::path& folder, const std::st
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path = Located(folder, name);
     try {
-        return path.parent_path() / ResolveName(path.parent_path(), path.filename().string());
+        return FilePath(path.parent_path(), path.filename().string());
     } catch (const Failure& failure) {
         throw FailureOn(name, failure);
     }
