@@ -9,6 +9,7 @@
 #include "cli/import_history.h"
 #include "console/failure.h"
 #include "console/whole_file.h"
+#include "files/file_kind.h"
 #include "files/file_names.h"
 #include "records/write_whole_file.h"
 
@@ -126,6 +127,13 @@ CommandError FailureOn(const std::string& name, const Failure& failure) {
 
 bool EndsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() && EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
+}
+
+// "game", "bet" or "wheel" by the name's extension, in any case; empty for any other name.
+std::string_view RecordKind(std::string_view name) {
+    for (std::string_view kind : {"game", "bet", "wheel"})
+        if (EndsWith(name, KindInfo(kind).extension)) return kind;
+    return {};
 }
 
 std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
@@ -246,7 +254,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
 
 int Export(const Arguments& args, const std::filesystem::path& folder, std::ostream& out) {
     const std::string& name = args.operands[0];
-    std::string_view kind = EndsWith(name, ".dmg") ? "game" : EndsWith(name, ".dmb") ? "bet" : EndsWith(name, ".dmw") ? "wheel" : "";
+    const std::string_view kind = RecordKind(name);
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
     std::string bytes;
     try {
@@ -263,7 +271,7 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
     const std::string& outName = *args.output;
     // A slip of the arguments must not put CSV in place of records.
-    if (EndsWith(outName, ".dmg") || EndsWith(outName, ".dmb") || EndsWith(outName, ".dmw"))
+    if (!RecordKind(outName).empty())
         throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
     try {
         WriteWholeFile(Located(folder, outName), csv);
