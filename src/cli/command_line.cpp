@@ -20,15 +20,14 @@ constexpr std::string_view usage =
     "       quorvane export FILE [-o OUT.csv]\n"
     "       quorvane --help | --version\n";
 
-constexpr std::string_view help =
+// --help prints helpIntro, the usage and helpDetails.
+constexpr std::string_view helpIntro =
     "Quorvane Daily keeps the drawings of daily pick-3 and pick-4 lotteries and\n"
     "reports on them. Started without arguments it is the full-screen program,\n"
     "working on the files of the current folder.\n"
-    "\n"
-    "usage: quorvane\n"
-    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
-    "       quorvane export FILE [-o OUT.csv]\n"
-    "       quorvane --help | --version\n"
+    "\n";
+
+constexpr std::string_view helpDetails =
     "\n"
     "import reads a history of drawings from a text or CSV file and writes it to\n"
     "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
@@ -287,7 +286,7 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
     try {
         Arguments parsed = Parse(args);
         if (parsed.help) {
-            out << help;
+            out << helpIntro << usage << helpDetails;
             return 0;
         }
         if (parsed.version) {
