@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "files/file_names.h"
+
 namespace {
 using std::chrono::year_month_day;
 
@@ -15,14 +17,6 @@ constexpr int lastYear = 2069;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool SameWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (Lower(text[i]) != word[i]) return false;
-    return true;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -86,6 +80,10 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields) {
     if (separator != ' ' || any) fields.emplace_back(Trim(field));
 }
 
+bool IsAm(std::string_view text) { return EqualsIgnoringCase(text, "am") || EqualsIgnoringCase(text, "a.m."); }
+bool IsPm(std::string_view text) { return EqualsIgnoringCase(text, "pm") || EqualsIgnoringCase(text, "p.m."); }
+bool IsMeridiem(std::string_view text) { return IsAm(text) || IsPm(text); }
+
 // "7:50", "19:50", "19:50:00", "7:50 PM", "7:50pm": minutes after midnight.
 std::optional<int> Clock(std::string_view text, std::string_view meridiem = {}) {
     text = Trim(text);
@@ -108,23 +106,18 @@ std::optional<int> Clock(std::string_view text, std::string_view meridiem = {}) 
     if (meridiem.empty()) {
         if (h > 23) return std::nullopt;
     } else {
-        bool am = SameWord(meridiem, "am") || SameWord(meridiem, "a.m.");
-        bool pm = SameWord(meridiem, "pm") || SameWord(meridiem, "p.m.");
-        if ((!am && !pm) || h < 1 || h > 12) return std::nullopt;
+        const bool pm = IsPm(meridiem);
+        if ((!pm && !IsAm(meridiem)) || h < 1 || h > 12) return std::nullopt;
         h = h % 12 + (pm ? 12 : 0);
     }
     return h * 60 + *minutes;
 }
 
-bool IsMeridiem(std::string_view text) {
-    return SameWord(text, "am") || SameWord(text, "pm") || SameWord(text, "a.m.") || SameWord(text, "p.m.");
-}
-
 std::optional<int> DrawTimeWord(std::string_view text) {
     for (std::string_view word : {"midday", "mid-day", "mid", "noon", "day", "m"})
-        if (SameWord(text, word)) return noonMinutes;
+        if (EqualsIgnoringCase(text, word)) return noonMinutes;
     for (std::string_view word : {"evening", "eve", "night", "e"})
-        if (SameWord(text, word)) return eveningMinutes;
+        if (EqualsIgnoringCase(text, word)) return eveningMinutes;
     return std::nullopt;
 }
 
