@@ -148,14 +148,9 @@ std::optional<WrittenDate> DateField(std::string_view text, int& drawTime) {
     std::string_view rest = end == std::string_view::npos ? std::string_view() : Trim(text.substr(end + 1));
     text = text.substr(0, end);
     WrittenDate date;
-    char mark = 0;
-    for (char ch : text)
-        if (ch == '/' || ch == '-' || ch == '.') {
-            mark = ch;
-            break;
-        }
-    if (mark == 0) return std::nullopt;
-    size_t one = text.find(mark);
+    const size_t one = text.find_first_of("/-.");
+    if (one == std::string_view::npos) return std::nullopt;
+    const char mark = text[one];
     size_t two = text.find(mark, one + 1);
     if (two == std::string_view::npos || text.find(mark, two + 1) != std::string_view::npos) return std::nullopt;
     std::string_view a = text.substr(0, one), b = text.substr(one + 1, two - one - 1), c = text.substr(two + 1);
