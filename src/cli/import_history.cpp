@@ -277,7 +277,7 @@ std::string Shortened(std::string_view line) {
 struct ReadDrawing {
     LineReading reading;
     int line;
-    std::string text;
+    std::string_view text;   // in the source; cut only should the drawing be refused
 };
 }  // namespace
 
@@ -308,7 +308,7 @@ ParsedHistory ParseHistory(std::string_view text) {
         } else if (reading.outcome == LineReading::bad) {
             history.badLines.push_back({lineNumber, Shortened(line), reading.reason});
         } else {
-            read.push_back({std::move(reading), lineNumber, Shortened(line)});
+            read.push_back({std::move(reading), lineNumber, line});
         }
     }
 
@@ -344,7 +344,7 @@ ParsedHistory ParseHistory(std::string_view text) {
             reason = std::to_string(r.reading.numbers) + " numbers where the rest of the file has " +
                      std::to_string(history.numbers);
         if (!reason.empty()) {
-            history.badLines.push_back({r.line, r.text, reason});
+            history.badLines.push_back({r.line, Shortened(r.text), reason});
             continue;
         }
         ImportedDrawing drawing;
