@@ -85,7 +85,7 @@ install: setup
 uninstall:
 	@manifest="$(BUILD_DIR)/install_manifest.txt"; \
 	if [ ! -f "$$manifest" ]; then \
-	  $(MAKE) --no-print-directory install DESTDIR="$(BUILD_DIR)/uninstall-scratch" >/dev/null || exit 1; \
+	  $(MAKE) install DESTDIR="$(BUILD_DIR)/uninstall-scratch" >/dev/null || exit 1; \
 	  sed -i 's|^$(BUILD_DIR)/uninstall-scratch||' "$$manifest"; \
 	  rm -rf "$(BUILD_DIR)/uninstall-scratch"; \
 	fi; \
