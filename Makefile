@@ -10,7 +10,7 @@ BUILD_DIR := $(abspath $(BUILD))
 MAKEFLAGS += --no-print-directory
 SANITIZE_DIR := $(BUILD_DIR)-sanitize
 
-.PHONY: run test bench build setup clean sanitize fuzz
+.PHONY: run test bench build setup clean sanitize sanitize-build fuzz fuzz-build
 
 # A package counts as there only when dpkg has it installed, not merely known or removed.
 setup:
@@ -46,11 +46,14 @@ test: build
 bench: build
 	$(BUILD_DIR)/quorvane_bench
 
-# The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer; the terminal test needs
-# the program itself and stays out.
-sanitize: setup
+# The unit tests built under AddressSanitizer and UndefinedBehaviorSanitizer, for make sanitize
+# and make fuzz SANITIZE=1.
+sanitize-build: setup
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target quorvane_tests
+
+# The unit tests under the sanitizers; the terminal test needs the program itself and stays out.
+sanitize: sanitize-build
 	cd $(SANITIZE_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS) -E '^Terminal\.'
 
 # A long fuzz run of the whole program: make fuzz SEED=7 KEYS=10000000 (under the sanitizers
@@ -58,13 +61,10 @@ sanitize: setup
 SEED ?= $(shell date +%s)
 KEYS ?= 5000000
 FUZZ_DIR := $(if $(SANITIZE),$(SANITIZE_DIR),$(BUILD_DIR))
-fuzz: setup $(BUILD_DIR)/CMakeCache.txt
-ifdef SANITIZE
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
-	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target quorvane_tests
-else
+fuzz-build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane_tests
-endif
+
+fuzz: $(if $(SANITIZE),sanitize-build,fuzz-build)
 	QUORVANE_FUZZ_SEED=$(SEED) QUORVANE_FUZZ_KEYS=$(KEYS) $(FUZZ_DIR)/quorvane_tests --gtest_filter='Fuzz.*'
 
 clean:
@@ -85,7 +85,7 @@ install: setup
 uninstall:
 	@manifest="$(BUILD_DIR)/install_manifest.txt"; \
 	if [ ! -f "$$manifest" ]; then \
-	  $(MAKE) --no-print-directory install DESTDIR="$(BUILD_DIR)/uninstall-scratch" >/dev/null || exit 1; \
+	  $(MAKE) install DESTDIR="$(BUILD_DIR)/uninstall-scratch" >/dev/null || exit 1; \
 	  sed -i 's|^$(BUILD_DIR)/uninstall-scratch||' "$$manifest"; \
 	  rm -rf "$(BUILD_DIR)/uninstall-scratch"; \
 	fi; \

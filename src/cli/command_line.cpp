@@ -1,19 +1,17 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
 #include "console/failure.h"
 #include "console/whole_file.h"
+#include "files/file_kind.h"
 #include "files/file_names.h"
-#include "records/replace_file.h"
+#include "records/write_whole_file.h"
 
 namespace {
 constexpr std::string_view usage =
@@ -22,15 +20,14 @@ constexpr std::string_view usage =
     "       quorvane export FILE [-o OUT.csv]\n"
     "       quorvane --help | --version\n";
 
-constexpr std::string_view help =
+// --help prints helpIntro, the usage and helpDetails.
+constexpr std::string_view helpIntro =
     "Quorvane Daily keeps the drawings of daily pick-3 and pick-4 lotteries and\n"
     "reports on them. Started without arguments it is the full-screen program,\n"
     "working on the files of the current folder.\n"
-    "\n"
-    "usage: quorvane\n"
-    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
-    "       quorvane export FILE [-o OUT.csv]\n"
-    "       quorvane --help | --version\n"
+    "\n";
+
+constexpr std::string_view helpDetails =
     "\n"
     "import reads a history of drawings from a text or CSV file and writes it to\n"
     "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
@@ -131,6 +128,13 @@ bool EndsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() && EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
+// "game", "bet" or "wheel" by the name's extension, in any case; empty for any other name.
+std::string_view RecordKind(std::string_view name) {
+    for (std::string_view kind : {"game", "bet", "wheel"})
+        if (EndsWith(name, KindInfo(kind).extension)) return kind;
+    return {};
+}
+
 std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path(name);
     return path.is_relative() ? folder / path : path;
@@ -141,7 +145,7 @@ std::filesystem::path Located(const std::filesystem::path& folder, const std::st
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path = Located(folder, name);
     try {
-        return path.parent_path() / ResolveName(path.parent_path(), path.filename().string());
+        return FilePath(path.parent_path(), path.filename().string());
     } catch (const Failure& failure) {
         throw FailureOn(name, failure);
     }
@@ -150,24 +154,6 @@ std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, con
 bool Exists(const std::filesystem::path& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
-}
-
-// Writes the pieces as the file's new content through the crash-safe replacement; a missing
-// file is created empty first and removed again when the replacement fails.
-void WriteSafely(const std::filesystem::path& path, std::span<const FilePiece> pieces) {
-    bool created = false;
-    if (!Exists(path)) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) ThrowErrno(errno);
-        ::close(fd);
-        created = true;
-    }
-    try {
-        ReplaceFile(path, pieces);
-    } catch (...) {
-        if (created) ::unlink(path.c_str());
-        throw;
-    }
 }
 
 std::vector<Record> Records(std::string_view bytes) {
@@ -242,13 +228,10 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
             RecordBytes encoded = EncodeRecord(GameRecordOf(history.drawings[i]));
             bytes.append(encoded.begin(), encoded.end());
         }
-        const std::int64_t kept = static_cast<std::int64_t>(existing.size()) * recordSize;
-        std::vector<FilePiece> pieces;
-        if (kept > 0) pieces.push_back({0, kept, {}});
-        pieces.push_back({0, 0, std::move(bytes)});
-        pieces.push_back({kept, FilePiece::toEnd, {}});   // bytes behind the last whole record stay behind
+        // Bytes behind the last whole record stay behind.
+        old.insert(existing.size() * recordSize, bytes);
         try {
-            WriteSafely(gamePath, pieces);
+            WriteWholeFile(gamePath, old);
         } catch (const Failure& failure) {
             throw FailureOn(gameName, failure);
         }
@@ -270,7 +253,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
 
 int Export(const Arguments& args, const std::filesystem::path& folder, std::ostream& out) {
     const std::string& name = args.operands[0];
-    std::string_view kind = EndsWith(name, ".dmg") ? "game" : EndsWith(name, ".dmb") ? "bet" : EndsWith(name, ".dmw") ? "wheel" : "";
+    const std::string_view kind = RecordKind(name);
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
     std::string bytes;
     try {
@@ -287,11 +270,10 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
     const std::string& outName = *args.output;
     // A slip of the arguments must not put CSV in place of records.
-    if (EndsWith(outName, ".dmg") || EndsWith(outName, ".dmb") || EndsWith(outName, ".dmw"))
+    if (!RecordKind(outName).empty())
         throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    const FilePiece pieces[] = {{0, 0, std::move(csv)}};
     try {
-        WriteSafely(Located(folder, outName), pieces);
+        WriteWholeFile(Located(folder, outName), csv);
     } catch (const Failure& failure) {
         throw FailureOn(outName, failure);
     }
@@ -304,7 +286,7 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
     try {
         Arguments parsed = Parse(args);
         if (parsed.help) {
-            out << help;
+            out << helpIntro << usage << helpDetails;
             return 0;
         }
         if (parsed.version) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "files/file_names.h"
+
 namespace {
 using std::chrono::year_month_day;
 
@@ -15,14 +17,6 @@ constexpr int lastYear = 2069;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool SameWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (Lower(text[i]) != word[i]) return false;
-    return true;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -86,6 +80,10 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields) {
     if (separator != ' ' || any) fields.emplace_back(Trim(field));
 }
 
+bool IsAm(std::string_view text) { return EqualsIgnoringCase(text, "am") || EqualsIgnoringCase(text, "a.m."); }
+bool IsPm(std::string_view text) { return EqualsIgnoringCase(text, "pm") || EqualsIgnoringCase(text, "p.m."); }
+bool IsMeridiem(std::string_view text) { return IsAm(text) || IsPm(text); }
+
 // "7:50", "19:50", "19:50:00", "7:50 PM", "7:50pm": minutes after midnight.
 std::optional<int> Clock(std::string_view text, std::string_view meridiem = {}) {
     text = Trim(text);
@@ -108,23 +106,18 @@ std::optional<int> Clock(std::string_view text, std::string_view meridiem = {}) 
     if (meridiem.empty()) {
         if (h > 23) return std::nullopt;
     } else {
-        bool am = SameWord(meridiem, "am") || SameWord(meridiem, "a.m.");
-        bool pm = SameWord(meridiem, "pm") || SameWord(meridiem, "p.m.");
-        if ((!am && !pm) || h < 1 || h > 12) return std::nullopt;
+        const bool pm = IsPm(meridiem);
+        if ((!pm && !IsAm(meridiem)) || h < 1 || h > 12) return std::nullopt;
         h = h % 12 + (pm ? 12 : 0);
     }
     return h * 60 + *minutes;
 }
 
-bool IsMeridiem(std::string_view text) {
-    return SameWord(text, "am") || SameWord(text, "pm") || SameWord(text, "a.m.") || SameWord(text, "p.m.");
-}
-
 std::optional<int> DrawTimeWord(std::string_view text) {
     for (std::string_view word : {"midday", "mid-day", "mid", "noon", "day", "m"})
-        if (SameWord(text, word)) return noonMinutes;
+        if (EqualsIgnoringCase(text, word)) return noonMinutes;
     for (std::string_view word : {"evening", "eve", "night", "e"})
-        if (SameWord(text, word)) return eveningMinutes;
+        if (EqualsIgnoringCase(text, word)) return eveningMinutes;
     return std::nullopt;
 }
 
@@ -155,14 +148,9 @@ std::optional<WrittenDate> DateField(std::string_view text, int& drawTime) {
     std::string_view rest = end == std::string_view::npos ? std::string_view() : Trim(text.substr(end + 1));
     text = text.substr(0, end);
     WrittenDate date;
-    char mark = 0;
-    for (char ch : text)
-        if (ch == '/' || ch == '-' || ch == '.') {
-            mark = ch;
-            break;
-        }
-    if (mark == 0) return std::nullopt;
-    size_t one = text.find(mark);
+    const size_t one = text.find_first_of("/-.");
+    if (one == std::string_view::npos) return std::nullopt;
+    const char mark = text[one];
     size_t two = text.find(mark, one + 1);
     if (two == std::string_view::npos || text.find(mark, two + 1) != std::string_view::npos) return std::nullopt;
     std::string_view a = text.substr(0, one), b = text.substr(one + 1, two - one - 1), c = text.substr(two + 1);
@@ -289,7 +277,7 @@ std::string Shortened(std::string_view line) {
 struct ReadDrawing {
     LineReading reading;
     int line;
-    std::string text;
+    std::string_view text;   // in the source; cut only should the drawing be refused
 };
 }  // namespace
 
@@ -320,7 +308,7 @@ ParsedHistory ParseHistory(std::string_view text) {
         } else if (reading.outcome == LineReading::bad) {
             history.badLines.push_back({lineNumber, Shortened(line), reading.reason});
         } else {
-            read.push_back({std::move(reading), lineNumber, Shortened(line)});
+            read.push_back({std::move(reading), lineNumber, line});
         }
     }
 
@@ -356,7 +344,7 @@ ParsedHistory ParseHistory(std::string_view text) {
             reason = std::to_string(r.reading.numbers) + " numbers where the rest of the file has " +
                      std::to_string(history.numbers);
         if (!reason.empty()) {
-            history.badLines.push_back({r.line, r.text, reason});
+            history.badLines.push_back({r.line, Shortened(r.text), reason});
             continue;
         }
         ImportedDrawing drawing;
