@@ -12,7 +12,7 @@
 #include "files/file_names.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
-#include "records/write_whole_file.h"
+#include "records/replace_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"

@@ -8,7 +8,7 @@
 #include "console/keys.h"
 #include "files/file_names.h"
 #include "records/record_file.h"
-#include "records/write_whole_file.h"
+#include "records/replace_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
