@@ -12,7 +12,7 @@
 #include "files/file_names.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
-#include "records/write_whole_file.h"
+#include "records/replace_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -21,11 +21,6 @@
 namespace {
 constexpr int inputPastEnd = 62;
 constexpr int subscriptOutOfRange = 9;
-
-int AmountOf(const WheelShape& shape, int p) {
-    const int amounts[] = {shape.amountA, shape.amountB, shape.amountC, shape.amountD};
-    return amounts[p];
-}
 
 bool InRange(char ch, char lo, char hi) { return ch >= lo && ch <= hi; }
 
@@ -98,7 +93,7 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
 
         int w = large ? 6 : left;
         bool restart = false;
-        for (int p = 0; p < (HasPositionD(shape) ? 4 : 3) && !restart; ++p) {
+        for (int p = 0; p < PositionsOf(shape) && !restart; ++p) {
             const int amount = AmountOf(shape, p);
             const int row = large ? 5 + 3 * p : 12;
             const int color = p % 2 == 0 ? 4 : 0;
@@ -142,7 +137,7 @@ WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
         if (!InRange(characters[p], '1', '9')) throw Failure{inputPastEnd};
     if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{inputPastEnd};
     const WheelShape shape = DecodeWheelShape(lines.front());
-    const int positions = HasPositionD(shape) ? 4 : 3;
+    const int positions = PositionsOf(shape);
     for (const WheelRecord& line : lines)
         for (int p = 0; p < positions; ++p)
             if (!InRange(line.Position(p), '1', static_cast<char>('0' + AmountOf(shape, p))))
@@ -154,7 +149,7 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
                                    const ChosenNumbers& chosen) {
     std::vector<BetRecord> tickets;
     tickets.reserve(lines.size());
-    const int positions = HasPositionD(shape) ? 4 : 3;
+    const int positions = PositionsOf(shape);
     for (const WheelRecord& line : lines) {
         BetRecord ticket = line;
         ticket.deleteMark = 0;

@@ -227,12 +227,7 @@ DrawingList LoadGameDrawings(const std::filesystem::path& folder, std::string_vi
                              std::int32_t last) {
     RecordFile file = OpenRecordFile(folder, name);
     DrawingList drawings;
-    constexpr std::int32_t chunk = 8192;
-    for (std::int64_t start = first; start <= last; start += chunk) {
-        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(last, start + chunk - 1));
-        for (const Record& record : file.ReadRecords(static_cast<std::int32_t>(start), end))
-            drawings.push_back(PackPositions(record));
-    }
+    file.ForEachRecord(first, last, [&](std::int32_t, const Record& record) { drawings.push_back(PackPositions(record)); });
     file.Close();
     return drawings;
 }
@@ -289,41 +284,35 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
     };
     std::chrono::milliseconds lastShown = terminal.Now();
 
-    constexpr std::int32_t readChunk = 4096;
-    for (std::int64_t start = state.firstRecord; start <= state.lastRecord; start += readChunk) {
-        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(state.lastRecord, start + readChunk - 1));
-        const std::vector<BetRecord> tickets = betFile.ReadRecords(static_cast<std::int32_t>(start), end);
-        for (size_t i = 0; i < tickets.size(); ++i) {
-            const BetRecord& bet = tickets[i];
-            const bool hasD = !NoD(bet.posD);
-            console.SetColor(15, 1);
-            console.WriteAt(r, 4, SixDigits(start + static_cast<std::int64_t>(i)) + "   " + bet.posA + " " + bet.posB +
-                                      " " + bet.posC + " " + (hasD ? std::string(1, bet.posD) : std::string()));
-            const PackedTicket packed = PackTicket(bet);
-            // The counters move with every comparison; the screen follows them at the refresh rate.
-            for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
-                const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
-                const TicketCounts before = ticket;
-                CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
-                for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
-                if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
-                    showProgress(k1);
-                    console.Present();
-                    lastShown = terminal.Now();
-                }
+    betFile.ForEachRecord(state.firstRecord, state.lastRecord, [&](std::int32_t number, const BetRecord& bet) {
+        const bool hasD = !NoD(bet.posD);
+        console.SetColor(15, 1);
+        console.WriteAt(r, 4, SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
+                                  (hasD ? std::string(1, bet.posD) : std::string()));
+        const PackedTicket packed = PackTicket(bet);
+        // The counters move with every comparison; the screen follows them at the refresh rate.
+        for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
+            const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
+            const TicketCounts before = ticket;
+            CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
+            for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
+            if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
+                showProgress(k1);
+                console.Present();
+                lastShown = terminal.Now();
             }
-            if (n > 0) showProgress(n);
-            console.Refresh();
-
-            ticket = TicketCounts{};
-            if (++r > lastTicketRow) {
-                r = firstTicketRow;
-                console.SetColor(15, 1);
-                ClearArea(console, 1, 80, firstTicketRow, lastTicketRow);
-            }
-            ShowTicketCounters(console, r, ticket);
         }
-    }
+        if (n > 0) showProgress(n);
+        console.Refresh();
+
+        ticket = TicketCounts{};
+        if (++r > lastTicketRow) {
+            r = firstTicketRow;
+            console.SetColor(15, 1);
+            ClearArea(console, 1, 80, firstTicketRow, lastTicketRow);
+        }
+        ShowTicketCounters(console, r, ticket);
+    });
     betFile.Close();
     console.SetColor(15, 1);
     console.WriteAt(r, 1, std::string(80, ' '));

@@ -8,7 +8,7 @@
 #include "console/keys.h"
 #include "files/file_names.h"
 #include "records/record_file.h"
-#include "records/write_whole_file.h"
+#include "records/replace_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -21,15 +21,10 @@ void AppendRecords(const std::filesystem::path& folder, std::string_view name, s
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound};
     RecordFile file = RecordFile::Open(path);
-    const std::int32_t count = file.recordCount();
-    constexpr std::int32_t chunk = 8192;
-    for (std::int64_t start = 1; start <= count; start += chunk) {
-        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(count, start + chunk - 1));
-        for (const Record& record : file.ReadRecords(static_cast<std::int32_t>(start), end)) {
-            const RecordBytes encoded = EncodeRecord(record);
-            bytes.append(encoded.begin(), encoded.end());
-        }
-    }
+    file.ForEachRecord(1, file.recordCount(), [&](std::int32_t, const Record& record) {
+        const RecordBytes encoded = EncodeRecord(record);
+        bytes.append(encoded.begin(), encoded.end());
+    });
     file.Close();
 }
 

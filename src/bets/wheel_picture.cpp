@@ -13,17 +13,6 @@ constexpr char topLeft = '\xC9', horizontal = '\xCD', topRight = '\xBB', vertica
 
 int ColorOf(int position) { return position % 2 == 0 ? 4 : 0; }   // A and C red, B and D black
 
-int AmountOf(const WheelShape& shape, int position) {
-    switch (position) {
-    case 0: return shape.amountA;
-    case 1: return shape.amountB;
-    case 2: return shape.amountC;
-    default: return shape.amountD;
-    }
-}
-
-int PositionsOf(const WheelShape& shape) { return HasPositionD(shape) ? 4 : 3; }
-
 // k small boxes side by side from col on rows top..top + 2.
 void DrawBoxes(Console& console, int top, int col, int k) {
     std::string upper, middle, lower;

@@ -12,6 +12,17 @@ inline bool HasPositionD(const WheelShape& shape) { return shape.amountD > 0; }
 inline int TotalAmount(const WheelShape& shape) {
     return shape.amountA + shape.amountB + shape.amountC + shape.amountD;
 }
+// The amount of position 0 = A .. 3 = D.
+inline int AmountOf(const WheelShape& shape, int position) {
+    switch (position) {
+    case 0: return shape.amountA;
+    case 1: return shape.amountB;
+    case 2: return shape.amountC;
+    default: return shape.amountD;
+    }
+}
+// The positions a wheel's lines fill: A-C, and D when it has one.
+inline int PositionsOf(const WheelShape& shape) { return HasPositionD(shape) ? 4 : 3; }
 // Wheels above this many numbers get the large picture.
 constexpr int smallPictureLimit = 24;
 

@@ -187,24 +187,17 @@ void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int3
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     PrintHeader(app, firstLine);
     int line = pageTop;
-    constexpr std::int32_t chunk = 1000;
-    for (std::int64_t start = first; start <= last; start += chunk) {
-        auto end = static_cast<std::int32_t>(std::min<std::int64_t>(last, start + chunk - 1));
-        std::vector<Record> records = file.ReadRecords(static_cast<std::int32_t>(start), end);
-        for (size_t i = 0; i < records.size(); ++i) {
-            // A new page only when a record is left for it, so no page holds headers alone.
-            if (line > pageEnd) {
-                console.PrinterWrite("\f");
-                PrintHeader(app, firstLine);
-                line = pageTop;
-            }
-            const Record& record = records[i];
-            std::string text = " " + SixDigits(start + static_cast<std::int64_t>(i)) + "  " +
-                               (game ? record.Date() : std::string("--NONE--")) + "  " + PositionsText(record);
-            console.PrinterWriteLine(text);
-            ++line;
+    file.ForEachRecord(first, last, [&](std::int32_t number, const Record& record) {
+        // A new page only when a record is left for it, so no page holds headers alone.
+        if (line > pageEnd) {
+            console.PrinterWrite("\f");
+            PrintHeader(app, firstLine);
+            line = pageTop;
         }
-    }
+        console.PrinterWriteLine(" " + SixDigits(number) + "  " + (game ? record.Date() : std::string("--NONE--")) +
+                                 "  " + PositionsText(record));
+        ++line;
+    });
     file.Close();
     console.PrinterWrite("\f");
 }

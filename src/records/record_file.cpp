@@ -120,11 +120,17 @@ Record RecordFile::ReadRecord(std::int32_t n) {
 }
 
 std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t last) {
+    std::vector<Record> records;
+    // Reserved only for a range that ForEachRecord takes: a bad one is its failure, not a huge allocation.
+    if (first >= 1 && last >= first && last <= recordCount()) records.reserve(static_cast<size_t>(last - first + 1));
+    ForEachRecord(first, last, [&](std::int32_t, const Record& record) { records.push_back(record); });
+    return records;
+}
+
+void RecordFile::ForEachRecord(std::int32_t first, std::int32_t last,
+                               const std::function<void(std::int32_t, const Record&)>& visit) {
     if (first < 1) throw Failure{63};
     if (last > recordCount()) throw Failure{62};
-    std::vector<Record> records;
-    if (last < first) return records;
-    records.reserve(static_cast<size_t>(last - first + 1));
     constexpr std::int32_t chunk = 4096;
     std::vector<char> buffer;
     // 64-bit steps, so the last chunk of a file near the 32-bit limit does not wrap.
@@ -135,10 +141,9 @@ std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t las
         for (std::int32_t i = 0; i < count; ++i) {
             RecordBytes bytes;
             std::copy_n(buffer.data() + static_cast<size_t>(i) * recordSize, recordSize, bytes.begin());
-            records.push_back(DecodeRecord(bytes));
+            visit(static_cast<std::int32_t>(start + i), DecodeRecord(bytes));
         }
     }
-    return records;
 }
 
 void RecordFile::ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     Record ReadRecord(std::int32_t n);
     // Records first..last in one read.
     std::vector<Record> ReadRecords(std::int32_t first, std::int32_t last);
+    // visit(n, record) for records n = first..last in order, read a block at a time, so a long
+    // range needs no vector of all its records; the same failures as ReadRecords.
+    void ForEachRecord(std::int32_t first, std::int32_t last,
+                       const std::function<void(std::int32_t, const Record&)>& visit);
     // The bytes of count whole records from record first on into bytes (count x 13 of them),
     // undecoded; the same failures as ReadRecords.
     void ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes);

@@ -110,9 +110,9 @@ std::int64_t RecordCountOf(const std::filesystem::path& path) {
 }
 
 std::int64_t OffsetOf(std::int64_t record) { return (record - 1) * recordSize; }
-}  // namespace
 
-void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
+// The replacement of a file that exists.
+void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
     auto step = [&](ReplaceStep s) {
         if (fault) fault(s);
     };
@@ -191,6 +191,28 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
         guard.done = true;
         ::unlink(name.c_str());   // the old bytes; a file left by a failing unlink is harmless
     }
+}
+}  // namespace
+
+void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
+    // Nothing under the name: an empty file to replace, created exclusively so that no file
+    // made meanwhile is taken, and removed again when the replacement fails.
+    struct stat named;
+    if (::lstat(path.c_str(), &named) == 0) return ReplaceExisting(path, pieces, fault);
+    Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (created.get() < 0) ThrowErrno(errno);
+    created.Close();
+    try {
+        ReplaceExisting(path, pieces, fault);
+    } catch (...) {
+        ::unlink(path.c_str());
+        throw;
+    }
+}
+
+void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
+    const FilePiece pieces[] = {{0, 0, bytes}};
+    ReplaceFile(path, pieces);
 }
 
 void RemoveStaleWorkFiles(const std::filesystem::path& folder) {

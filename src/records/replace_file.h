@@ -31,9 +31,13 @@ inline constexpr std::string_view workFilePrefix = ".quorvane-";
 
 // The work file is named ".quorvane-" and six random characters and is created exclusively, so
 // no user file is ever touched, and held under an exclusive lock while it exists; the file keeps its permission bits, and a link to it stays a
-// link. On a failure the work file is removed, path holds its old bytes and the failure is
-// thrown (a write-protected file is failure 70 and stays as it is).
+// link. A missing file is first created empty (its old bytes are none) and removed again when
+// the replacement fails. On a failure the work file is removed, path holds its old bytes and
+// the failure is thrown (a write-protected file is failure 70 and stays as it is).
 void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault = {});
+
+// path gets exactly bytes, through ReplaceFile.
+void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
 
 // Removes the work files in folder that no running program holds: what a crash or a kill
 // left. A file another program holds locked is never touched.

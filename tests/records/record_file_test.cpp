@@ -134,6 +134,15 @@ TEST(RecordFile, CountsPast32767) {
     EXPECT_EQ(tail[many - 1], second);
     EXPECT_EQ(tail.back(), added);
     EXPECT_EQ(file.ReadRecord(32768), DecodeRecord(RecordBytes{}));
+    // Visited one by one across the chunks, each with its own number.
+    std::int32_t next = 30000;
+    file.ForEachRecord(30000, many + 1, [&](std::int32_t n, const Record& record) {
+        EXPECT_EQ(n, next++);
+        if (n == many) {
+            EXPECT_EQ(record, second);
+        }
+    });
+    EXPECT_EQ(next, many + 2);
 }
 
 TEST(RecordFile, OpensNamesWithoutRegardToCase) {

@@ -1,4 +1,4 @@
-// Small helpers for the record screen tests: numbered records and counted beeps.
+// Small helpers for the record screen tests: numbered records.
 #pragma once
 #include <algorithm>
 #include <string>

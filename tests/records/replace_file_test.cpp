@@ -92,6 +92,24 @@ TEST(ReplaceFile, AFailureAtAnyStepLeavesTheFileAsItWas) {
     }
 }
 
+TEST(ReplaceFile, AMissingFileIsWrittenWholeOrNotAtAll) {
+    for (ReplaceStep step : allSteps) {
+        Folder folder;
+        const FilePiece pieces[] = {{0, 0, "new bytes"}, {0, FilePiece::toEnd, {}}};
+        ReplaceFault fault = [&](ReplaceStep at) {
+            if (at == step) throw Failure{failures::diskFull};
+        };
+        EXPECT_EQ(FailureOf([&] { ReplaceFile(folder.app.PathOf("new.dmb"), pieces, fault); }), failures::diskFull)
+            << static_cast<int>(step);
+        EXPECT_EQ(FileNamesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"}))
+            << static_cast<int>(step);
+    }
+    Folder folder;
+    WriteWholeFile(folder.app.PathOf("new.dmb"), "new bytes");
+    EXPECT_EQ(folder.app.ReadFile("new.dmb"), "new bytes");
+    EXPECT_EQ(FileNamesIn(folder.app.folder.path), (std::set<std::string>{"new.dmb", "pick.dmg", "temp"}));
+}
+
 TEST(ReplaceFile, AKillAtAnyStepLeavesTheOldOrTheNewRecords) {
     // The child must work on this folder, so it forks without running the test again.
     GTEST_FLAG_SET(death_test_style, "fast");
