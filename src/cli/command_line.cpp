@@ -11,7 +11,7 @@
 #include "console/whole_file.h"
 #include "files/file_kind.h"
 #include "files/file_names.h"
-#include "records/write_whole_file.h"
+#include "records/replace_file.h"
 
 namespace {
 constexpr std::string_view usage =
