@@ -7,17 +7,6 @@
 
 #include "console/failure.h"
 
-namespace {
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-}  // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 void CheckPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") throw Failure{failures::badFileName};
     for (char ch : name) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text.h"   // EqualsIgnoringCase, for matching names as these do
+
 // Throws failure 64 for a name that could leave the folder or is no plain name: empty, ".",
 // "..", holding "/" or a control character (code below 32 or 127).
 void CheckPlainName(std::string_view name);
@@ -15,5 +17,3 @@ std::string ResolveName(const std::filesystem::path& folder, std::string_view na
 
 // folder / ResolveName(folder, name).
 std::filesystem::path FilePath(const std::filesystem::path& folder, std::string_view name);
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
