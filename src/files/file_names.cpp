@@ -1,11 +1,7 @@
 #include "files/file_names.h"
 
-#include <cerrno>
-#include <dirent.h>
-#include <memory>
-#include <sys/stat.h>
-
 #include "console/failure.h"
+#include "console/name_on_disk.h"
 
 void CheckPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") throw Failure{failures::badFileName};
@@ -18,18 +14,7 @@ void CheckPlainName(std::string_view name) {
 
 std::string ResolveName(const std::filesystem::path& folder, std::string_view name) {
     CheckPlainName(name);
-    std::string exact(name);
-    struct stat info;
-    if (::lstat((folder / exact).c_str(), &info) == 0) return exact;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) return exact;
-    std::string found;
-    while (dirent* entry = ::readdir(dir.get())) {
-        std::string_view candidate = entry->d_name;
-        // Of several case variants, take the first by byte order, so the choice is stable.
-        if (EqualsIgnoringCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
-    }
-    return found.empty() ? exact : found;
+    return NameOnDisk(folder, name);
 }
 
 std::filesystem::path FilePath(const std::filesystem::path& folder, std::string_view name) {
