@@ -393,10 +393,7 @@ TEST(Terminal, KeysOfAnotherTerminalTypeAreOneKeyEach) {
     program.Keys("Escape");
     QuitFromThePullDown(program);
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(program.folder.path))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"game.dmg"}) << "no file created or erased";
+    EXPECT_EQ(FileNamesIn(program.folder.path), std::set<std::string>{"game.dmg"}) << "no file created or erased";
     std::ifstream in(program.folder.path / "game.dmg", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
