@@ -3,13 +3,17 @@
 #include "console/failure.h"
 #include "console/name_on_disk.h"
 
-void CheckPlainName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") throw Failure{failures::badFileName};
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
     for (char ch : name) {
         unsigned char code = static_cast<unsigned char>(ch);
-        if (ch == '/' || code < 32 || code == 127) throw Failure{failures::badFileName};
+        if (ch == '/' || code < 32 || code == 127) return false;
     }
-    if (name.size() > 255) throw Failure{failures::badFileName};
+    return true;
+}
+
+void CheckPlainName(std::string_view name) {
+    if (!IsPlainName(name)) throw Failure{failures::badFileName};
 }
 
 std::string ResolveName(const std::filesystem::path& folder, std::string_view name) {

@@ -20,15 +20,6 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lowerLess)) return false;
     return a < b;   // case variants of one name keep a fixed order
 }
-
-bool PlainName(std::string_view name) {
-    try {
-        CheckPlainName(name);
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
-}
 }  // namespace
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
@@ -63,7 +54,7 @@ std::vector<std::string> FindFiles(const std::filesystem::path& folder, std::str
         if (name == "." || name == ".." || !MatchesPattern(name, pattern)) continue;
         if (regularOnly) {
             struct stat info;
-            if (!PlainName(name) || ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 ||
+            if (!IsPlainName(name) || ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 ||
                 !S_ISREG(info.st_mode))
                 continue;
         }
