@@ -117,22 +117,49 @@ char Cp437Ascii(std::uint8_t code) {
 
 LineArt Cp437LineArt(std::uint8_t code) { return lineArtOf[code]; }
 
+Utf8Char DecodeUtf8(std::string_view bytes) {
+    auto lead = static_cast<std::uint8_t>(bytes[0]);
+    if (lead < 0x80) return {Utf8Char::whole, 1, lead};
+    if (lead < 0xC2 || lead > 0xF4) return {Utf8Char::invalid, 1};
+    size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        if (k >= bytes.size()) return {Utf8Char::cut, k};
+        auto b = static_cast<std::uint8_t>(bytes[k]);
+        std::uint8_t low = 0x80, high = 0xBF;
+        // Overlong forms, surrogates and code points past U+10FFFF show in the second byte.
+        if (k == 1 && lead == 0xE0) low = 0xA0;
+        if (k == 1 && lead == 0xED) high = 0x9F;
+        if (k == 1 && lead == 0xF0) low = 0x90;
+        if (k == 1 && lead == 0xF4) high = 0x8F;
+        if (b < low || b > high) return {Utf8Char::invalid, k};
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return {Utf8Char::whole, length, cp};
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
     std::string out;
     for (char ch : text) {
         auto code = static_cast<std::uint8_t>(ch);
-        if (code < 128) {
+        if (code < 128)
             out += ch;
-            continue;
-        }
-        char32_t cp = Cp437ToUnicode(code);
-        if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        }
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        else
+            AppendUtf8(out, Cp437ToUnicode(code));
     }
     return out;
 }
@@ -141,32 +168,15 @@ std::string Utf8ToCp437(std::string_view text, char standIn) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
-        auto lead = static_cast<std::uint8_t>(text[i]);
-        if (lead < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        char32_t cp = length == 0 ? 0 : lead & (0x7F >> length);
-        size_t k = 1;
-        for (; length != 0 && k < length && i + k < text.size(); ++k) {
-            auto b = static_cast<std::uint8_t>(text[i + k]);
-            if ((b & 0xC0) != 0x80) break;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        bool whole = length != 0 && k == length;
-        // Overlong forms and surrogates are not UTF-8 either.
-        if (whole && ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                      (cp >= 0xD800 && cp <= 0xDFFF)))
-            whole = false;
-        if (!whole) {
+        Utf8Char ch = DecodeUtf8(text.substr(i));
+        if (ch.kind != Utf8Char::whole) {
             out += standIn;
             ++i;
             continue;
         }
-        int code = UnicodeToCp437(cp);
+        int code = ch.codePoint < 0x80 ? static_cast<int>(ch.codePoint) : UnicodeToCp437(ch.codePoint);
         out += code < 0 ? standIn : static_cast<char>(code);
-        i += length;
+        i += ch.length;
     }
     return out;
 }

@@ -12,6 +12,19 @@ char32_t Cp437ToUnicode(std::uint8_t code);
 // the table above; keys below 128 are the caller's business.
 int UnicodeToCp437(char32_t codePoint);
 
+// The UTF-8 character at the start of bytes. whole: length bytes make codePoint. cut: the
+// bytes end inside a character that may still be whole. invalid: no UTF-8 (a stray byte, an
+// overlong form, a surrogate, past U+10FFFF); length is 1 plus the continuation bytes before
+// the one that broke it, so the byte after them may start the next character.
+struct Utf8Char {
+    enum Kind { whole, cut, invalid } kind;
+    size_t length = 0;
+    char32_t codePoint = 0;
+};
+Utf8Char DecodeUtf8(std::string_view bytes);
+// Appends the code point (below U+10000) as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Text of the screen as UTF-8, each code above 127 as its code point: how a typed file name is
 // stored on disk. Codes below 128 stay as they are.
 std::string Cp437ToUtf8(std::string_view text);

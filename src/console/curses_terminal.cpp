@@ -149,6 +149,9 @@ struct CursesTerminal::Backend {
     void WaitForRoom();
     void Redraw();
     void Draw(const Screen& screen);
+    // Gives the terminal back in its shell mode, and takes it again in the program's.
+    void Leave();
+    void Retake();
     // Acts on a resize or a stop (Ctrl-Z) the handlers have seen.
     void HandleSignals();
     // Waits up to waitMs (-1 for ever) for bytes and feeds them to the decoder; false on timeout.
@@ -252,13 +255,25 @@ void CursesTerminal::Backend::Redraw() {
     refresh();
 }
 
+void CursesTerminal::Backend::Leave() {
+    def_prog_mode();
+    cursesActive = 0;
+    endwin();
+}
+
+void CursesTerminal::Backend::Retake() {
+    reset_prog_mode();
+    cursesActive = 1;
+    // The keypad mode is sent again, which the time outside took away.
+    keypad(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+}
+
 void CursesTerminal::Backend::HandleSignals() {
     if (stopPending) {
         stopPending = 0;
         // Stop as the shell asked, with the terminal as it was; on fg, take it back.
-        def_prog_mode();
-        cursesActive = 0;
-        endwin();
+        Leave();
         struct sigaction ours {};
         struct sigaction standard {};
         standard.sa_handler = SIG_DFL;
@@ -266,11 +281,7 @@ void CursesTerminal::Backend::HandleSignals() {
         sigaction(SIGTSTP, &standard, &ours);
         raise(SIGTSTP);
         sigaction(SIGTSTP, &ours, nullptr);
-        reset_prog_mode();
-        cursesActive = 1;
-        // The keypad mode is sent again, which the stop took away.
-        keypad(stdscr, FALSE);
-        keypad(stdscr, TRUE);
+        Retake();
         resizePending = 1;
     }
     if (resizePending) {
@@ -415,17 +426,10 @@ void CursesTerminal::Tone(int hertz, double ticks, bool signal) {
 
 std::chrono::milliseconds CursesTerminal::Now() { return SteadyNow(); }
 
-void CursesTerminal::Suspend() {
-    def_prog_mode();
-    cursesActive = 0;
-    endwin();
-}
+void CursesTerminal::Suspend() { backend->Leave(); }
 
 void CursesTerminal::Resume() {
-    reset_prog_mode();
-    cursesActive = 1;
-    keypad(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    backend->Retake();
     clear();
     backend->diff.Invalidate();
     Present(backend->diff.Shown());

@@ -1,6 +1,6 @@
 #include "console/key_decoder.h"
 
-#include "console/curses_keys.h"
+#include "console/cp437.h"
 #include "console/keys.h"
 
 namespace {
@@ -113,23 +113,13 @@ Step Sequence(std::string_view s) {
 }
 
 Step Utf8(std::string_view s) {
-    auto lead = static_cast<unsigned char>(s[0]);
-    if (lead < 0xC2 || lead > 0xF4) return Drop(1);
-    size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t cp = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        if (k >= s.size()) return needMore;
-        auto b = static_cast<unsigned char>(s[k]);
-        unsigned char low = 0x80, high = 0xBF;
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        if (k == 1 && lead == 0xE0) low = 0xA0;
-        if (k == 1 && lead == 0xED) high = 0x9F;
-        if (k == 1 && lead == 0xF0) low = 0x90;
-        if (k == 1 && lead == 0xF4) high = 0x8F;
-        if (b < low || b > high) return Drop(k);   // b starts the next key
-        cp = (cp << 6) | (b & 0x3F);
+    Utf8Char ch = DecodeUtf8(s);
+    switch (ch.kind) {
+    case Utf8Char::whole: return KeyStep(ch.length, FromCharacter(ch.codePoint));
+    case Utf8Char::cut: return needMore;
+    case Utf8Char::invalid: break;
     }
-    return KeyStep(length, FromCharacter(cp));
+    return Drop(ch.length);   // the byte after them starts the next key
 }
 
 Step Escape(std::string_view s) {
@@ -160,6 +150,27 @@ Step DecodeOne(std::string_view s) {
     return KeyStep(1, FromCharacter(b));
 }
 }  // namespace
+
+std::string KeyFromCharacter(char32_t ch) {
+    switch (ch) {
+    // Terminals send CR or LF for Enter depending on the tty settings, and DEL or BS for Backspace.
+    case U'\r':
+    case U'\n':
+        return keys::enter;
+    case U'\b':
+    case 127:
+        return keys::backspace;
+    case 0:
+        // A lone code 0 would read as the start of an extended key.
+        return "";
+    default:
+        break;
+    }
+    if (ch < 128) return std::string(1, static_cast<char>(ch));
+    int code = UnicodeToCp437(ch);
+    if (code < 0) return "";
+    return std::string(1, static_cast<char>(code));
+}
 
 void KeyDecoder::Feed(std::string_view bytes) {
     pending.append(bytes);

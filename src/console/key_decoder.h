@@ -29,3 +29,7 @@ private:
     std::string pending;
     std::deque<std::string> ready;
 };
+
+// A typed character (a Unicode code point) as the program's key: one character of code page
+// 437; "" when it is no key of the program.
+std::string KeyFromCharacter(char32_t ch);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+inline char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
 inline std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& ch : upper)
@@ -13,7 +15,13 @@ inline std::string UpperCase(std::string_view text) {
 
 inline std::string LowerCase(std::string_view text) {
     std::string lower(text);
-    for (char& ch : lower)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    for (char& ch : lower) ch = LowerAscii(ch);
     return lower;
+}
+
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
 }

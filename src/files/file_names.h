@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
-// Throws failure 64 for a name that could leave the folder or is no plain name: empty, ".",
-// "..", holding "/" or a control character (code below 32 or 127).
+#include "console/text.h"   // EqualsIgnoringCase, for matching names as these do
+
+// False for a name that could leave the folder or is no plain name: empty, ".", "..",
+// holding "/" or a control character (code below 32 or 127), or longer than 255 bytes.
+bool IsPlainName(std::string_view name);
+// Throws failure 64 where IsPlainName is false.
 void CheckPlainName(std::string_view name);
 
 // The name as it is on disk: an exact match wins, then a match without regard to case;
@@ -15,5 +19,3 @@ std::string ResolveName(const std::filesystem::path& folder, std::string_view na
 
 // folder / ResolveName(folder, name).
 std::filesystem::path FilePath(const std::filesystem::path& folder, std::string_view name);
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);

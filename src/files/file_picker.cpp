@@ -131,10 +131,8 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
 
 std::string GridName(std::string_view diskName) {
     // The name on disk shown through the code page; the picked name stays the real one.
-    const std::string shown = Utf8ToCp437(diskName);
-    std::string_view name = shown;
-    if (name.size() > static_cast<size_t>(cellWidth)) return std::string(name.substr(0, cellWidth - 1)) + "\xAF";
-    return std::string(cellWidth - name.size(), ' ') + std::string(name);
+    const std::string shown = CutWithMark(Utf8ToCp437(diskName), cellWidth);
+    return std::string(cellWidth - shown.size(), ' ') + shown;
 }
 
 void PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {

@@ -8,27 +8,17 @@
 #include <sys/stat.h>
 
 #include "console/failure.h"
+#include "console/text.h"
 #include "files/file_names.h"
 
 namespace {
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     auto lowerLess = [](char x, char y) {
-        return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
+        return static_cast<unsigned char>(LowerAscii(x)) < static_cast<unsigned char>(LowerAscii(y));
     };
     if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lowerLess)) return true;
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lowerLess)) return false;
     return a < b;   // case variants of one name keep a fixed order
-}
-
-bool PlainName(std::string_view name) {
-    try {
-        CheckPlainName(name);
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
 }
 }  // namespace
 
@@ -40,7 +30,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
         if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
             ++n;
             ++p;
         } else if (starP != std::string_view::npos) {
@@ -64,7 +54,7 @@ std::vector<std::string> FindFiles(const std::filesystem::path& folder, std::str
         if (name == "." || name == ".." || !MatchesPattern(name, pattern)) continue;
         if (regularOnly) {
             struct stat info;
-            if (!PlainName(name) || ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 ||
+            if (!IsPlainName(name) || ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0 ||
                 !S_ISREG(info.st_mode))
                 continue;
         }

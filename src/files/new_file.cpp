@@ -1,5 +1,4 @@
 #include "files/new_file.h"
-#include "console/text.h"
 
 #include <cstdint>
 #include <string>

@@ -19,6 +19,7 @@
 #include "bets/merge_bets.h"
 #include "files/command_shell.h"
 #include "files/directory_listing.h"
+#include "files/file_kind.h"
 #include "files/file_picker.h"
 #include "records/add_records.h"
 #include "records/browse_records.h"
@@ -44,8 +45,8 @@ void Add(App& app) { AddRecords(app, kind, mode); }
 template <const char* kind>
 void Browse(App& app) { BrowseRecords(app, kind); }
 
-template <const char* kind, const char* pattern, PickMode mode>
-void Pick(App& app) { PickFile(app, kind, mode, pattern); }
+template <const char* kind, PickMode mode>
+void Pick(App& app) { PickFile(app, kind, mode, KindInfo(kind).pattern); }
 
 template <const char* kind>
 void Search(App& app) { SearchRecords(app, kind, 50); }
@@ -62,15 +63,14 @@ void Directory(App& app) {
 constexpr char game[] = "game", bet[] = "bet", wheel[] = "wheel";
 constexpr char gameHelp[] = "game", betsHelp[] = "bets", wheelsHelp[] = "wheels", utilityHelp[] = "utility",
                analyzeHelp[] = "analyze";
-constexpr char games[] = "*.dmg", bets[] = "*.dmb", wheels[] = "*.dmw";
 
 const DispatchEntry table[] = {
     {1, "[1] ADD", true, Add<game, AddMode::add>},
     {1, "[2] VIEW/EDIT", true, Browse<game>},
     {1, "[3] SEARCH", true, Search<game>},
     {1, "[4] CREATE", false, Add<game, AddMode::create>},
-    {1, "[5] ERASE", false, Pick<game, games, PickMode::erase>},
-    {1, "[6] SELECT", false, Pick<game, games, PickMode::select>},
+    {1, "[5] ERASE", false, Pick<game, PickMode::erase>},
+    {1, "[6] SELECT", false, Pick<game, PickMode::select>},
     {2, "[1] ADD", true, Add<bet, AddMode::add>},
     {2, "[2] VIEW/EDIT", true, Browse<bet>},
     {2, "[3] SEARCH", true, Search<bet>},
@@ -78,13 +78,13 @@ const DispatchEntry table[] = {
     {2, "[5] CHECK", false, CheckBetHistory},
     {2, "[6] CREATE", false, Add<bet, AddMode::create>},
     {2, "[7] MERGE", false, MergeBetFiles},
-    {2, "[8] ERASE", false, Pick<bet, bets, PickMode::erase>},
-    {2, "[9] SELECT", false, Pick<bet, bets, PickMode::select>},
+    {2, "[8] ERASE", false, Pick<bet, PickMode::erase>},
+    {2, "[9] SELECT", false, Pick<bet, PickMode::select>},
     {3, "[1] VIEW/EDIT", true, Browse<wheel>},
     {3, "[2] BUILD BET", true, BuildBets},
     {3, "[3] DESIGN", false, DesignNewWheel},
-    {3, "[4] ERASE", false, Pick<wheel, wheels, PickMode::erase>},
-    {3, "[5] SELECT", false, Pick<wheel, wheels, PickMode::select>},
+    {3, "[4] ERASE", false, Pick<wheel, PickMode::erase>},
+    {3, "[5] SELECT", false, Pick<wheel, PickMode::select>},
     {4, "[1] DIRECTORY", false, Directory},
     {4, "[2] DOS SHELL", false, RunShell},
     {5, "[1] MASTER CHART", true, MasterChart},

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/keys.h"
+#include "files/file_kind.h"
 #include "files/file_picker.h"
 #include "shell/dispatch.h"
 #include "shell/program.h"
@@ -48,16 +49,10 @@ std::vector<std::string> ItemsOf(Table table, int menu) {
 
 int Neighbour(int menu, int step) { return (menu - 1 + step + 7) % 7 + 1; }
 
-std::string Pattern(std::string_view kind) {
-    if (kind == "bet") return "*.dmb";
-    if (kind == "wheel") return "*.dmw";
-    return "*.dmg";
-}
-
 // The picker runs when the item needs a file and none of the kind is current; false when left.
 bool EnsureFile(App& app, std::string_view kind) {
     if (!app.state.currentFileName.empty()) return true;
-    PickFile(app, kind, PickMode::select, Pattern(kind));
+    PickFile(app, kind, PickMode::select, KindInfo(kind).pattern);
     return !app.state.cancelled;
 }
 
@@ -123,9 +118,7 @@ Outcome MenuPass(App& app, Table table, int& menu) {
             console.SetColor(0, 7);
             const MenuInfo& info = MenuOf(menu);
             if (!info.fileKind.empty()) {
-                state.currentFileName = info.fileKind == "game"  ? state.gameFileName
-                                        : info.fileKind == "bet" ? state.betFileName
-                                                                 : state.wheelFileName;
+                state.currentFileName = KindFileName(state, info.fileKind);
                 if (!info.extension.empty()) state.currentExtension = info.extension;
             }
             std::vector<std::string> items = ItemsOf(table, menu);

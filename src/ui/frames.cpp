@@ -34,14 +34,17 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
     for (int r = topRow; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol, blanks);
 }
 
-std::string FitFileName(std::string_view name, int width) {
+std::string CutWithMark(std::string text, int width) {
     if (width <= 0) return {};
-    std::string shown = UpperCase(Utf8ToCp437(name));
-    if (static_cast<int>(shown.size()) > width) {
-        shown.resize(static_cast<size_t>(width - 1));
-        shown += '\xAF';   // »
+    if (static_cast<int>(text.size()) > width) {
+        text.resize(static_cast<size_t>(width - 1));
+        text += '\xAF';   // »
     }
-    return shown;
+    return text;
+}
+
+std::string FitFileName(std::string_view name, int width) {
+    return CutWithMark(UpperCase(Utf8ToCp437(name)), width);
 }
 
 void WriteFileName(Console& console, int row, int col, int lastCol, std::string_view name) {

@@ -13,6 +13,9 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
 // A row of count copies of a character (205 for the double rule, 196 for a single one).
 inline std::string Repeat(int count, char code) { return std::string(count > 0 ? count : 0, code); }
 
+// text cut to width with "»" (code 175) in its last place when it is longer, so the cut shows;
+// "" for a width of 0 or less.
+std::string CutWithMark(std::string text, int width);
 // A file name as the screens show it: its UTF-8 through the code page (a character with no
 // glyph as "?"), upper case, and cut to width with "»" in its last
 // place when it is longer, so it never runs into the field behind it.

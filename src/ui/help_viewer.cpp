@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/keys.h"
+#include "console/name_on_disk.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "console/whole_file.h"
@@ -88,19 +89,12 @@ std::string HelpFileName(std::string_view topic) {
 }
 
 std::filesystem::path FindHelpFile(const App& app, std::string_view fileName) {
-    std::filesystem::path own = app.folder / std::string(fileName);
-    if (IsFile(own)) return own;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(app.folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        if (LowerCase(name) == LowerCase(fileName) && IsFile(entry->path())) return entry->path();
-    }
+    if (std::filesystem::path own = app.folder / NameOnDisk(app.folder, fileName); IsFile(own)) return own;
     for (const auto& folder : app.helpFolders) {
         std::filesystem::path installed = folder / std::string(fileName);
         if (IsFile(installed)) return installed;
     }
-    return own;
+    return app.folder / std::string(fileName);
 }
 
 std::vector<std::string> SplitHelpLines(std::string_view text) {

@@ -67,19 +67,7 @@ public:
     std::string Dump() const {
         std::string dump;
         for (const auto& line : rows) {
-            for (const ShownCell& cell : line) {
-                char32_t cp = Cp437ToUnicode(cell.code);
-                if (cp < 0x80) {
-                    dump += static_cast<char>(cp);
-                } else if (cp < 0x800) {
-                    dump += static_cast<char>(0xC0 | (cp >> 6));
-                    dump += static_cast<char>(0x80 | (cp & 0x3F));
-                } else {
-                    dump += static_cast<char>(0xE0 | (cp >> 12));
-                    dump += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                    dump += static_cast<char>(0x80 | (cp & 0x3F));
-                }
-            }
+            for (const ShownCell& cell : line) AppendUtf8(dump, Cp437ToUnicode(cell.code));
             dump += "\n";
         }
         return dump;
@@ -117,11 +105,10 @@ ShownScreen::ShownScreen(std::string_view captured) {
         } else if (byte < 32) {
             ++i;      // shift in and out of the line set
         } else {
-            int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-            char32_t cp = length == 1 ? byte : byte & (0x3F >> (length - 1));
-            for (int k = 1; k < length && i + k < captured.size(); ++k) cp = (cp << 6) | (captured[i + k] & 0x3F);
-            i += length;
-            int code = cp < 128 ? static_cast<int>(cp) : UnicodeToCp437(cp);
+            Utf8Char ch = DecodeUtf8(captured.substr(i));
+            i += ch.length;
+            char32_t cp = ch.codePoint;
+            int code = ch.kind != Utf8Char::whole ? -1 : cp < 128 ? static_cast<int>(cp) : UnicodeToCp437(cp);
             rows.back().push_back({static_cast<std::uint8_t>(code < 0 ? '?' : code), fg, bg});
         }
     }
@@ -406,10 +393,7 @@ TEST(Terminal, KeysOfAnotherTerminalTypeAreOneKeyEach) {
     program.Keys("Escape");
     QuitFromThePullDown(program);
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(program.folder.path))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"game.dmg"}) << "no file created or erased";
+    EXPECT_EQ(FileNamesIn(program.folder.path), std::set<std::string>{"game.dmg"}) << "no file created or erased";
     std::ifstream in(program.folder.path / "game.dmg", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
