@@ -3,19 +3,6 @@
 #include "console/cp437.h"
 
 namespace {
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // One field: trailing blanks dropped, code page 437 turned into UTF-8, quoted when a
 // spreadsheet would otherwise split or trim it.
 void AppendField(std::string& out, std::string_view bytes) {
