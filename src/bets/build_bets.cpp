@@ -196,9 +196,6 @@ void BuildBets(App& app) {
     ShowStatusColored(app, 16, 7);
     std::string bytes;
     bytes.reserve(lines.size() * recordSize);
-    for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) {
-        const RecordBytes encoded = EncodeRecord(ticket);
-        bytes.append(encoded.begin(), encoded.end());
-    }
+    for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);
     WriteWholeFile(FilePath(app.folder, state.betFileName), bytes);
 }

@@ -21,10 +21,8 @@ void AppendRecords(const std::filesystem::path& folder, std::string_view name, s
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound};
     RecordFile file = RecordFile::Open(path);
-    file.ForEachRecord(1, file.recordCount(), [&](std::int32_t, const Record& record) {
-        const RecordBytes encoded = EncodeRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    });
+    file.ForEachRecord(1, file.recordCount(),
+                       [&](std::int32_t, const Record& record) { AppendRecordBytes(bytes, record); });
     file.Close();
 }
 

@@ -8,6 +8,7 @@
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
 #include "console/failure.h"
+#include "console/text.h"
 #include "console/whole_file.h"
 #include "files/file_kind.h"
 #include "files/file_names.h"
@@ -224,10 +225,8 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (written > 0) {
         std::string bytes;
         bytes.reserve(written * recordSize);
-        for (size_t i = first; i < history.drawings.size(); ++i) {
-            RecordBytes encoded = EncodeRecord(GameRecordOf(history.drawings[i]));
-            bytes.append(encoded.begin(), encoded.end());
-        }
+        for (size_t i = first; i < history.drawings.size(); ++i)
+            AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
         // Bytes behind the last whole record stay behind.
         old.insert(existing.size() * recordSize, bytes);
         try {

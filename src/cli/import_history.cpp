@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "files/file_names.h"
+#include "console/text.h"
 
 namespace {
 using std::chrono::year_month_day;

@@ -37,6 +37,11 @@ RecordBytes EncodeRecord(const Record& record) {
     return bytes;
 }
 
+void AppendRecordBytes(std::string& bytes, const Record& record) {
+    const RecordBytes encoded = EncodeRecord(record);
+    bytes.append(encoded.begin(), encoded.end());
+}
+
 Record DecodeRecord(const RecordBytes& bytes) {
     Record record;
     std::copy_n(bytes.begin(), 8, record.dateText.begin());

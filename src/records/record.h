@@ -36,6 +36,8 @@ constexpr char noNumberMark = 'A';
 std::string DrawingDate(int month, int day, std::string_view year);
 
 RecordBytes EncodeRecord(const Record& record);   // the delete mark is always written as 0
+// EncodeRecord appended to bytes, for a file built whole in memory.
+void AppendRecordBytes(std::string& bytes, const Record& record);
 Record DecodeRecord(const RecordBytes& bytes);
 
 // A wheel's shape, from the dateText of its record 1.

@@ -90,10 +90,7 @@ std::set<std::string> FileNamesIn(const std::filesystem::path& folder) {
 
 std::string EncodedRecords(const std::vector<Record>& records) {
     std::string bytes;
-    for (const auto& record : records) {
-        auto encoded = EncodeRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    }
+    for (const auto& record : records) AppendRecordBytes(bytes, record);
     return bytes;
 }
 
