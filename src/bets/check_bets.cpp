@@ -10,6 +10,7 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
+#include "files/file_kind.h"
 #include "files/file_picker.h"
 #include "records/record_file.h"
 #include "ui/app.h"
@@ -361,11 +362,11 @@ void SimulateBets(App& app) { CheckBets(app, "sim"); }
 
 void CheckBetHistory(App& app) {
     ProgramState& state = app.state;
-    state.currentExtension = ".dmg";
-    PickFile(app, "game", PickMode::select, "*.dmg");
-    if (state.cancelled) return;
-    state.currentExtension = ".dmb";
-    PickFile(app, "bet", PickMode::select, "*.dmb");
-    if (state.cancelled) return;
+    for (std::string_view kind : {"game", "bet"}) {
+        const FileKindInfo& info = KindInfo(kind);
+        state.currentExtension = info.extension;
+        PickFile(app, kind, PickMode::select, info.pattern);
+        if (state.cancelled) return;
+    }
     CheckBets(app, "chk");
 }
