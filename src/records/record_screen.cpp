@@ -172,7 +172,7 @@ DateEntry EnterDate(App& app, int c, Record& record) {
     std::string year = EnterDigits(console, 2, 9, c + 15, 0);
     if (year == keys::esc) return DateEntry::escLater;
 
-    record.SetDate(TwoDigits(month) + "/" + TwoDigits(day) + "/" + year);
+    record.SetDate(DrawingDate(month, day, year));
     return DateEntry::done;
 }
 
