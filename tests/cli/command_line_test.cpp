@@ -9,6 +9,7 @@
 
 #include "files/unprivileged.h"
 #include "records/add_records.h"
+#include "support/run_command.h"
 #include "support/test_app.h"
 
 namespace {
@@ -253,13 +254,9 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     const char* binary = std::getenv("QUORVANE_BIN");
     if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
     auto run = [&](const std::string& args, std::string& output) {
-        FILE* pipe = popen(("'" + std::string(binary) + "' " + args + " </dev/null 2>&1").c_str(), "r");
-        if (pipe == nullptr) return -1;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        CommandOutput run = RunCommand("'" + std::string(binary) + "' " + args + " </dev/null 2>&1");
+        output += run.out;
+        return ExitStatus(run.status);
     };
     std::string output;
     EXPECT_EQ(run("--version", output), 0);

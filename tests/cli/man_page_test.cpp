@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/run_command.h"
 #include "support/test_app.h"
 
 namespace {
@@ -19,13 +20,11 @@ Rendered Render(const std::string& command) {
     TempFolder folder;
     const std::string errors = (folder.path / "errors").string();
     Rendered rendered;
-    FILE* pipe = popen((command + " 2>'" + errors + "'").c_str(), "r");
-    if (pipe == nullptr) return rendered;
+    CommandOutput run = RunCommand(command + " 2>'" + errors + "'");
+    rendered.out = run.out;
+    rendered.status = ExitStatus(run.status);
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) rendered.out.append(buffer, n);
-    int status = pclose(pipe);
-    rendered.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (FILE* file = std::fopen(errors.c_str(), "r")) {
         while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) rendered.err.append(buffer, n);
         std::fclose(file);

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 
 #include "console/cp437.h"
+#include "support/run_command.h"
 #include "support/test_app.h"
 
 namespace {
@@ -30,15 +31,9 @@ std::string Quote(std::string_view text) {
 }
 
 std::string Shell(const std::string& command, int* status = nullptr) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    int rc = pclose(pipe);
-    if (status != nullptr) *status = rc;
-    return output;
+    CommandOutput run = RunCommand(command + " 2>&1");
+    if (status != nullptr && run.status != -1) *status = run.status;
+    return run.out;
 }
 
 // ANSI colour numbers as the terminal shows them (1 is red, 4 is blue); -1 is the default.
