@@ -12,11 +12,6 @@ namespace {
 constexpr int boxColumns[] = {15, 28, 41, 54, 67};
 constexpr int countColumns[] = {18, 31, 44, 57};   // A to D; the total sits at 70
 
-// Cut at column 80, so a long range never runs onto row 2.
-void WriteCut(Console& console, int row, int col, std::string_view text) {
-    console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
-}
-
 void DrawBoxes(App& app) {
     Console& console = app.console;
     for (int left : boxColumns) {
@@ -127,7 +122,7 @@ void ConsecutiveHitsReport(App& app) {
         ShowStatus(app);
         console.SetColor(15, 1);
         ClearArea(console, 49, 30, 3, 23);
-        WriteCut(console, 1, 57, "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord));
+        ShowRangeAt(app, 57);
         DrawBoxes(app);
         console.SetColor(30, 1);
         console.WriteAt(1, 35, " (WORKING)");
