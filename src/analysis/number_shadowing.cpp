@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -102,19 +101,14 @@ void ShowShadowing(App& app, const PositionHistory& history) {
     console.WriteAt(22, 8, "Select number to shadow from line below.  [P] = Print   [ESC] = EXIT");
     ShowKeys(app);
 
-    int target = -1;   // none chosen yet for this range
-    for (;;) {
-        const std::string key = console.WaitKey();
-        if (key == keys::esc) return;
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            target = key[0] - '0';
+    int target = 0;   // the one shown last; printing waits until one is
+    ViewTargets(
+        app,
+        [&](int chosen) {
+            target = chosen;
             ShowTarget(app, stats.byTarget[static_cast<size_t>(target)], target, threeNumbers);
-        } else if (keys::IsLetter(key, 'p') && target >= 0) {
-            Print(app, stats.byTarget[static_cast<size_t>(target)], target);
-        } else {
-            Beep(console);
-        }
-    }
+        },
+        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target); });
 }
 }  // namespace
 
