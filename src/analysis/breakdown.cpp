@@ -79,16 +79,10 @@ void ShowResults(App& app, const BreakdownStats& stats) {
 }
 
 void Print(App& app, const BreakdownStats& stats) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteLineAt(1, 35, "** PRINTING **");
-    console.SetColor(0, 7);
     app.state.statusText = "GAME SUMMARY NOW PRINTING";
     ShowStatus(app);
-    console.Present();
-    for (const std::string& line :
-         BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
+    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord,
+                                            app.state.lastRecord));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.

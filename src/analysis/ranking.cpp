@@ -66,15 +66,10 @@ void ShowKeys(App& app) {
 }
 
 void Print(App& app, const std::array<RankedEntry, rankedCount>& entries) {
-    Console& console = app.console;
     app.state.statusText = "Ranking Report Now Printing";
     ShowStatus(app);
-    console.SetColor(30, 1);
-    console.WriteLineAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line :
-         RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
+    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord,
+                                          app.state.lastRecord));
 }
 
 // The ranking lives as long as this view; printing only reads it.
