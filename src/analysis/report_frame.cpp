@@ -57,6 +57,13 @@ std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::str
         return static_cast<std::int32_t>(RoundHalfEven(value));
     }
 }
+
+// A range from col on row 1: its last blank dropped when it would run past column 80, and
+// moved left when it still would. The column it starts at.
+int FitOnRowOne(std::string& text, int col) {
+    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    return std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
+}
 }  // namespace
 
 PositionValue ReadPositionValue(char stored) { return PositionValueOf(stored); }
@@ -166,13 +173,15 @@ void PromptRecordRange(App& app, int column) {
     }
 }
 
+std::string RangeText(std::int32_t first, std::int32_t last, std::string_view label) {
+    return std::string(label) + PlainNumber(first) + "TO" + PlainNumber(last);
+}
+
 void ShowRange(App& app, std::string_view label) {
-    std::string text = std::string(label) + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    constexpr int rangeCol = 60;
-    if (rangeCol + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    int col = std::min(rangeCol, screenCols + 1 - static_cast<int>(text.size()));
+    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord, label);
+    const int col = FitOnRowOne(text, 60);
     app.console.SetColor(15, 1);
-    app.console.WriteAt(1, std::max(col, 1), text);
+    app.console.WriteAt(1, col, text);
 }
 
 void ShowRangeAndWorking(App& app) {
@@ -183,9 +192,8 @@ void ShowRangeAndWorking(App& app) {
 }
 
 void ShowRangeAt(App& app, int col) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
+    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord);
+    col = FitOnRowOne(text, col);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
 }

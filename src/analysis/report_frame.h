@@ -70,9 +70,13 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn);
 // state.firstRecord and state.lastRecord, or firstRecord 0 when the user left with Esc.
 void PromptRecordRange(App& app, int column);
 
-// label ("RECORDS", or "GAMES" for the pairing), firstRecord, "TO", lastRecord in the plain
-// number form at row 1, column 60, in 15 on 1. A range too long for the rest of the row drops
-// its last blank and moves left, so it never runs into row 2.
+// label, first, "TO", last in the plain number form: "RECORDS 1 TO 50 ", as the reports show
+// and print their range.
+std::string RangeText(std::int32_t first, std::int32_t last, std::string_view label = "RECORDS");
+
+// The RangeText of the state (label "RECORDS", or "GAMES" for the pairing) at row 1, column 60,
+// in 15 on 1. A range too long for the rest of the row drops its last blank and moves left, so
+// it never runs into row 2.
 void ShowRange(App& app, std::string_view label = "RECORDS");
 // ShowRange, then the blinking "(WORKING) " at row 1, column 35.
 void ShowRangeAndWorking(App& app);
