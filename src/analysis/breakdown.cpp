@@ -160,8 +160,7 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
                                            std::int32_t firstRecord, std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> out = {
-        "BREAKDOWN REPORT: " + UpperCase(fileName) + std::string(28, ' ') + "RECORDS" + PlainNumber(firstRecord) +
-            "TO" + PlainNumber(lastRecord),
+        "BREAKDOWN REPORT: " + UpperCase(fileName) + std::string(28, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         "POSITIONS        A              B              C              D            ALL",
         rule,

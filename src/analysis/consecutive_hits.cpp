@@ -96,8 +96,7 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
                                                  std::int32_t firstRecord, std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        " CONSECUTIVE HITS: " + UpperCase(fileName) + "                        RECORDS" + PlainNumber(firstRecord) +
-            "TO" + PlainNumber(lastRecord),
+        " CONSECUTIVE HITS: " + UpperCase(fileName) + std::string(24, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         " NMBR        A         B          C         D      TOTAL",
         rule,

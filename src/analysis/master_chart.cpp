@@ -265,7 +265,7 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
                                              std::int32_t firstRecord, std::int32_t lastRecord) {
     std::vector<std::string> lines;
     const std::string rule(79, '-');
-    const std::string range = "RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord);
+    const std::string range = RangeText(firstRecord, lastRecord);
     for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
         const auto page = static_cast<ChartPage>(p);
         lines.push_back(UpperCase(fileName));

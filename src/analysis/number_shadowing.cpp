@@ -170,8 +170,8 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
     const std::string printName = target == 0 ? "ZEROES" : std::string(screenNames[target]);
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "NUMBER SHADOWING : " + UpperCase(fileName) + " : " + printName + std::string(21, ' ') + "RECORDS" +
-            PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        "NUMBER SHADOWING : " + UpperCase(fileName) + " : " + printName + std::string(21, ' ') +
+            RangeText(firstRecord, lastRecord),
         rule,
         "              1    2    3    4    5    6    7    8    9    0",
         rule,

@@ -130,8 +130,7 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
                                          std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "RANKING REPORT: " + UpperCase(fileName) + std::string(30, ' ') + "RECORDS" + PlainNumber(firstRecord) +
-            "TO" + PlainNumber(lastRecord),
+        "RANKING REPORT: " + UpperCase(fileName) + std::string(30, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         "  NMBR  RANK  HITS",
         rule,
