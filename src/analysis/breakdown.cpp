@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -90,16 +89,10 @@ void ShowBreakdown(App& app, const PositionHistory& history) {
     const BreakdownStats stats = ComputeBreakdown(history);
     DrawFixedParts(app);
     ShowResults(app, stats);
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (keys::IsLetter(key, 'p')) {
-            Print(app, stats);
-            ShowResults(app, stats);
-        } else {
-            Beep(app.console);
-        }
-    }
+    ViewPrintable(app, [&] {
+        Print(app, stats);
+        ShowResults(app, stats);
+    });
 }
 }  // namespace
 

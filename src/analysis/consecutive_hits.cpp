@@ -1,7 +1,6 @@
 #include "analysis/consecutive_hits.h"
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -55,20 +54,14 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     console.WriteAt(1, 35, std::string(15, ' '));
 }
 
-// Returns on Esc.
+// Returns on Esc. Keys typed during the count or the printing are dropped.
 void ShowCounts(App& app, const ConsecutiveCounts& counts) {
-    Console& console = app.console;
-    for (;;) {
-        DiscardTypedKeys(console);
-        for (;;) {
-            const std::string key = console.WaitKey();
-            if (key == keys::esc) return;
-            if (keys::IsLetter(key, 'p')) break;
-            Beep(console);
-        }
+    DiscardTypedKeys(app.console);
+    ViewPrintable(app, [&] {
         const ProgramState& s = app.state;
         PrintReportLines(app, ConsecutiveHitsPrintout(counts, s.gameFileName, s.firstRecord, s.lastRecord));
-    }
+        DiscardTypedKeys(app.console);
+    });
 }
 }  // namespace
 

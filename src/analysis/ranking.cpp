@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -78,16 +77,10 @@ void ShowRanking(App& app, const PositionHistory& history) {
     DrawFixedParts(app);
     DrawEntries(app, entries);
     ShowKeys(app);
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (keys::IsLetter(key, 'p')) {
-            Print(app, entries);
-            ShowKeys(app);
-        } else {
-            Beep(app.console);
-        }
-    }
+    ViewPrintable(app, [&] {
+        Print(app, entries);
+        ShowKeys(app);
+    });
 }
 }  // namespace
 

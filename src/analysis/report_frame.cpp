@@ -235,6 +235,17 @@ void ViewTargets(App& app, const std::function<void(int target)>& show, const st
     }
 }
 
+void ViewPrintable(App& app, const std::function<void()>& print) {
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (keys::IsLetter(key, 'p'))
+            print();
+        else
+            Beep(app.console);
+    }
+}
+
 void DiscardTypedKeys(Console& console) {
     while (!console.ReadKey().empty()) {
     }

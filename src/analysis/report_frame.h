@@ -98,6 +98,9 @@ void DrawTargetPanel(App& app);
 // prints what is shown (once a target is), Esc returns; other keys beep.
 void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print);
 
+// The keys of a report with nothing to choose: "P" prints, Esc returns; other keys beep.
+void ViewPrintable(App& app, const std::function<void()>& print);
+
 // Drops the keys typed ahead, so a key pressed during a long count is not taken as an answer.
 void DiscardTypedKeys(Console& console);
 
