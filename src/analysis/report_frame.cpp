@@ -144,15 +144,17 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     ClearArea(console, 1, screenCols, 3, 23);
 }
 
+std::int32_t GameRecordCount(App& app) {
+    RecordFile file = OpenRecordFile(app.folder, app.state.gameFileName);
+    const std::int32_t count = file.recordCount();
+    file.Close();
+    return count;
+}
+
 void PromptRecordRange(App& app, int column) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    std::int32_t recordCount = 0;
-    {
-        RecordFile file = OpenRecordFile(app.folder, state.gameFileName);
-        recordCount = file.recordCount();
-        file.Close();
-    }
+    const std::int32_t recordCount = GameRecordCount(app);
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);

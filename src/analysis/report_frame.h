@@ -66,6 +66,9 @@ constexpr int noFileName = -1;
 // (or directly behind the title), the double rule on row 2, rows 3 to 23 cleared in 15 on 1.
 void DrawReportTitle(App& app, std::string_view title, int nameColumn);
 
+// The records in the current game file; throws the file's failures.
+std::int32_t GameRecordCount(App& app);
+
 // Asks for the first and last record in a box whose left edge is at column; sets
 // state.firstRecord and state.lastRecord, or firstRecord 0 when the user left with Esc.
 void PromptRecordRange(App& app, int column);

@@ -7,7 +7,6 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
-#include "records/record_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -558,12 +557,7 @@ std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, st
 void SourceAnalysisReport(App& app) {
     for (;;) {
         DrawTitle(app);
-        std::int32_t recordCount = 0;
-        {
-            RecordFile file = OpenRecordFile(app.folder, app.state.gameFileName);
-            recordCount = file.recordCount();
-            file.Close();
-        }
+        const std::int32_t recordCount = GameRecordCount(app);
         auto asked = AskScan(app, recordCount);
         if (!asked) {
             app.console.SetColor(15, 1);
