@@ -1,5 +1,4 @@
 #include "analysis/master_chart.h"
-#include "console/text.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
+#include "console/text.h"
 #include "ui/app.h"
 #include "ui/frames.h"
 #include "ui/status.h"

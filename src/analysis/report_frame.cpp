@@ -1,5 +1,4 @@
 #include "analysis/report_frame.h"
-#include "console/text.h"
 
 #include <algorithm>
 #include <optional>
