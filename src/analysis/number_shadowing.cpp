@@ -55,9 +55,8 @@ void ShowKeys(App& app) {
 }
 
 void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumbers) {
+    // The counts are ready, so there is no working marker to show here.
     Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
     console.SetColor(15, 1);
     console.WriteAt(1, 21, std::string(12, ' '));
     console.SetColor(14, 1);
@@ -76,7 +75,6 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
         }
     }
     console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
 }
 
 void Print(App& app, const ShadowCounts& counts, int target) {
