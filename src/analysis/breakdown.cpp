@@ -101,7 +101,7 @@ BreakdownStats ComputeBreakdown(const PositionHistory& history) {
     const std::int32_t size = history.rangeSize();
     stats.rangeSize = size;
     if (size == 0) return stats;
-    stats.hasPositionD = history.At(3, history.firstRecord) != noNumber;
+    stats.hasPositionD = !history.threeNumbers();
     const int counted = stats.hasPositionD ? positionCount : 3;
     for (int p = 0; p < counted; ++p) {
         const auto& values = history.positions[static_cast<size_t>(p)];

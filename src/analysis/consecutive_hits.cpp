@@ -121,7 +121,7 @@ void ConsecutiveHitsReport(App& app) {
         console.Present();
         const PositionHistory history = LoadPositionHistory(app);
         const ConsecutiveCounts counts = CountConsecutiveHits(history);
-        DrawCounts(app, counts, history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber);
+        DrawCounts(app, counts, history.threeNumbers());
         ShowCounts(app, counts);
     }
 }

@@ -137,7 +137,7 @@ void PrintChart(App& app, const MasterChartStats& stats) {
 // The statistics live as long as this view; pages and orders only redraw them.
 void ShowChart(App& app, const PositionHistory& history) {
     const MasterChartStats stats = ComputeMasterChart(history);
-    const bool threeNumbers = history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber;
+    const bool threeNumbers = history.threeNumbers();
     DrawFixedParts(app);
     ChartPage page = ChartPage::positionA;
     bool hotCold = false;

@@ -42,6 +42,8 @@ struct PositionHistory {
     PositionValue At(int position, std::int32_t record) const {
         return positions[static_cast<size_t>(position)][static_cast<size_t>(record - firstRecord)];
     }
+    // A three-number game: the range's first drawing has no D. An empty range has all four.
+    bool threeNumbers() const { return rangeSize() > 0 && At(3, firstRecord) == noNumber; }
 };
 
 // Adds the drawings behind those already held.
