@@ -38,9 +38,7 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     console.WriteAt(22, 5, "Number of times a number drawn in a game was drawn again in the next game");
     app.state.statusText = "[P] = Print      [ESC] = EXIT";
     ShowStatus(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 27, "P");
-    console.WriteAt(24, 44, "Esc");
+    MarkStatusKeys(app, {"P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
     for (size_t n = 0; n < numberCount; ++n) {
         const int row = 6 + static_cast<int>(n);

@@ -212,8 +212,7 @@ std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t record
 void ShowContinueLine(App& app) {
     app.state.statusText = pauseText;
     ShowStatusWide(app);
-    app.console.SetColor(4, 7);
-    app.console.WriteAt(24, 49, "Esc");
+    MarkStatusKeys(app, {"Esc"}, 4, 7);
 }
 
 // False when the user pressed Esc; otherwise a fresh page in 15 on 0.
@@ -317,10 +316,7 @@ void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& 
     }
     app.state.statusText = summaryKeys;
     ShowStatusWide(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 12, "Enter");
-    console.WriteAt(24, 35, "P");
-    console.WriteAt(24, 59, "Esc");
+    MarkStatusKeys(app, {"Enter", "P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
 }
 
