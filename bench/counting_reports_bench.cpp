@@ -4,10 +4,7 @@
 // pseudo terminal.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,10 +13,8 @@
 #include "analysis/ranking.h"
 #include "analysis/reference_reports.h"
 #include "analysis/report_frame.h"
-#include "bench_game.h"
-#include "bench_terminal.h"
-#include "console/console.h"
-#include "ui/app.h"
+#include "console/keys.h"
+#include "scripted_curses.h"
 
 namespace {
 using bench::GameFile;
@@ -66,86 +61,27 @@ void RankingDesign(benchmark::State& state) {
 }
 BENCHMARK(RankingDesign)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond);
 
-// The real terminal's drawing with keys from a script. The key marked as timed starts the
-// clock; the next time the program asks for a key, everything it drew has been presented.
-class ScriptedScreen : public Terminal {
-public:
-    explicit ScriptedScreen(CursesTerminal& real) : real(real) {}
-
-    struct Key {
-        std::string key;
-        bool timed = false;
-    };
-    void Script(std::vector<Key> keys) {
-        script.assign(keys.begin(), keys.end());
-        timing = false;
-    }
-
-    void Present(const Screen& screen) override { real.Present(screen); }
-    std::string PollKey() override { return Next(); }
-    std::string WaitKey(int) override { return Next(); }
-    void Tone(int, double, bool) override {}
-    std::chrono::milliseconds Now() override { return real.Now(); }
-
-    double seconds = 0;   // from the timed key to the next request for a key
-
-private:
-    std::string Next() {
-        const auto now = std::chrono::steady_clock::now();
-        if (timing) {
-            seconds = std::chrono::duration<double>(now - start).count();
-            timing = false;
-        }
-        if (script.empty()) std::abort();
-        Key next = script.front();
-        script.pop_front();
-        if (next.timed) {
-            timing = true;
-            start = std::chrono::steady_clock::now();
-        }
-        return next.key;
-    }
-
-    CursesTerminal& real;
-    std::deque<Key> script;
-    bool timing = false;
-    std::chrono::steady_clock::time_point start;
-};
-
-// Runs a report from its range prompt: Enter twice (the second one timed), the extra keys,
-// then Esc out of the view and out of the prompt.
-void FirstPage(benchmark::State& state, void (*report)(App&), std::vector<ScriptedScreen::Key> extra) {
-    const auto count = static_cast<std::int32_t>(state.range(0));
-    GameFile file(count);
-    bench::PtyCurses pty;
-    ScriptedScreen screen(pty.Curses());
-    bench::NullPrinter printer;
-    Console console(screen, printer);
-    ProgramState programState;
-    programState.gameFileName = programState.currentFileName = GameFile::name;
-    App app{console, programState, file.folder};
-    std::vector<ScriptedScreen::Key> keys = {{"\r"}, {"\r", extra.empty()}};
+// From the Enter that accepts the last record (or from the extra key after it) to the page
+// shown when the report next waits.
+void FirstPage(benchmark::State& state, void (*report)(App&), std::vector<std::string> extra = {}) {
+    GameFile file(static_cast<std::int32_t>(state.range(0)));
+    std::vector<std::string> keys = {keys::enter, keys::enter};
     keys.insert(keys.end(), extra.begin(), extra.end());
-    keys.insert(keys.end(), {{"\x1b"}, {"\x1b"}});
-    for (auto _ : state) {
-        screen.Script(keys);
-        report(app);
-        state.SetIterationTime(screen.seconds);
-    }
+    bench::TimeReportKeys(state, file, report, keys, keys.size() - 1);
 }
 
-void ShadowingFirstPage(benchmark::State& state) { FirstPage(state, NumberShadowingReport, {}); }
+void ShadowingFirstPage(benchmark::State& state) { FirstPage(state, NumberShadowingReport); }
 BENCHMARK(ShadowingFirstPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The matrices of a target, from its digit key.
 void ShadowingTargetPage(benchmark::State& state) {
-    FirstPage(state, NumberShadowingReport, {{"7", true}});
+    FirstPage(state, NumberShadowingReport, {"7"});
 }
 BENCHMARK(ShadowingTargetPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BreakdownFirstPage(benchmark::State& state) { FirstPage(state, BreakdownReport, {}); }
+void BreakdownFirstPage(benchmark::State& state) { FirstPage(state, BreakdownReport); }
 BENCHMARK(BreakdownFirstPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void RankingFirstPage(benchmark::State& state) { FirstPage(state, RankingReport, {}); }
+void RankingFirstPage(benchmark::State& state) { FirstPage(state, RankingReport); }
 BENCHMARK(RankingFirstPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace

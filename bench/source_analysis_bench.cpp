@@ -7,19 +7,14 @@
 
 #include "analysis/source_analysis.h"
 #include "analysis/source_reference.h"
+#include "bench_game.h"
 #include "records/record.h"
 
 namespace {
 PositionHistory RandomFile(std::int32_t count, bool threeNumbers) {
-    std::vector<Record> records(static_cast<size_t>(count));
-    std::uint64_t state = 12345;
-    for (auto& record : records) {
-        for (int p = 0; p < 4; ++p) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            record.Position(p) = static_cast<char>('0' + (state >> 33) % 10);
-        }
-        if (threeNumbers) record.posD = noNumberMark;
-    }
+    std::vector<Record> records = bench::RandomDrawings(count);
+    if (threeNumbers)
+        for (auto& record : records) record.posD = noNumberMark;
     PositionHistory history;
     AppendDrawings(history, records);
     return history;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -79,16 +78,10 @@ void ShowResults(App& app, const BreakdownStats& stats) {
 }
 
 void Print(App& app, const BreakdownStats& stats) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteLineAt(1, 35, "** PRINTING **");
-    console.SetColor(0, 7);
     app.state.statusText = "GAME SUMMARY NOW PRINTING";
     ShowStatus(app);
-    console.Present();
-    for (const std::string& line :
-         BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
+    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord,
+                                            app.state.lastRecord));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.
@@ -96,16 +89,10 @@ void ShowBreakdown(App& app, const PositionHistory& history) {
     const BreakdownStats stats = ComputeBreakdown(history);
     DrawFixedParts(app);
     ShowResults(app, stats);
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (keys::IsLetter(key, 'p')) {
-            Print(app, stats);
-            ShowResults(app, stats);
-        } else {
-            Beep(app.console);
-        }
-    }
+    ViewPrintable(app, [&] {
+        Print(app, stats);
+        ShowResults(app, stats);
+    });
 }
 }  // namespace
 
@@ -114,7 +101,7 @@ BreakdownStats ComputeBreakdown(const PositionHistory& history) {
     const std::int32_t size = history.rangeSize();
     stats.rangeSize = size;
     if (size == 0) return stats;
-    stats.hasPositionD = history.At(3, history.firstRecord) != noNumber;
+    stats.hasPositionD = !history.threeNumbers();
     const int counted = stats.hasPositionD ? positionCount : 3;
     for (int p = 0; p < counted; ++p) {
         const auto& values = history.positions[static_cast<size_t>(p)];
@@ -166,8 +153,7 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
                                            std::int32_t firstRecord, std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> out = {
-        "BREAKDOWN REPORT: " + UpperCase(fileName) + std::string(28, ' ') + "RECORDS" + PlainNumber(firstRecord) +
-            "TO" + PlainNumber(lastRecord),
+        "BREAKDOWN REPORT: " + UpperCase(fileName) + std::string(28, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         "POSITIONS        A              B              C              D            ALL",
         rule,

@@ -1,7 +1,6 @@
 #include "analysis/consecutive_hits.h"
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -11,11 +10,6 @@
 namespace {
 constexpr int boxColumns[] = {15, 28, 41, 54, 67};
 constexpr int countColumns[] = {18, 31, 44, 57};   // A to D; the total sits at 70
-
-// Cut at column 80, so a long range never runs onto row 2.
-void WriteCut(Console& console, int row, int col, std::string_view text) {
-    console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
-}
 
 void DrawBoxes(App& app) {
     Console& console = app.console;
@@ -44,9 +38,7 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     console.WriteAt(22, 5, "Number of times a number drawn in a game was drawn again in the next game");
     app.state.statusText = "[P] = Print      [ESC] = EXIT";
     ShowStatus(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 27, "P");
-    console.WriteAt(24, 44, "Esc");
+    MarkStatusKeys(app, {"P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
     for (size_t n = 0; n < numberCount; ++n) {
         const int row = 6 + static_cast<int>(n);
@@ -60,20 +52,14 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     console.WriteAt(1, 35, std::string(15, ' '));
 }
 
-// Returns on Esc.
+// Returns on Esc. Keys typed during the count or the printing are dropped.
 void ShowCounts(App& app, const ConsecutiveCounts& counts) {
-    Console& console = app.console;
-    for (;;) {
-        DiscardTypedKeys(console);
-        for (;;) {
-            const std::string key = console.WaitKey();
-            if (key == keys::esc) return;
-            if (keys::IsLetter(key, 'p')) break;
-            Beep(console);
-        }
+    DiscardTypedKeys(app.console);
+    ViewPrintable(app, [&] {
         const ProgramState& s = app.state;
         PrintReportLines(app, ConsecutiveHitsPrintout(counts, s.gameFileName, s.firstRecord, s.lastRecord));
-    }
+        DiscardTypedKeys(app.console);
+    });
 }
 }  // namespace
 
@@ -101,8 +87,7 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
                                                  std::int32_t firstRecord, std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        " CONSECUTIVE HITS: " + UpperCase(fileName) + "                        RECORDS" + PlainNumber(firstRecord) +
-            "TO" + PlainNumber(lastRecord),
+        " CONSECUTIVE HITS: " + UpperCase(fileName) + std::string(24, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         " NMBR        A         B          C         D      TOTAL",
         rule,
@@ -127,14 +112,14 @@ void ConsecutiveHitsReport(App& app) {
         ShowStatus(app);
         console.SetColor(15, 1);
         ClearArea(console, 49, 30, 3, 23);
-        WriteCut(console, 1, 57, "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord));
+        ShowRangeAt(app, 57);
         DrawBoxes(app);
         console.SetColor(30, 1);
         console.WriteAt(1, 35, " (WORKING)");
         console.Present();
         const PositionHistory history = LoadPositionHistory(app);
         const ConsecutiveCounts counts = CountConsecutiveHits(history);
-        DrawCounts(app, counts, history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber);
+        DrawCounts(app, counts, history.threeNumbers());
         ShowCounts(app, counts);
     }
 }

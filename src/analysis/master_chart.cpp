@@ -1,5 +1,4 @@
 #include "analysis/master_chart.h"
-#include "console/text.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
+#include "console/text.h"
 #include "ui/app.h"
 #include "ui/frames.h"
 #include "ui/status.h"
@@ -137,7 +137,7 @@ void PrintChart(App& app, const MasterChartStats& stats) {
 // The statistics live as long as this view; pages and orders only redraw them.
 void ShowChart(App& app, const PositionHistory& history) {
     const MasterChartStats stats = ComputeMasterChart(history);
-    const bool threeNumbers = history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber;
+    const bool threeNumbers = history.threeNumbers();
     DrawFixedParts(app);
     ChartPage page = ChartPage::positionA;
     bool hotCold = false;
@@ -265,7 +265,7 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
                                              std::int32_t firstRecord, std::int32_t lastRecord) {
     std::vector<std::string> lines;
     const std::string rule(79, '-');
-    const std::string range = "RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord);
+    const std::string range = RangeText(firstRecord, lastRecord);
     for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
         const auto page = static_cast<ChartPage>(p);
         lines.push_back(UpperCase(fileName));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -56,9 +55,8 @@ void ShowKeys(App& app) {
 }
 
 void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumbers) {
+    // The counts are ready, so there is no working marker to show here.
     Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
     console.SetColor(15, 1);
     console.WriteAt(1, 21, std::string(12, ' '));
     console.SetColor(14, 1);
@@ -77,7 +75,6 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
         }
     }
     console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
 }
 
 void Print(App& app, const ShadowCounts& counts, int target) {
@@ -102,19 +99,14 @@ void ShowShadowing(App& app, const PositionHistory& history) {
     console.WriteAt(22, 8, "Select number to shadow from line below.  [P] = Print   [ESC] = EXIT");
     ShowKeys(app);
 
-    int target = -1;   // none chosen yet for this range
-    for (;;) {
-        const std::string key = console.WaitKey();
-        if (key == keys::esc) return;
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            target = key[0] - '0';
+    int target = 0;   // the one shown last; printing waits until one is
+    ViewTargets(
+        app,
+        [&](int chosen) {
+            target = chosen;
             ShowTarget(app, stats.byTarget[static_cast<size_t>(target)], target, threeNumbers);
-        } else if (keys::IsLetter(key, 'p') && target >= 0) {
-            Print(app, stats.byTarget[static_cast<size_t>(target)], target);
-        } else {
-            Beep(console);
-        }
-    }
+        },
+        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target); });
 }
 }  // namespace
 
@@ -176,8 +168,8 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
     const std::string printName = target == 0 ? "ZEROES" : std::string(screenNames[target]);
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "NUMBER SHADOWING : " + UpperCase(fileName) + " : " + printName + std::string(21, ' ') + "RECORDS" +
-            PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        "NUMBER SHADOWING : " + UpperCase(fileName) + " : " + printName + std::string(21, ' ') +
+            RangeText(firstRecord, lastRecord),
         rule,
         "              1    2    3    4    5    6    7    8    9    0",
         rule,

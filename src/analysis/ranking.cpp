@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -66,15 +65,10 @@ void ShowKeys(App& app) {
 }
 
 void Print(App& app, const std::array<RankedEntry, rankedCount>& entries) {
-    Console& console = app.console;
     app.state.statusText = "Ranking Report Now Printing";
     ShowStatus(app);
-    console.SetColor(30, 1);
-    console.WriteLineAt(1, 35, "** PRINTING **");
-    console.Present();
-    for (const std::string& line :
-         RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord))
-        console.PrinterWriteLine(line);
+    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord,
+                                          app.state.lastRecord));
 }
 
 // The ranking lives as long as this view; printing only reads it.
@@ -83,16 +77,10 @@ void ShowRanking(App& app, const PositionHistory& history) {
     DrawFixedParts(app);
     DrawEntries(app, entries);
     ShowKeys(app);
-    for (;;) {
-        const std::string key = app.console.WaitKey();
-        if (key == keys::esc) return;
-        if (keys::IsLetter(key, 'p')) {
-            Print(app, entries);
-            ShowKeys(app);
-        } else {
-            Beep(app.console);
-        }
-    }
+    ViewPrintable(app, [&] {
+        Print(app, entries);
+        ShowKeys(app);
+    });
 }
 }  // namespace
 
@@ -135,8 +123,7 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
                                          std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "RANKING REPORT: " + UpperCase(fileName) + std::string(30, ' ') + "RECORDS" + PlainNumber(firstRecord) +
-            "TO" + PlainNumber(lastRecord),
+        "RANKING REPORT: " + UpperCase(fileName) + std::string(30, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         "  NMBR  RANK  HITS",
         rule,

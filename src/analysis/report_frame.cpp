@@ -1,5 +1,4 @@
 #include "analysis/report_frame.h"
-#include "console/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -56,6 +55,13 @@ std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::str
         console.WriteAt(row, col, entry);
         return static_cast<std::int32_t>(RoundHalfEven(value));
     }
+}
+
+// A range from col on row 1: its last blank dropped when it would run past column 80, and
+// moved left when it still would. The column it starts at.
+int FitOnRowOne(std::string& text, int col) {
+    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
+    return std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
 }
 }  // namespace
 
@@ -137,15 +143,17 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     ClearArea(console, 1, screenCols, 3, 23);
 }
 
+std::int32_t GameRecordCount(App& app) {
+    RecordFile file = OpenRecordFile(app.folder, app.state.gameFileName);
+    const std::int32_t count = file.recordCount();
+    file.Close();
+    return count;
+}
+
 void PromptRecordRange(App& app, int column) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    std::int32_t recordCount = 0;
-    {
-        RecordFile file = OpenRecordFile(app.folder, state.gameFileName);
-        recordCount = file.recordCount();
-        file.Close();
-    }
+    const std::int32_t recordCount = GameRecordCount(app);
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);
@@ -166,13 +174,15 @@ void PromptRecordRange(App& app, int column) {
     }
 }
 
+std::string RangeText(std::int32_t first, std::int32_t last, std::string_view label) {
+    return std::string(label) + PlainNumber(first) + "TO" + PlainNumber(last);
+}
+
 void ShowRange(App& app, std::string_view label) {
-    std::string text = std::string(label) + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    constexpr int rangeCol = 60;
-    if (rangeCol + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    int col = std::min(rangeCol, screenCols + 1 - static_cast<int>(text.size()));
+    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord, label);
+    const int col = FitOnRowOne(text, 60);
     app.console.SetColor(15, 1);
-    app.console.WriteAt(1, std::max(col, 1), text);
+    app.console.WriteAt(1, col, text);
 }
 
 void ShowRangeAndWorking(App& app) {
@@ -183,9 +193,8 @@ void ShowRangeAndWorking(App& app) {
 }
 
 void ShowRangeAt(App& app, int col) {
-    std::string text = "RECORDS" + PlainNumber(app.state.firstRecord) + "TO" + PlainNumber(app.state.lastRecord);
-    if (col + static_cast<int>(text.size()) - 1 > screenCols) text.pop_back();
-    col = std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
+    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord);
+    col = FitOnRowOne(text, col);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
 }
@@ -224,6 +233,17 @@ void ViewTargets(App& app, const std::function<void(int target)>& show, const st
         } else {
             Beep(app.console);
         }
+    }
+}
+
+void ViewPrintable(App& app, const std::function<void()>& print) {
+    for (;;) {
+        const std::string key = app.console.WaitKey();
+        if (key == keys::esc) return;
+        if (keys::IsLetter(key, 'p'))
+            print();
+        else
+            Beep(app.console);
     }
 }
 

@@ -42,6 +42,8 @@ struct PositionHistory {
     PositionValue At(int position, std::int32_t record) const {
         return positions[static_cast<size_t>(position)][static_cast<size_t>(record - firstRecord)];
     }
+    // A three-number game: the range's first drawing has no D. An empty range has all four.
+    bool threeNumbers() const { return rangeSize() > 0 && At(3, firstRecord) == noNumber; }
 };
 
 // Adds the drawings behind those already held.
@@ -66,13 +68,20 @@ constexpr int noFileName = -1;
 // (or directly behind the title), the double rule on row 2, rows 3 to 23 cleared in 15 on 1.
 void DrawReportTitle(App& app, std::string_view title, int nameColumn);
 
+// The records in the current game file; throws the file's failures.
+std::int32_t GameRecordCount(App& app);
+
 // Asks for the first and last record in a box whose left edge is at column; sets
 // state.firstRecord and state.lastRecord, or firstRecord 0 when the user left with Esc.
 void PromptRecordRange(App& app, int column);
 
-// label ("RECORDS", or "GAMES" for the pairing), firstRecord, "TO", lastRecord in the plain
-// number form at row 1, column 60, in 15 on 1. A range too long for the rest of the row drops
-// its last blank and moves left, so it never runs into row 2.
+// label, first, "TO", last in the plain number form: "RECORDS 1 TO 50 ", as the reports show
+// and print their range.
+std::string RangeText(std::int32_t first, std::int32_t last, std::string_view label = "RECORDS");
+
+// The RangeText of the state (label "RECORDS", or "GAMES" for the pairing) at row 1, column 60,
+// in 15 on 1. A range too long for the rest of the row drops its last blank and moves left, so
+// it never runs into row 2.
 void ShowRange(App& app, std::string_view label = "RECORDS");
 // ShowRange, then the blinking "(WORKING) " at row 1, column 35.
 void ShowRangeAndWorking(App& app);
@@ -93,6 +102,9 @@ void DrawTargetPanel(App& app);
 // The keys of a report that answers one target at a time: a digit shows that target, "P"
 // prints what is shown (once a target is), Esc returns; other keys beep.
 void ViewTargets(App& app, const std::function<void(int target)>& show, const std::function<void()>& print);
+
+// The keys of a report with nothing to choose: "P" prints, Esc returns; other keys beep.
+void ViewPrintable(App& app, const std::function<void()>& print);
 
 // Drops the keys typed ahead, so a key pressed during a long count is not taken as an answer.
 void DiscardTypedKeys(Console& console);

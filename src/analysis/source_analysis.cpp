@@ -7,7 +7,6 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
-#include "records/record_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -213,8 +212,7 @@ std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t record
 void ShowContinueLine(App& app) {
     app.state.statusText = pauseText;
     ShowStatusWide(app);
-    app.console.SetColor(4, 7);
-    app.console.WriteAt(24, 49, "Esc");
+    MarkStatusKeys(app, {"Esc"}, 4, 7);
 }
 
 // False when the user pressed Esc; otherwise a fresh page in 15 on 0.
@@ -318,10 +316,7 @@ void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& 
     }
     app.state.statusText = summaryKeys;
     ShowStatusWide(app);
-    console.SetColor(4, 7);
-    console.WriteAt(24, 12, "Enter");
-    console.WriteAt(24, 35, "P");
-    console.WriteAt(24, 59, "Esc");
+    MarkStatusKeys(app, {"Enter", "P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
 }
 
@@ -558,12 +553,7 @@ std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, st
 void SourceAnalysisReport(App& app) {
     for (;;) {
         DrawTitle(app);
-        std::int32_t recordCount = 0;
-        {
-            RecordFile file = OpenRecordFile(app.folder, app.state.gameFileName);
-            recordCount = file.recordCount();
-            file.Close();
-        }
+        const std::int32_t recordCount = GameRecordCount(app);
         auto asked = AskScan(app, recordCount);
         if (!asked) {
             app.console.SetColor(15, 1);
