@@ -204,7 +204,17 @@ void PrintReportLines(App& app, const std::vector<std::string>& lines) {
     console.SetColor(30, 1);
     console.WriteAt(1, 35, "** PRINTING **");
     console.Present();
-    for (const std::string& line : lines) console.PrinterWriteLine(line);
+    // Sent in large pieces, not a line at a time: a long printout has tens of thousands of lines.
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+        if (bytes.size() >= 1 << 16) {
+            console.PrinterWrite(bytes);
+            bytes.clear();
+        }
+    }
+    if (!bytes.empty()) console.PrinterWrite(bytes);
     console.SetColor(15, 1);
     console.WriteAt(1, 35, std::string(15, ' '));
 }

@@ -90,7 +90,7 @@ void ShowRangeAndWorking(App& app);
 void ShowRangeAt(App& app, int col);
 
 // The blinking "** PRINTING **" at row 1, column 35 while the lines go to the printer, each with
-// its line end; then those 15 columns blanked again in 15 on 1.
+// its line end, in pieces of about 64 KiB; then those 15 columns blanked again in 15 on 1.
 void PrintReportLines(App& app, const std::vector<std::string>& lines);
 
 // The panel under the table of a report that answers one target at a time: the frame on rows

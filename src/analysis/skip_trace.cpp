@@ -93,26 +93,10 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
 }
 
 void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode) {
-    Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
     app.state.statusText = "Printing Skip Trace Report";
     ShowStatus(app);
-    console.Present();
-    // Sent in large pieces: a long trace has tens of thousands of lines.
-    std::string bytes;
-    for (const std::string& line :
-         SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord)) {
-        bytes += line;
-        bytes += "\r\n";
-        if (bytes.size() >= 1 << 16) {
-            console.PrinterWrite(bytes);
-            bytes.clear();
-        }
-    }
-    if (!bytes.empty()) console.PrinterWrite(bytes);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    PrintReportLines(app,
+                     SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
 }
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
@@ -166,7 +150,7 @@ void ShowSkipTraces(App& app, const PositionHistory& history) {
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, header);
     ShowRangeAt(app, rangeCol);
-    const bool threeNumbers = history.rangeSize() > 0 && history.At(3, history.firstRecord) == noNumber;
+    const bool threeNumbers = history.threeNumbers();
     for (;;) {
         ShowKeyLine(app, chooseLegend);
         console.SetColor(15, 1);
@@ -346,7 +330,7 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
                                            std::int32_t firstRecord, std::int32_t lastRecord) {
     std::vector<std::string> lines;
     lines.push_back(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " +
-                    " RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord) +
+                    " " + RangeText(firstRecord, lastRecord) +
                     "  (Draws Between Hits)");
     lines.push_back(" " + std::string(79, '='));
     // The line of the page being written; a page holds 66.
