@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "ui/app.h"
@@ -63,20 +62,18 @@ void ShowHotRange(App& app, const PositionHistory& history) {
     console.WriteAt(1, 35, " (WORKING)");
     const HotRange hot = ComputeHotRange(history);
     DrawLists(app, hot);
-    for (;;) {
+    // Again after every printout: keys typed while the lists were worked out are dropped.
+    auto ready = [&] {
         ShowKeyLine(app, legend);
         console.SetColor(15, 1);
         console.WriteAt(1, 35, std::string(15, ' '));
-        // Keys typed while the lists were worked out are dropped.
         DiscardTypedKeys(console);
-        for (;;) {
-            std::string key = console.WaitKey();
-            if (key == keys::esc) return;
-            if (keys::IsLetter(key, 'p')) break;
-            Beep(console);
-        }
+    };
+    ready();
+    ViewPrintable(app, [&] {
         PrintHotRange(app, hot);
-    }
+        ready();
+    });
 }
 }  // namespace
 
@@ -96,7 +93,7 @@ HotRange ComputeHotRange(const PositionHistory& history) {
             lastHit[static_cast<size_t>(p)][static_cast<size_t>(v)] = i;
         }
 
-    const bool threeNumbers = size > 0 && history.At(3, first) == noNumber;
+    const bool threeNumbers = history.threeNumbers();
     for (int p = 0; p < positionCount; ++p) {
         auto& counts = hot.counts[static_cast<size_t>(p)];
         for (int v = 0; v <= 9; ++v) {
@@ -126,8 +123,8 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
                                           std::int32_t lastRecord) {
     std::vector<std::string> lines;
     const std::string rule(79, '-');
-    lines.push_back(" HOT RANGE: " + UpperCase(fileName) + std::string(41, ' ') + "GAMES" + PlainNumber(firstRecord) +
-                    "TO" + PlainNumber(lastRecord));
+    lines.push_back(" HOT RANGE: " + UpperCase(fileName) + std::string(41, ' ') +
+                    RangeText(firstRecord, lastRecord, "GAMES"));
     lines.push_back(rule);
     lines.emplace_back("   POS A    POS B    POS C    POS D");
     lines.push_back(rule);

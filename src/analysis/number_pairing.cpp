@@ -188,8 +188,8 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
     const std::string key(1, static_cast<char>('0' + pairing.target));
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "NUMBER PAIRING REPORT: " + std::string(NumberName(pairing.target)) + std::string(30, ' ') + "GAMES" +
-            PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        "NUMBER PAIRING REPORT: " + std::string(NumberName(pairing.target)) + std::string(30, ' ') +
+            RangeText(firstRecord, lastRecord, "GAMES"),
         rule,
         " NMBRS    SINGLED   DOUBLED   TRIPLED",
         rule,

@@ -172,7 +172,7 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
                                        std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "QUADS REPORT" + std::string(45, ' ') + "RECORDS" + PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        "QUADS REPORT" + std::string(45, ' ') + RangeText(firstRecord, lastRecord),
         rule,
         "MATCHES         HITS",
         rule,

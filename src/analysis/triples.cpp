@@ -96,8 +96,8 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
                                          std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
-        "TRIPLES REPORT: " + std::string(NumberName(matrix.target)) + std::string(35, ' ') + "RECORDS" +
-            PlainNumber(firstRecord) + "TO" + PlainNumber(lastRecord),
+        "TRIPLES REPORT: " + std::string(NumberName(matrix.target)) + std::string(35, ' ') +
+            RangeText(firstRecord, lastRecord),
         rule,
         "PAIR|   1    2    3    4    5    6    7    8    9    0",
         rule,
