@@ -10,10 +10,6 @@
 namespace {
 constexpr char positionLetters[] = "ABCD";
 
-// 0 to 9 as themselves, anything else (noNumber) as 10.
-constexpr int codeBase = 11;
-constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
-int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
 
 void DrawOpening(App& app) {
     Console& console = app.console;
@@ -107,15 +103,14 @@ void ViewPairing(App& app, const DrawingTally& tally) {
 }  // namespace
 
 DrawingTally TallyDrawings(const PositionHistory& history) {
-    std::vector<std::int32_t> count(codeCount, 0);
-    std::vector<std::int32_t> example(codeCount, 0);   // an offset that reads so, for the values
+    std::vector<std::int32_t> count(drawingCodeCount, 0);
+    std::vector<std::int32_t> example(drawingCodeCount, 0);   // an offset that reads so, for the values
     const PositionValue* a = history.positions[0].data();
     const PositionValue* b = history.positions[1].data();
     const PositionValue* c = history.positions[2].data();
     const PositionValue* d = history.positions[3].data();
     for (std::int32_t i = 0, size = history.rangeSize(); i < size; ++i) {
-        const size_t code = static_cast<size_t>(
-            ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]));
+        const auto code = static_cast<size_t>(DrawingCode(a[i], b[i], c[i], d[i]));
         if (count[code]++ == 0) example[code] = i;
     }
     DrawingTally tally;

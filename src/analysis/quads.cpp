@@ -16,11 +16,6 @@ constexpr std::string_view foundLegend = "[PGDN] = NEXT PAGE     [P] = Print    
 constexpr std::string_view noneLegend = "Press [ESC] TO EXIT";
 constexpr std::string_view noneFound = "NO QUAD MATCHES FOUND!";
 
-// 0 to 9 as themselves, anything else (noNumber) as 10.
-constexpr int codeBase = 11;
-constexpr int codeCount = codeBase * codeBase * codeBase * codeBase;
-int CodeOf(PositionValue value) { return value >= 0 && value <= 9 ? value : 10; }
-
 std::string Labels(const QuadEntry& entry, std::string_view between) {
     std::string text = NumberLabel(entry.numbers[0]);
     for (int p = 1; p < positionCount; ++p) text += std::string(between) + NumberLabel(entry.numbers[static_cast<size_t>(p)]);
@@ -124,30 +119,33 @@ void ShowQuads(App& app, const PositionHistory& history) {
 std::vector<QuadEntry> ComputeQuads(const PositionHistory& history) {
     // The code of every ordered drawing leads straight to the code of its sorted numbers.
     static const std::vector<std::uint16_t> sortedCode = [] {
-        std::vector<std::uint16_t> codes(codeCount);
-        for (int code = 0; code < codeCount; ++code) {
-            std::array<int, positionCount> digits{code / 1331, code / 121 % 11, code / 11 % 11, code % 11};
+        std::vector<std::uint16_t> codes(drawingCodeCount);
+        for (int code = 0; code < drawingCodeCount; ++code) {
+            constexpr int b = drawingCodeBase;
+            std::array<PositionValue, positionCount> digits;
+            for (int p = 0, rest = code; p < positionCount; ++p, rest /= b)
+                digits[static_cast<size_t>(positionCount - 1 - p)] = static_cast<PositionValue>(rest % b);
             std::sort(digits.begin(), digits.end());
             codes[static_cast<size_t>(code)] =
-                static_cast<std::uint16_t>(((digits[0] * codeBase + digits[1]) * codeBase + digits[2]) * codeBase + digits[3]);
+                static_cast<std::uint16_t>(DrawingCode(digits[0], digits[1], digits[2], digits[3]));
         }
         return codes;
     }();
     // Per sorted combination: its drawings and the offset of the earliest.
-    std::vector<std::int32_t> count(codeCount, 0);
-    std::vector<std::int32_t> earliest(codeCount, 0);
+    std::vector<std::int32_t> count(drawingCodeCount, 0);
+    std::vector<std::int32_t> earliest(drawingCodeCount, 0);
     const PositionValue* a = history.positions[0].data();
     const PositionValue* b = history.positions[1].data();
     const PositionValue* c = history.positions[2].data();
     const PositionValue* d = history.positions[3].data();
     const std::int32_t size = history.rangeSize();
     for (std::int32_t i = 0; i < size; ++i) {
-        const int ordered = ((CodeOf(a[i]) * codeBase + CodeOf(b[i])) * codeBase + CodeOf(c[i])) * codeBase + CodeOf(d[i]);
+        const int ordered = DrawingCode(a[i], b[i], c[i], d[i]);
         const size_t code = sortedCode[static_cast<size_t>(ordered)];
         if (count[code]++ == 0) earliest[code] = i;
     }
     std::vector<std::pair<std::int32_t, int>> repeated;   // earliest offset, code
-    for (int code = 0; code < codeCount; ++code)
+    for (int code = 0; code < drawingCodeCount; ++code)
         if (count[static_cast<size_t>(code)] > 1) repeated.emplace_back(earliest[static_cast<size_t>(code)], code);
     std::sort(repeated.begin(), repeated.end());
     std::vector<QuadEntry> entries;

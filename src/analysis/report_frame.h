@@ -31,6 +31,16 @@ inline int NumberIndexOf(PositionValue value) {
     return value == 0 ? 10 : (value >= 1 && value <= 9 ? value : 0);
 }
 
+// A drawing as one number below drawingCodeCount, for tables over every drawing there can be:
+// the digits of A, B, C, D in base 11, where 0 to 9 stand for themselves and anything else
+// (noNumber) for 10.
+constexpr int drawingCodeBase = 11;
+constexpr int drawingCodeCount = drawingCodeBase * drawingCodeBase * drawingCodeBase * drawingCodeBase;
+inline int DrawingCode(PositionValue a, PositionValue b, PositionValue c, PositionValue d) {
+    auto digit = [](PositionValue value) { return value >= 0 && value <= 9 ? value : 10; };
+    return ((digit(a) * drawingCodeBase + digit(b)) * drawingCodeBase + digit(c)) * drawingCodeBase + digit(d);
+}
+
 // The drawings of records firstRecord..lastRecord, one array per position.
 struct PositionHistory {
     std::int32_t firstRecord = 1;
