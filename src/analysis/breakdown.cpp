@@ -57,8 +57,7 @@ void DrawFixedParts(App& app) {
 
 void ShowResults(App& app, const BreakdownStats& stats) {
     Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
     ShowKeyLine(app, legend);
     console.SetColor(15, 0);
     for (int c = 0; c < breakdownColumns; ++c) {

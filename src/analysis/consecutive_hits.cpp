@@ -48,8 +48,7 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
         }
         console.WriteAt(row, 70, FormatNumber("####", counts.total[n]));
     }
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
 }
 
 // Returns on Esc. Keys typed during the count or the printing are dropped.

@@ -65,8 +65,7 @@ void ShowHotRange(App& app, const PositionHistory& history) {
     // Again after every printout: keys typed while the lists were worked out are dropped.
     auto ready = [&] {
         ShowKeyLine(app, legend);
-        console.SetColor(15, 1);
-        console.WriteAt(1, 35, std::string(15, ' '));
+        ClearMarker(console);
         DiscardTypedKeys(console);
     };
     ready();

@@ -81,8 +81,7 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
             console.WriteAt(row++, at.col, line.substr(0, static_cast<size_t>(screenCols - at.col + 1)));
         }
     }
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
 }
 
 void Print(App& app, const NumberPairing& pairing) {

@@ -92,8 +92,7 @@ void ShowShadowing(App& app, const PositionHistory& history) {
     const ShadowingStats stats = ComputeShadowing(history, first);
     const bool threeNumbers = history.At(3, first) == noNumber;
 
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
     DrawFrame(console, 3, 78, 21, 23);
     console.SetColor(14, 1);
     console.WriteAt(22, 8, "Select number to shadow from line below.  [P] = Print   [ESC] = EXIT");

@@ -25,8 +25,7 @@ std::string Labels(const QuadEntry& entry, std::string_view between) {
 // The marker gone, the beep, and the key line for what the list holds.
 void EndPage(App& app, bool found) {
     Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
     Beep(console);
     ShowKeyLine(app, found ? foundLegend : noneLegend);
     if (found) {

@@ -59,8 +59,7 @@ void DrawEntries(App& app, const std::array<RankedEntry, rankedCount>& entries) 
 }
 
 void ShowKeys(App& app) {
-    app.console.SetColor(15, 1);
-    app.console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(app.console);
     ShowKeyLine(app, legend);
 }
 

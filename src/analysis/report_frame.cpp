@@ -215,8 +215,7 @@ void PrintReportLines(App& app, const std::vector<std::string>& lines) {
         }
     }
     if (!bytes.empty()) console.PrinterWrite(bytes);
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
 }
 
 void DrawTargetPanel(App& app) {

@@ -144,8 +144,7 @@ void ShowTrace(App& app, const PositionHistory& history, TraceMode mode) {
 
 void ShowSkipTraces(App& app, const PositionHistory& history) {
     Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, header);

@@ -37,8 +37,7 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
         console.WriteAt(row, 4, label);
         console.WriteAt(row, 76, label);
     }
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
     console.SetColor(14, 1);
     for (int j = 1; j <= numberCount; ++j) {
         std::vector<RowField> cells;

@@ -86,6 +86,5 @@ void MergeBetFiles(App& app) {
     WriteWholeFile(app.folder / target, bytes);
     state.currentFileName = target;
     state.betFileName = target;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
 }

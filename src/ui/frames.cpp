@@ -34,6 +34,11 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
     for (int r = topRow; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol, blanks);
 }
 
+void ClearMarker(Console& console) {
+    console.SetColor(15, 1);
+    console.WriteAt(1, 35, std::string(15, ' '));
+}
+
 std::string CutWithMark(std::string text, int width) {
     if (width <= 0) return {};
     if (static_cast<int>(text.size()) > width) {

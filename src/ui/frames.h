@@ -10,6 +10,9 @@ void DrawFrame(Console& console, int leftCol, int rightCol, int topRow, int bott
 // Blank plate with a black shadow left of it and below it; leaves colour 14 on 1 set.
 void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int width);
 void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow);
+// Blanks row 1 from column 35 for 15 columns, where the working and printing markers blink;
+// leaves 15 on 1 set.
+void ClearMarker(Console& console);
 // A row of count copies of a character (205 for the double rule, 196 for a single one).
 inline std::string Repeat(int count, char code) { return std::string(count > 0 ? count : 0, code); }
 

@@ -130,8 +130,7 @@ void ShowHelp(App& app, std::string_view topic) {
     // An empty file still gets its one (empty) page.
     viewer.pageCount = std::max(1, (viewer.lineCount() + pageLines - 1) / pageLines);
 
-    console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    ClearMarker(console);
     console.SetColor(0, 7);
     viewer.ShowPage();
 
