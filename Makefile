@@ -3,14 +3,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY ?= play
-PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base man-db
+PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base man-db clang-format
 
 BUILD_DIR := $(abspath $(BUILD))
 # The build's own makes would otherwise announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 SANITIZE_DIR := $(BUILD_DIR)-sanitize
 
-.PHONY: run test bench build setup clean sanitize sanitize-build fuzz fuzz-build
+.PHONY: run test bench build setup clean sanitize sanitize-build fuzz fuzz-build format format-check
 
 # A package counts as there only when dpkg has it installed, not merely known or removed.
 setup:
@@ -97,3 +97,15 @@ uninstall:
 	  if [ "$$(basename "$$dir")" = quorvane ]; then rmdir "$$dir" 2>/dev/null || true; fi; \
 	done < "$$manifest"; \
 	rm -f "$$manifest"
+
+# The tree in the house format (.clang-format); format-check lists what is not and fails.
+FORMATTED = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+format: setup
+	clang-format -i $(FORMATTED)
+
+format-check: setup
+	@bad=""; for f in $(FORMATTED); do \
+	  clang-format --dry-run -Werror "$$f" >/dev/null 2>&1 || bad="$$bad $$f"; \
+	done; \
+	if [ -n "$$bad" ]; then echo "not formatted (make format):$$bad"; exit 1; fi; \
+	echo "format: every source file is formatted"
