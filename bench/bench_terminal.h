@@ -54,7 +54,7 @@ public:
         dup2(savedOut, STDOUT_FILENO);
         close(savedIn);
         close(savedOut);
-        drain.join();   // the slave's last descriptor is closed, so the drain's read ends
+        drain.join();  // the slave's last descriptor is closed, so the drain's read ends
         close(master);
         if (savedTerm.empty())
             unsetenv("TERM");

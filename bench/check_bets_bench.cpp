@@ -95,11 +95,14 @@ void LiteralRun(Console& console, const std::vector<Record>& tickets, const std:
             ++counts[m];
             ++summary[m];
             total += m;
-            for (int i = 0; i < 5; ++i) console.WriteAt(r, 30 + 8 * i, FormatNumber("####", static_cast<double>(counts[i])));
+            for (int i = 0; i < 5; ++i)
+                console.WriteAt(r, 30 + 8 * i, FormatNumber("####", static_cast<double>(counts[i])));
             console.WriteAt(r, 69, FormatNumber("####", static_cast<double>(total)));
             console.SetColor(7, 0);
-            for (int i = 0; i < 5; ++i) console.WriteAt(16, 14 + 10 * i, FormatNumber("####", static_cast<double>(summary[i])));
-            console.WriteAt(16, 64, FormatNumber("####", static_cast<double>(summary[1] + summary[2] + summary[3] + summary[4])));
+            for (int i = 0; i < 5; ++i)
+                console.WriteAt(16, 14 + 10 * i, FormatNumber("####", static_cast<double>(summary[i])));
+            console.WriteAt(
+                16, 64, FormatNumber("####", static_cast<double>(summary[1] + summary[2] + summary[3] + summary[4])));
             console.Refresh();
         }
         if (++r > 8) r = 4;

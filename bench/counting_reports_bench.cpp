@@ -74,9 +74,7 @@ void ShadowingFirstPage(benchmark::State& state) { FirstPage(state, NumberShadow
 BENCHMARK(ShadowingFirstPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The matrices of a target, from its digit key.
-void ShadowingTargetPage(benchmark::State& state) {
-    FirstPage(state, NumberShadowingReport, {"7"});
-}
+void ShadowingTargetPage(benchmark::State& state) { FirstPage(state, NumberShadowingReport, {"7"}); }
 BENCHMARK(ShadowingTargetPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BreakdownFirstPage(benchmark::State& state) { FirstPage(state, BreakdownReport); }

@@ -32,9 +32,7 @@ void PairingTargetOnScreen(benchmark::State& state) {
 }
 BENCHMARK(PairingTargetOnScreen)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void TriplesScreenAfterRange(benchmark::State& state) {
-    TimeKey(state, TriplesReport, {keys::enter, keys::enter}, 1);
-}
+void TriplesScreenAfterRange(benchmark::State& state) { TimeKey(state, TriplesReport, {keys::enter, keys::enter}, 1); }
 BENCHMARK(TriplesScreenAfterRange)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TriplesTargetOnScreen(benchmark::State& state) {
@@ -42,9 +40,7 @@ void TriplesTargetOnScreen(benchmark::State& state) {
 }
 BENCHMARK(TriplesTargetOnScreen)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void QuadsFirstPageAfterRange(benchmark::State& state) {
-    TimeKey(state, QuadsReport, {keys::enter, keys::enter}, 1);
-}
+void QuadsFirstPageAfterRange(benchmark::State& state) { TimeKey(state, QuadsReport, {keys::enter, keys::enter}, 1); }
 BENCHMARK(QuadsFirstPageAfterRange)->Arg(32767)->Arg(999999)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // PgDn on the last page back to the first: the list is kept, so the wrap only draws the page again.

@@ -26,8 +26,8 @@ BENCHMARK(ConsecutivesFirstPage)->Arg(32767)->Arg(999999)->UseManualTime()->Unit
 // (a full four-digit field ends without Enter).
 void SourceAnalysisFirstPage(benchmark::State& state) {
     GameFile file(9999);
-    const std::vector<std::string> keys = {"1", keys::enter, "9", "9", "9", "8", "1",
-                                           keys::enter, "9", "9", "9", "9", "s"};
+    const std::vector<std::string> keys = {"1",         keys::enter, "9", "9", "9", "8", "1",
+                                           keys::enter, "9",         "9", "9", "9", "s"};
     bench::TimeReportKeys(state, file, SourceAnalysisReport, keys, keys.size() - 1);
 }
 BENCHMARK(SourceAnalysisFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond);

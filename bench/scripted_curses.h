@@ -72,8 +72,7 @@ inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const 
         terminal.Script(keys, startKey);
         try {
             report(app);
-        } catch (const ScriptDone&) {
-        }
+        } catch (const ScriptDone&) {}
         state.SetIterationTime(terminal.Seconds());
     }
 }

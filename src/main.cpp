@@ -1,9 +1,9 @@
 // The program over the real terminal, working in the folder it was started in.
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
-#include <unistd.h>
 
 #include "cli/command_line.h"
 #include "console/console.h"

@@ -17,8 +17,11 @@ struct Line {
     const char* label;
     const char* pattern;
 };
-constexpr Line lines[] = {{"EVEN NMBRS   ", "#####"}, {"EVEN PCNTG   ", "###.#"}, {"ODD NMBRS    ", "#####"},
-                          {"ODD PCNTG    ", "###.#"}, {"AVG VALUE    ", "###.#"}};
+constexpr Line lines[] = {{"EVEN NMBRS   ", "#####"},
+                          {"EVEN PCNTG   ", "###.#"},
+                          {"ODD NMBRS    ", "#####"},
+                          {"ODD PCNTG    ", "###.#"},
+                          {"AVG VALUE    ", "###.#"}};
 
 // The five values of a column in the order of the rows: even, even %, odd, odd %, average.
 std::array<double, 5> Values(const BreakdownStats& stats, int column) {
@@ -63,7 +66,7 @@ void ShowResults(App& app, const BreakdownStats& stats) {
     for (int c = 0; c < breakdownColumns; ++c) {
         if (c == 3 && !stats.hasPositionD) continue;
         const int col = boxLeft[c] + 3;
-        const int lastInside = boxLeft[c] + 8;   // the frame stands at boxLeft + 9
+        const int lastInside = boxLeft[c] + 8;  // the frame stands at boxLeft + 9
         const auto values = Values(stats, c);
         for (int i = 0; i < 5; ++i) {
             std::string text = FormatNumber(lines[i].pattern, values[static_cast<size_t>(i)]);
@@ -79,8 +82,8 @@ void ShowResults(App& app, const BreakdownStats& stats) {
 void Print(App& app, const BreakdownStats& stats) {
     app.state.statusText = "GAME SUMMARY NOW PRINTING";
     ShowStatus(app);
-    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord,
-                                            app.state.lastRecord));
+    PrintReportLines(app,
+                     BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.

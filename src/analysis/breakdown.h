@@ -30,7 +30,7 @@ BreakdownStats ComputeBreakdown(const PositionHistory& history);
 // One column as shown and printed.
 struct BreakdownFigures {
     std::int32_t even = 0;
-    float evenPercent = 0;   // ALL: divided again by the number of positions counted
+    float evenPercent = 0;  // ALL: divided again by the number of positions counted
     std::int32_t odd = 0;
     float oddPercent = 0;
     float average = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int boxColumns[] = {15, 28, 41, 54, 67};
-constexpr int countColumns[] = {18, 31, 44, 57};   // A to D; the total sits at 70
+constexpr int countColumns[] = {18, 31, 44, 57};  // A to D; the total sits at 70
 
 void DrawBoxes(App& app) {
     Console& console = app.console;

@@ -12,8 +12,8 @@
 struct App;
 
 struct ConsecutiveCounts {
-    std::array<std::array<std::int32_t, numberCount>, positionCount> repeats{};   // [p][numberIndex - 1]
-    std::array<std::int32_t, numberCount> total{};                                // A to D together
+    std::array<std::array<std::int32_t, numberCount>, positionCount> repeats{};  // [p][numberIndex - 1]
+    std::array<std::int32_t, numberCount> total{};                               // A to D together
 };
 
 // One pass over the range; the drawing after it and the one before it are never looked at.

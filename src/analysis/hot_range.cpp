@@ -87,7 +87,7 @@ HotRange ComputeHotRange(const PositionHistory& history) {
     for (std::int32_t i = 0; i < size; ++i)
         for (int p = 0; p < positionCount; ++p) {
             const PositionValue v = history.At(p, first + i);
-            if (v < 0 || v > 9) continue;   // noNumber matches no number
+            if (v < 0 || v > 9) continue;  // noNumber matches no number
             ++hits[static_cast<size_t>(p)][static_cast<size_t>(v)];
             lastHit[static_cast<size_t>(p)][static_cast<size_t>(v)] = i;
         }
@@ -138,4 +138,6 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
     return lines;
 }
 
-void HotRangeReport(App& app) { ReportLoop(app, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange}); }
+void HotRangeReport(App& app) {
+    ReportLoop(app, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
+}

@@ -13,12 +13,12 @@ struct App;
 
 struct HotRangeCounts {
     std::int32_t hits = 0;
-    std::int32_t expectedGap = 0;   // the range over the hits (at least 1), halves to even
-    std::int32_t drawsSince = 0;    // drawings after the latest hit; the whole range without one
+    std::int32_t expectedGap = 0;  // the range over the hits (at least 1), halves to even
+    std::int32_t drawsSince = 0;   // drawings after the latest hit; the whole range without one
 };
 
 struct HotRange {
-    std::array<std::array<HotRangeCounts, numberCount>, positionCount> counts{};   // [p][numberIndex - 1]
+    std::array<std::array<HotRangeCounts, numberCount>, positionCount> counts{};  // [p][numberIndex - 1]
     // Five number indexes per position, nearest first, equal distances in the order 1..9, 0;
     // empty for D in a three-number game.
     std::array<std::vector<int>, positionCount> lists;

@@ -15,8 +15,7 @@
 namespace {
 constexpr std::string_view legend = "[A]  [B]  [C]  [D]  [S]ummary  [O]rder  [P]rint  [ESC]";
 constexpr std::string_view headerTop = "               HITS           MISSES   FREQ OF   SINCE    LO-HI      RANGE";
-constexpr std::string_view headerBottom =
-    " NMBR   HITS     %    MISSES     %       HITS     HIT     RANGE      STATUS";
+constexpr std::string_view headerBottom = " NMBR   HITS     %    MISSES     %       HITS     HIT     RANGE      STATUS";
 
 struct PageLook {
     std::string_view band;
@@ -24,23 +23,22 @@ struct PageLook {
     std::string_view normalTitle;
     std::string_view hotColdTitle;
     std::string_view printName;
-    int printBlanks;   // between the name and the range
+    int printBlanks;  // between the name and the range
 };
 
 const PageLook& Look(ChartPage page) {
     static const std::string bandA(76, 'A'), bandB(76, 'B'), bandC(76, 'C'), bandD(76, 'D');
     static const PageLook looks[] = {
-        {bandA, 4, "POSITION A (NORMAL ORDER)        ", "POSITION A (HOT/COLD ORDER)     ",
-         "MASTER CHART: POSITION A", 40},
-        {bandB, 0, "POSITION B (NORMAL ORDER)       ", "POSITION B (HOT/COLD ORDER)      ",
-         "MASTER CHART: POSITION B", 41},
+        {bandA, 4, "POSITION A (NORMAL ORDER)        ", "POSITION A (HOT/COLD ORDER)     ", "MASTER CHART: POSITION A",
+         40},
+        {bandB, 0, "POSITION B (NORMAL ORDER)       ", "POSITION B (HOT/COLD ORDER)      ", "MASTER CHART: POSITION B",
+         41},
         {bandC, 4, "POSITION C (NORMAL ORDER)           ", "POSITION C (HOT/COLD ORDER)     ",
          "MASTER CHART: POSITION C", 38},
         {bandD, 0, "POSITION D (NORMAL ORDER)            ", "POSITION D (HOT/COLD ORDER)        ",
          "MASTER CHART: POSITION D", 40},
         {"   summary  summary  summary  summary  summary  summary  summary  summary   ", 1,
-         "SUMMARY (NORMAL ORDER)          ", "SUMMARY (HOT/COLD ORDER)       ",
-         "MASTER CHART: SUMMARY", 39},
+         "SUMMARY (NORMAL ORDER)          ", "SUMMARY (HOT/COLD ORDER)       ", "MASTER CHART: SUMMARY", 39},
     };
     return looks[static_cast<int>(page)];
 }
@@ -99,7 +97,8 @@ void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotC
     else
         std::iota(order.begin(), order.end(), 1);
     console.SetColor(14, 0);
-    for (int i = 1; i <= numberCount; ++i) console.WriteLineAt(4 + i, 5, NumberLabel(order[static_cast<size_t>(i - 1)]));
+    for (int i = 1; i <= numberCount; ++i)
+        console.WriteLineAt(4 + i, 5, NumberLabel(order[static_cast<size_t>(i - 1)]));
 
     for (int i = 1; i <= numberCount; ++i) {
         const int row = 4 + i;
@@ -179,7 +178,7 @@ MasterChartStats ComputeMasterChart(const PositionHistory& history) {
     // Indexed by the drawn value 0..9; a gap is closed by every hit, the leading run included.
     struct Tally {
         std::int64_t hits = 0;
-        std::int32_t lastHit = -1;   // offset in the range
+        std::int32_t lastHit = -1;  // offset in the range
         std::int32_t low = std::numeric_limits<std::int32_t>::max();
         std::int32_t high = 0;
     };
@@ -190,7 +189,7 @@ MasterChartStats ComputeMasterChart(const PositionHistory& history) {
     for (std::int32_t i = 0; i < size; ++i) {
         for (int p = 0; p < positionCount; ++p) {
             const PositionValue v = values[p][i];
-            if (v < 0 || v > 9) continue;   // noNumber matches no number
+            if (v < 0 || v > 9) continue;  // noNumber matches no number
             Tally& t = tally[static_cast<size_t>(p)][static_cast<size_t>(v)];
             const std::int32_t gap = i - t.lastHit - 1;
             t.low = std::min(t.low, gap);
@@ -203,8 +202,9 @@ MasterChartStats ComputeMasterChart(const PositionHistory& history) {
     for (int p = 0; p < positionCount; ++p) {
         for (int v = 0; v <= 9; ++v) {
             const Tally& t = tally[static_cast<size_t>(p)][static_cast<size_t>(v)];
-            ChartCounts& counts = stats.positions[static_cast<size_t>(p)][static_cast<size_t>(NumberIndexOf(
-                                                                              static_cast<PositionValue>(v)) - 1)];
+            ChartCounts& counts =
+                stats.positions[static_cast<size_t>(p)]
+                               [static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
             counts.hits = t.hits;
             counts.since = size - 1 - t.lastHit;
             counts.low = t.hits > 0 ? t.low : 0;
@@ -255,9 +255,8 @@ ChartRow MakeChartRow(const MasterChartStats& stats, ChartPage page, int numberI
 std::array<int, numberCount> HotColdOrder(const MasterChartStats& stats, ChartPage page) {
     std::array<int, numberCount> order{};
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return CountsOf(stats, page, a).hits > CountsOf(stats, page, b).hits;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return CountsOf(stats, page, a).hits > CountsOf(stats, page, b).hits; });
     return order;
 }
 
@@ -269,7 +268,8 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
     for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
         const auto page = static_cast<ChartPage>(p);
         lines.push_back(UpperCase(fileName));
-        lines.push_back(std::string(Look(page).printName) + std::string(static_cast<size_t>(Look(page).printBlanks), ' ') + range);
+        lines.push_back(std::string(Look(page).printName) +
+                        std::string(static_cast<size_t>(Look(page).printBlanks), ' ') + range);
         lines.push_back(rule);
         lines.emplace_back(headerTop);
         lines.emplace_back(headerBottom);
@@ -288,6 +288,4 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
     return lines;
 }
 
-void MasterChart(App& app) {
-    ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart});
-}
+void MasterChart(App& app) { ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart}); }

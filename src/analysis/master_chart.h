@@ -13,15 +13,15 @@ struct App;
 
 // One number in one position (or in the summary) over the range.
 struct ChartCounts {
-    std::int64_t hits = 0;    // the summary's total reaches four times the range
-    std::int32_t since = 0;   // drawings after the latest hit; the whole range without one
-    std::int32_t low = 0;     // shortest and longest closed gap; both 0 without a hit
+    std::int64_t hits = 0;   // the summary's total reaches four times the range
+    std::int32_t since = 0;  // drawings after the latest hit; the whole range without one
+    std::int32_t low = 0;    // shortest and longest closed gap; both 0 without a hit
     std::int32_t high = 0;
 };
 
 struct MasterChartStats {
     std::int32_t rangeSize = 0;
-    std::array<std::array<ChartCounts, numberCount>, positionCount> positions{};   // [p][numberIndex - 1]
+    std::array<std::array<ChartCounts, numberCount>, positionCount> positions{};  // [p][numberIndex - 1]
     // Hits summed over A to D; since and low the smallest of the four, high the largest.
     std::array<ChartCounts, numberCount> summary{};
 };
@@ -37,7 +37,7 @@ struct ChartRow {
     float hitPercent = 0;
     std::int64_t misses = 0;
     float missPercent = 0;
-    float frequency = 0;   // drawings per hit, 0 without hits
+    float frequency = 0;  // drawings per hit, 0 without hits
     std::int32_t since = 0;
     std::int32_t low = 0;
     std::int32_t high = 0;

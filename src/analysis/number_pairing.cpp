@@ -10,7 +10,6 @@
 namespace {
 constexpr char positionLetters[] = "ABCD";
 
-
 void DrawOpening(App& app) {
     Console& console = app.console;
     ShowRange(app, "GAMES");
@@ -103,7 +102,7 @@ void ViewPairing(App& app, const DrawingTally& tally) {
 
 DrawingTally TallyDrawings(const PositionHistory& history) {
     std::vector<std::int32_t> count(drawingCodeCount, 0);
-    std::vector<std::int32_t> example(drawingCodeCount, 0);   // an offset that reads so, for the values
+    std::vector<std::int32_t> example(drawingCodeCount, 0);  // an offset that reads so, for the values
     const PositionValue* a = history.positions[0].data();
     const PositionValue* b = history.positions[1].data();
     const PositionValue* c = history.positions[2].data();
@@ -133,7 +132,7 @@ NumberPairing ComputeNumberPairing(const DrawingTally& tally, int target) {
     for (const DrawingTally::Drawn& drawn : tally.drawings) {
         const auto& v = drawn.values;
         const std::int32_t weight = drawn.count;
-        std::array<int, 10> held{};   // positions holding each number
+        std::array<int, 10> held{};  // positions holding each number
         for (PositionValue value : v)
             if (value >= 0 && value <= 9) ++held[static_cast<size_t>(value)];
         if (held[static_cast<size_t>(target)] == 0) continue;

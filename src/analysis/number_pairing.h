@@ -15,10 +15,10 @@ struct App;
 // The range counted once by ordered drawing, so any target is answered without another pass.
 struct DrawingTally {
     struct Drawn {
-        std::array<PositionValue, positionCount> values;   // A to D as loaded
-        std::int32_t count;                                // drawings of the range that read so
+        std::array<PositionValue, positionCount> values;  // A to D as loaded
+        std::int32_t count;                               // drawings of the range that read so
     };
-    std::vector<Drawn> drawings;   // each ordered drawing once
+    std::vector<Drawn> drawings;  // each ordered drawing once
 };
 DrawingTally TallyDrawings(const PositionHistory& history);
 
@@ -26,7 +26,7 @@ DrawingTally TallyDrawings(const PositionHistory& history);
 std::string_view NumberName(int number);
 
 struct NumberPairing {
-    int target = 0;   // 0 to 9
+    int target = 0;  // 0 to 9
     // Drawings holding the target that hold the number (0 to 9) at least once, twice, three
     // times beside it; for the target itself, one of its positions is the target's own.
     std::array<std::int32_t, 10> paired{};

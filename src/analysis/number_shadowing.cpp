@@ -11,7 +11,7 @@
 
 namespace {
 constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
-constexpr std::string_view screenNames[] = {"ZEROS ", "ONES  ", "TWOS  ",   "THREES", "FOURS ",
+constexpr std::string_view screenNames[] = {"ZEROS ", "ONES  ", "TWOS  ", "THREES", "FOURS ",
                                             "FIVES ", "SIXES ", "SEVENS", "EIGHTS", "NINES "};
 constexpr int countCol = 15;
 // Count rows stop inside the frame at column 78.
@@ -98,7 +98,7 @@ void ShowShadowing(App& app, const PositionHistory& history) {
     console.WriteAt(22, 8, "Select number to shadow from line below.  [P] = Print   [ESC] = EXIT");
     ShowKeys(app);
 
-    int target = 0;   // the one shown last; printing waits until one is
+    int target = 0;  // the one shown last; printing waits until one is
     ViewTargets(
         app,
         [&](int chosen) {
@@ -112,7 +112,7 @@ void ShowShadowing(App& app, const PositionHistory& history) {
 ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t firstRecord) {
     ShadowingStats stats;
     const std::int32_t size = history.rangeSize();
-    const std::int32_t start = firstRecord - history.firstRecord;   // 1 when the record before is held
+    const std::int32_t start = firstRecord - history.firstRecord;  // 1 when the record before is held
     if (start < 0 || size <= start) return stats;
     for (int p = 0; p < positionCount; ++p) {
         const auto& values = history.positions[static_cast<size_t>(p)];
@@ -156,7 +156,8 @@ ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t fir
             const int before = Bucket(values[static_cast<size_t>(start - 1)]);
             const int target = Bucket(values[static_cast<size_t>(start)]);
             if (target != otherBucket && before != otherBucket)
-                ++stats.byTarget[static_cast<size_t>(target)].before[static_cast<size_t>(p)][static_cast<size_t>(before)];
+                ++stats.byTarget[static_cast<size_t>(target)]
+                      .before[static_cast<size_t>(p)][static_cast<size_t>(before)];
         }
     }
     return stats;
@@ -200,9 +201,9 @@ void NumberShadowingReport(App& app) {
         console.WriteAt(1, 35, " (WORKING)");
         console.Present();
         // From the record before the range, the BEFORE neighbour of its first drawing.
-        const PositionHistory history = LoadPositionHistory(
-            app.folder, app.state.gameFileName, std::max<std::int32_t>(1, app.state.firstRecord - 1),
-            app.state.lastRecord);
+        const PositionHistory history =
+            LoadPositionHistory(app.folder, app.state.gameFileName,
+                                std::max<std::int32_t>(1, app.state.firstRecord - 1), app.state.lastRecord);
         ShowShadowing(app, history);
     }
 }

@@ -19,7 +19,7 @@ struct ShadowCounts {
 
 // The counts of every target 0..9, so choosing a target only looks them up.
 struct ShadowingStats {
-    std::array<ShadowCounts, 10> byTarget{};   // [target value]
+    std::array<ShadowCounts, 10> byTarget{};  // [target value]
 };
 
 // One pass over the drawings. history holds the range from firstRecord, or from the record

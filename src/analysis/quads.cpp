@@ -18,7 +18,8 @@ constexpr std::string_view noneFound = "NO QUAD MATCHES FOUND!";
 
 std::string Labels(const QuadEntry& entry, std::string_view between) {
     std::string text = NumberLabel(entry.numbers[0]);
-    for (int p = 1; p < positionCount; ++p) text += std::string(between) + NumberLabel(entry.numbers[static_cast<size_t>(p)]);
+    for (int p = 1; p < positionCount; ++p)
+        text += std::string(between) + NumberLabel(entry.numbers[static_cast<size_t>(p)]);
     return text;
 }
 
@@ -143,7 +144,7 @@ std::vector<QuadEntry> ComputeQuads(const PositionHistory& history) {
         const size_t code = sortedCode[static_cast<size_t>(ordered)];
         if (count[code]++ == 0) earliest[code] = i;
     }
-    std::vector<std::pair<std::int32_t, int>> repeated;   // earliest offset, code
+    std::vector<std::pair<std::int32_t, int>> repeated;  // earliest offset, code
     for (int code = 0; code < drawingCodeCount; ++code)
         if (count[static_cast<size_t>(code)] > 1) repeated.emplace_back(earliest[static_cast<size_t>(code)], code);
     std::sort(repeated.begin(), repeated.end());
@@ -153,7 +154,8 @@ std::vector<QuadEntry> ComputeQuads(const PositionHistory& history) {
         QuadEntry entry{};
         // The drawing itself, sorted: a code of 10 stands for whatever value matched no number.
         for (int p = 0; p < positionCount; ++p)
-            entry.numbers[static_cast<size_t>(p)] = history.positions[static_cast<size_t>(p)][static_cast<size_t>(offset)];
+            entry.numbers[static_cast<size_t>(p)] =
+                history.positions[static_cast<size_t>(p)][static_cast<size_t>(offset)];
         std::sort(entry.numbers.begin(), entry.numbers.end());
         entry.count = count[static_cast<size_t>(code)];
         entries.push_back(entry);
@@ -161,9 +163,7 @@ std::vector<QuadEntry> ComputeQuads(const PositionHistory& history) {
     return entries;
 }
 
-int QuadPageCount(size_t entries) {
-    return std::max(1, static_cast<int>((entries + quadsPerPage - 1) / quadsPerPage));
-}
+int QuadPageCount(size_t entries) { return std::max(1, static_cast<int>((entries + quadsPerPage - 1) / quadsPerPage)); }
 
 std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, std::int32_t firstRecord,
                                        std::int32_t lastRecord) {
@@ -183,6 +183,4 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
     return lines;
 }
 
-void QuadsReport(App& app) {
-    ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads});
-}
+void QuadsReport(App& app) { ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads}); }

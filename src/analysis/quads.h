@@ -11,8 +11,8 @@
 struct App;
 
 struct QuadEntry {
-    std::array<PositionValue, positionCount> numbers;   // ascending
-    std::int32_t count;                                 // 2 or more
+    std::array<PositionValue, positionCount> numbers;  // ascending
+    std::int32_t count;                                // 2 or more
 };
 // The repeated combinations in the order of their earliest drawing in the range.
 std::vector<QuadEntry> ComputeQuads(const PositionHistory& history);

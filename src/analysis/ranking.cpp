@@ -45,8 +45,8 @@ void DrawEntries(App& app, const std::array<RankedEntry, rankedCount>& entries) 
         int next = 1;
         for (int col = 0; col < 4; ++col) {
             const RankedEntry& entry = entries[static_cast<size_t>(col * gridRows + row)];
-            std::string text = LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "    " +
-                               FormatNumber("###", entry.hits);
+            std::string text =
+                LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "    " + FormatNumber("###", entry.hits);
             const int start = std::max(gridCols[col], next + 1);
             if (start > screenCols) break;
             text.resize(std::min<size_t>(text.size(), static_cast<size_t>(screenCols + 1 - start)));
@@ -66,8 +66,8 @@ void ShowKeys(App& app) {
 void Print(App& app, const std::array<RankedEntry, rankedCount>& entries) {
     app.state.statusText = "Ranking Report Now Printing";
     ShowStatus(app);
-    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord,
-                                          app.state.lastRecord));
+    PrintReportLines(app,
+                     RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
 }
 
 // The ranking lives as long as this view; printing only reads it.
@@ -117,9 +117,8 @@ std::array<RankedEntry, rankedCount> RankEntries(const RankingStats& stats) {
     return entries;
 }
 
-std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCount>& entries,
-                                         std::string_view fileName, std::int32_t firstRecord,
-                                         std::int32_t lastRecord) {
+std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCount>& entries, std::string_view fileName,
+                                         std::int32_t firstRecord, std::int32_t lastRecord) {
     const std::string rule(79, '-');
     std::vector<std::string> lines = {
         "RANKING REPORT: " + UpperCase(fileName) + std::string(30, ' ') + RangeText(firstRecord, lastRecord),

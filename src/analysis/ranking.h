@@ -11,7 +11,7 @@
 struct App;
 
 struct RankingStats {
-    std::array<std::array<std::int32_t, 10>, positionCount> hits{};   // [position][value 0..9]
+    std::array<std::array<std::int32_t, 10>, positionCount> hits{};  // [position][value 0..9]
 };
 
 // One pass over the drawings; noNumber and values outside 0..9 count for nothing.
@@ -20,8 +20,8 @@ RankingStats ComputeRanking(const PositionHistory& history);
 constexpr int rankedCount = 10 * positionCount;
 
 struct RankedEntry {
-    int value = 0;      // 0..9
-    int position = 0;   // 0 = A .. 3 = D
+    int value = 0;     // 0..9
+    int position = 0;  // 0 = A .. 3 = D
     std::int32_t rank = 0;
     std::int32_t hits = 0;
 };
@@ -30,9 +30,8 @@ struct RankedEntry {
 // A..D. Ranks are dense: the next lower count gets the next rank.
 std::array<RankedEntry, rankedCount> RankEntries(const RankingStats& stats);
 
-std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCount>& entries,
-                                         std::string_view fileName, std::int32_t firstRecord,
-                                         std::int32_t lastRecord);
+std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCount>& entries, std::string_view fileName,
+                                         std::int32_t firstRecord, std::int32_t lastRecord);
 
 // ANALYSIS [6] RANKING, on the current game file.
 void RankingReport(App& app);

@@ -157,9 +157,8 @@ void PromptRecordRange(App& app, int column) {
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);
-        auto first = AskRecord(app, 10, column + 9,
-                               count + " Records In File.  Enter Lowest To Include. (Default = 1)", "1", 1,
-                               recordCount);
+        auto first = AskRecord(app, 10, column + 9, count + " Records In File.  Enter Lowest To Include. (Default = 1)",
+                               "1", 1, recordCount);
         if (!first) {
             state.firstRecord = 0;
             return;
@@ -257,8 +256,7 @@ void ViewPrintable(App& app, const std::function<void()>& print) {
 }
 
 void DiscardTypedKeys(Console& console) {
-    while (!console.ReadKey().empty()) {
-    }
+    while (!console.ReadKey().empty()) {}
 }
 
 void ShowKeyLine(App& app, std::string_view legend) {

@@ -22,14 +22,12 @@ constexpr PositionValue noNumber = 11;
 
 // The reports walk the numbers 1, 2, ..., 9, 0 as indexes 1 to 10; index 10 stands for 0.
 constexpr int numberCount = 10;
-constexpr int positionCount = 4;   // A, B, C, D
+constexpr int positionCount = 4;  // A, B, C, D
 
 // "0"-"9" give their digit, "A" gives noNumber, anything else reads as 0.
 PositionValue ReadPositionValue(char stored);
 // The index (1 to 10) a value counts under, or 0 for noNumber.
-inline int NumberIndexOf(PositionValue value) {
-    return value == 0 ? 10 : (value >= 1 && value <= 9 ? value : 0);
-}
+inline int NumberIndexOf(PositionValue value) { return value == 0 ? 10 : (value >= 1 && value <= 9 ? value : 0); }
 
 // A drawing as one number below drawingCodeCount, for tables over every drawing there can be:
 // the digits of A, B, C, D in base 11, where 0 to 9 stand for themselves and anything else
@@ -44,7 +42,7 @@ inline int DrawingCode(PositionValue a, PositionValue b, PositionValue c, Positi
 // The drawings of records firstRecord..lastRecord, one array per position.
 struct PositionHistory {
     std::int32_t firstRecord = 1;
-    std::array<std::vector<PositionValue>, positionCount> positions;   // [p][r - firstRecord]
+    std::array<std::vector<PositionValue>, positionCount> positions;  // [p][r - firstRecord]
 
     std::int32_t rangeSize() const { return static_cast<std::int32_t>(positions[0].size()); }
     std::int32_t lastRecord() const { return firstRecord + rangeSize() - 1; }

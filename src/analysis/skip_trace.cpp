@@ -95,8 +95,8 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
 void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode) {
     app.state.statusText = "Printing Skip Trace Report";
     ShowStatus(app);
-    PrintReportLines(app,
-                     SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
+    PrintReportLines(
+        app, SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
 }
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
@@ -181,8 +181,7 @@ void ShowSkipTraces(App& app, const PositionHistory& history) {
 }  // namespace
 
 std::string_view TraceModeName(TraceMode mode) {
-    static constexpr std::string_view names[] = {"POSITION A", "POSITION B", "POSITION C", "POSITION D",
-                                                 "SUMMARY   "};
+    static constexpr std::string_view names[] = {"POSITION A", "POSITION B", "POSITION C", "POSITION D", "SUMMARY   "};
     return names[static_cast<int>(mode)];
 }
 
@@ -328,9 +327,8 @@ TracePage LayoutTracePage(const SkipTrace& trace, TracePlace start) {
 std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
                                            std::int32_t firstRecord, std::int32_t lastRecord) {
     std::vector<std::string> lines;
-    lines.push_back(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " +
-                    " " + RangeText(firstRecord, lastRecord) +
-                    "  (Draws Between Hits)");
+    lines.push_back(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " + " " +
+                    RangeText(firstRecord, lastRecord) + "  (Draws Between Hits)");
     lines.push_back(" " + std::string(79, '='));
     // The line of the page being written; a page holds 66.
     int counter = 0;
@@ -362,8 +360,8 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
         }
         if (number.Hit()) {
             endLine(line);
-            lines.push_back("        (" + TrimmedNumber(number.last) + " DRAWS SINCE LAST HIT     AVG = " +
-                            FormatNumber("###.#", number.average) + ")");
+            lines.push_back("        (" + TrimmedNumber(number.last) +
+                            " DRAWS SINCE LAST HIT     AVG = " + FormatNumber("###.#", number.average) + ")");
         } else {
             ++counter;
             lines.push_back(line + "   (NO HITS RECORDED)");
@@ -376,4 +374,6 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
     return lines;
 }
 
-void SkipTraceReport(App& app) { ReportLoop(app, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces}); }
+void SkipTraceReport(App& app) {
+    ReportLoop(app, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces});
+}

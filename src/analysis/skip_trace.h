@@ -17,14 +17,14 @@ enum class TraceMode { positionA, positionB, positionC, positionD, summary };
 std::string_view TraceModeName(TraceMode mode);
 
 struct NumberTrace {
-    std::vector<std::int32_t> skips;   // one per hit, in record order
-    std::int32_t last = 0;             // drawings after the last hit
-    float average = 0;                 // mean of the skips above 0; 1 when there are none
+    std::vector<std::int32_t> skips;  // one per hit, in record order
+    std::int32_t last = 0;            // drawings after the last hit
+    float average = 0;                // mean of the skips above 0; 1 when there are none
     bool Hit() const { return !skips.empty(); }
 };
 
 struct SkipTrace {
-    std::array<NumberTrace, numberCount> numbers;   // [numberIndex - 1]
+    std::array<NumberTrace, numberCount> numbers;  // [numberIndex - 1]
 };
 
 // One pass over the drawings; in summary mode a record with the number in several positions is
@@ -46,8 +46,8 @@ struct TracePage {
         TracePlace place;
     };
     std::vector<Line> lines;
-    bool endsTrace = false;   // the separator under the number 0 is on it
-    TracePlace next;          // where the next page starts, unless the trace ended
+    bool endsTrace = false;  // the separator under the number 0 is on it
+    TracePlace next;         // where the next page starts, unless the trace ended
 };
 // The rows of one screen page from start, rows 3 to 22 (a number's first row may fall on 23).
 TracePage LayoutTracePage(const SkipTrace& trace, TracePlace start);

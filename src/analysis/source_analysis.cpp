@@ -13,8 +13,7 @@
 #include "ui/status.h"
 
 namespace {
-constexpr std::string_view detailTop =
-    " GAME       GAME     GAME #     GAME      HIT     GAME BACK    RUNNING    GAME";
+constexpr std::string_view detailTop = " GAME       GAME     GAME #     GAME      HIT     GAME BACK    RUNNING    GAME";
 constexpr std::string_view detailBottom =
     " SCANNED    BACK      BACK      HITS      AVG      TTL HITS      AVG      BACK";
 constexpr std::string_view summaryTop =
@@ -23,8 +22,7 @@ constexpr std::string_view summaryMiddle =
     "GAMES    TOTAL      AVG        % OF   |   GAMES    TOTAL      AVG        % OF";
 constexpr std::string_view summaryBottom =
     " BACK     HITS      HITS     TTL HITS |    BACK     HITS      HITS     TTL HITS";
-constexpr std::string_view printTop =
-    "   MOST-TO-LEAST PRODUCTIVE SOURCE     |      NUMERIC ORDER BY GAMES BACK      ";
+constexpr std::string_view printTop = "   MOST-TO-LEAST PRODUCTIVE SOURCE     |      NUMERIC ORDER BY GAMES BACK      ";
 constexpr std::string_view printMiddle =
     "GAMES    TOTAL      AVG        % OF    |  GAMES    TOTAL      AVG        % OF";
 constexpr std::string_view printBottom =
@@ -193,8 +191,8 @@ std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t record
                                   static_cast<std::int64_t>(recordCount) - scan.nearestBack);
         if (!farthest) continue;
         scan.farthestBack = *farthest;
-        auto first = AskNumber(app, 14, count + " Records On File.  Enter Number Of First Record To Scan", 1,
-                               recordCount);
+        auto first =
+            AskNumber(app, 14, count + " Records On File.  Enter Number Of First Record To Scan", 1, recordCount);
         if (!first) continue;
         scan.firstRecord = *first;
         auto last = AskNumber(app, 15, count + " Records On File.  Enter Number Of Last Record To Scan",
@@ -412,7 +410,7 @@ std::vector<std::int32_t> SourceBackTotals(const PositionHistory& file, const So
     }
     // The first record with a source g back.
     auto from = [&](std::int32_t g) { return std::max(scan.firstRecord, g + 1); };
-    auto count = [&](std::int32_t g, std::int32_t first, std::int32_t stop) {   // records first..stop - 1
+    auto count = [&](std::int32_t g, std::int32_t first, std::int32_t stop) {  // records first..stop - 1
         const size_t start = width * static_cast<size_t>(first - 1);
         totals[static_cast<size_t>(g - scan.nearestBack)] +=
             CountEqual(scanned.data() + start, source.data() + start - width * static_cast<size_t>(g),
@@ -425,7 +423,8 @@ std::vector<std::int32_t> SourceBackTotals(const PositionHistory& file, const So
         for (int k = 0; k < distanceBlock - 1; ++k) count(g + k, from(g + k), common);
         const size_t start = width * static_cast<size_t>(common - 1);
         CountEqualBlock(scanned.data() + start, source.data() + start - width * static_cast<size_t>(g),
-                        width * static_cast<size_t>(last - common + 1), &totals[static_cast<size_t>(g - scan.nearestBack)]);
+                        width * static_cast<size_t>(last - common + 1),
+                        &totals[static_cast<size_t>(g - scan.nearestBack)]);
     }
     // The distances left over, and those whose sources run out before the block's last one.
     for (; g <= scan.farthestBack && from(g) <= last; ++g) count(g, from(g), last + 1);
@@ -439,7 +438,8 @@ SourceSummary SummariseSources(const SourceScan& scan, std::vector<std::int32_t>
     summary.mostToLeast.resize(backTotal.size());
     std::iota(summary.mostToLeast.begin(), summary.mostToLeast.end(), scan.nearestBack);
     std::stable_sort(summary.mostToLeast.begin(), summary.mostToLeast.end(), [&](std::int32_t a, std::int32_t b) {
-        return backTotal[static_cast<size_t>(a - scan.nearestBack)] > backTotal[static_cast<size_t>(b - scan.nearestBack)];
+        return backTotal[static_cast<size_t>(a - scan.nearestBack)] >
+               backTotal[static_cast<size_t>(b - scan.nearestBack)];
     });
     summary.backTotal = std::move(backTotal);
     return summary;

@@ -33,7 +33,7 @@ std::vector<std::int32_t> SourceBackTotals(const PositionHistory& file, const So
 
 struct SourceSummary {
     SourceScan scan;
-    std::vector<std::int32_t> backTotal;   // [g - nearestBack]
+    std::vector<std::int32_t> backTotal;  // [g - nearestBack]
     std::int64_t combinedTotal = 0;
     // The distances by total, most first; equal totals put the smaller distance first.
     std::vector<std::int32_t> mostToLeast;
@@ -46,8 +46,8 @@ inline SourceSummary SummariseSources(const PositionHistory& file, const SourceS
 struct SourceRow {
     std::int32_t back = 0;
     std::int32_t total = 0;
-    float average = 0;   // matches per scanned record
-    float percent = 0;   // share of all matches; 0 when there are none
+    float average = 0;  // matches per scanned record
+    float percent = 0;  // share of all matches; 0 when there are none
 };
 SourceRow MakeSourceRow(const SourceSummary& summary, std::int32_t back);
 // Matches per scanned record over all distances together.
@@ -70,7 +70,7 @@ struct DetailRow {
     std::int32_t back = 0;
     std::int32_t source = 0;
     int hits = 0;
-    std::int32_t total = 0;   // the distance's total after this pair
+    std::int32_t total = 0;  // the distance's total after this pair
     float hitAverage = 0;
     float runningAverage = 0;
 };

@@ -42,8 +42,9 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
     for (int j = 1; j <= numberCount; ++j) {
         std::vector<RowField> cells;
         for (int x = 1; x <= numberCount; ++x)
-            cells.push_back({11 + 6 * (x - 1),
-                             FormatNumber("###", matrix.counts[static_cast<size_t>(j % 10)][static_cast<size_t>(x % 10)])});
+            cells.push_back(
+                {11 + 6 * (x - 1),
+                 FormatNumber("###", matrix.counts[static_cast<size_t>(j % 10)][static_cast<size_t>(x % 10)])});
         // Up to the pair labels at the right.
         WriteFields(console, 2 + j, 73, cells);
     }

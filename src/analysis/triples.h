@@ -11,7 +11,7 @@
 struct App;
 
 struct TriplesMatrix {
-    int target = 0;   // 0 to 9
+    int target = 0;  // 0 to 9
     // [pair number 0..9][third number 0..9]: drawings holding the target, the pair and the
     // third number in three different positions.
     std::array<std::array<std::int32_t, 10>, 10> counts{};

@@ -157,9 +157,8 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
             const int index = p < positions ? line.Position(p) - '0' : 0;
             const auto& numbers = chosen[static_cast<size_t>(p)];
             // Index 0 names no number: the position stays blank.
-            ticket.Position(p) = index >= 1 && index <= static_cast<int>(numbers.size())
-                                     ? numbers[static_cast<size_t>(index) - 1]
-                                     : ' ';
+            ticket.Position(p) =
+                index >= 1 && index <= static_cast<int>(numbers.size()) ? numbers[static_cast<size_t>(index) - 1] : ' ';
         }
         tickets.push_back(ticket);
     }

@@ -72,8 +72,11 @@ void DrawCheckFrame(App& app, bool sim) {
     console.SetColor(0, 7);
     console.Write("      |");
     console.WriteAt(3, 4, "Record |");
-    const struct { int col; const char* letter; int fg; } letters[] = {
-        {13, "A", 4}, {15, "B", 0}, {17, "C", 4}, {19, "D", 0}};
+    const struct {
+        int col;
+        const char* letter;
+        int fg;
+    } letters[] = {{13, "A", 4}, {15, "B", 0}, {17, "C", 4}, {19, "D", 0}};
     for (const auto& letter : letters) {
         console.SetColor(letter.fg, 7);
         console.WriteAt(3, letter.col, letter.letter);
@@ -145,14 +148,14 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
             n = file.recordCount();
             file.Close();
         }
-        auto first = AskRecord(app, 9, c + 9,
-                               "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)", 1, n, 1);
+        auto first = AskRecord(
+            app, 9, c + 9, "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)", 1, n, 1);
         if (!first) return false;
         state.firstRecord = *first;
-        auto last = AskRecord(app, 12, c + 9,
-                              "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " +
-                                  TrimmedNumber(n) + ")",
-                              *first, n, n);
+        auto last = AskRecord(
+            app, 12, c + 9,
+            "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")",
+            *first, n, n);
         if (!last) continue;
         state.lastRecord = *last;
         if (sim) {
@@ -200,7 +203,8 @@ CheckCounts CountMatches(const std::vector<BetRecord>& tickets, const DrawingLis
         const PackedTicket packed = PackTicket(ticket);
         TicketCounts row;
         const auto n = static_cast<std::int32_t>(drawings.size());
-        for (std::int32_t k = 0; k < n; k += maxChunk) CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
+        for (std::int32_t k = 0; k < n; k += maxChunk)
+            CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
         for (int m = 0; m < 5; ++m) counts.summary.byMatches[m] += row.byMatches[m];
         counts.tickets.push_back(row);
     }
@@ -228,7 +232,8 @@ DrawingList LoadGameDrawings(const std::filesystem::path& folder, std::string_vi
                              std::int32_t last) {
     RecordFile file = OpenRecordFile(folder, name);
     DrawingList drawings;
-    file.ForEachRecord(first, last, [&](std::int32_t, const Record& record) { drawings.push_back(PackPositions(record)); });
+    file.ForEachRecord(first, last,
+                       [&](std::int32_t, const Record& record) { drawings.push_back(PackPositions(record)); });
     file.Close();
     return drawings;
 }
@@ -288,8 +293,9 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
     betFile.ForEachRecord(state.firstRecord, state.lastRecord, [&](std::int32_t number, const BetRecord& bet) {
         const bool hasD = !NoD(bet.posD);
         console.SetColor(15, 1);
-        console.WriteAt(r, 4, SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
-                                  (hasD ? std::string(1, bet.posD) : std::string()));
+        console.WriteAt(r, 4,
+                        SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
+                            (hasD ? std::string(1, bet.posD) : std::string()));
         const PackedTicket packed = PackTicket(bet);
         // The counters move with every comparison; the screen follows them at the refresh rate.
         for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
@@ -350,8 +356,7 @@ void CheckBets(App& app, std::string_view mode, int c) {
                                : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
         ShowStatus(app);
         MarkStatusKeys(app, {"ESC"}, 4, 7);
-        while (!console.ReadKey().empty()) {
-        }
+        while (!console.ReadKey().empty()) {}
         if (console.WaitKey() == keys::esc) return;
         console.SetColor(15, 1);
         ClearArea(console, 1, 80, 4, 22);

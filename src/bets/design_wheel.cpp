@@ -62,7 +62,7 @@ void DesignWheel(App& app, int c, Record& record) {
     console.SetColor(14, 1);
     console.WriteAt(1, 9, UpperCase(app.state.currentFileName));
 
-    for (;;) {   // Esc after the first amount starts the grid again
+    for (;;) {  // Esc after the first amount starts the grid again
         console.SetColor(0, 7);
         FillShadowed(console, 12, 16, c, 21);
         DrawEntryGrid(app, c, 12);
@@ -98,7 +98,7 @@ void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, R
     app.state.cancelled = false;
     {
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        record = file.ReadRecord(1);   // its dateText, the shape, rides on every line
+        record = file.ReadRecord(1);  // its dateText, the shape, rides on every line
         file.Close();
     }
     record.deleteMark = 0;
@@ -115,7 +115,7 @@ void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, R
     }
     const int c = entryColumn;
 
-    for (;;) {   // Esc after position A starts the line again
+    for (;;) {  // Esc after position A starts the line again
         console.SetColor(0, 7);
         FillShadowed(console, 12, 17, c, 21);
         DrawEntryGrid(app, c, 13);

@@ -1,7 +1,7 @@
 #include "bets/merge_bets.h"
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 
 #include "console/console.h"
 #include "console/failure.h"

@@ -11,7 +11,7 @@ namespace {
 constexpr char topLeft = '\xC9', horizontal = '\xCD', topRight = '\xBB', vertical = '\xBA', bottomLeft = '\xC8',
                bottomRight = '\xBC';
 
-int ColorOf(int position) { return position % 2 == 0 ? 4 : 0; }   // A and C red, B and D black
+int ColorOf(int position) { return position % 2 == 0 ? 4 : 0; }  // A and C red, B and D black
 
 // k small boxes side by side from col on rows top..top + 2.
 void DrawBoxes(Console& console, int top, int col, int k) {

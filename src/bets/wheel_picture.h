@@ -15,10 +15,10 @@ inline int TotalAmount(const WheelShape& shape) {
 // The amount of position 0 = A .. 3 = D.
 inline int AmountOf(const WheelShape& shape, int position) {
     switch (position) {
-    case 0: return shape.amountA;
-    case 1: return shape.amountB;
-    case 2: return shape.amountC;
-    default: return shape.amountD;
+        case 0: return shape.amountA;
+        case 1: return shape.amountB;
+        case 2: return shape.amountC;
+        default: return shape.amountD;
     }
 }
 // The positions a wheel's lines fill: A-C, and D when it has one.

@@ -1,9 +1,9 @@
 #include "cli/command_line.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <iostream>
 #include <optional>
-#include <sys/stat.h>
 
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
@@ -87,16 +87,23 @@ Arguments Parse(const std::vector<std::string>& args) {
         if (options && arg == "--") {
             options = false;
         } else if (options && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "--help" || arg == "-h") parsed.help = true;
-            else if (arg == "--version") parsed.version = true;
-            else if (arg == "--append") parsed.append = true;
-            else if (arg == "--skip-bad") parsed.skipBad = true;
+            if (arg == "--help" || arg == "-h")
+                parsed.help = true;
+            else if (arg == "--version")
+                parsed.version = true;
+            else if (arg == "--append")
+                parsed.append = true;
+            else if (arg == "--skip-bad")
+                parsed.skipBad = true;
             else if (arg == "-o" || arg == "--output") {
                 if (i + 1 == args.size()) throw UsageError{arg + " needs a file name"};
                 setOutput(args[++i]);
-            } else if (arg.starts_with("--output=")) setOutput(arg.substr(9));
-            else if (arg.starts_with("-o") && arg[2] != '-') setOutput(arg.substr(2));
-            else throw UsageError{"unknown option " + arg};
+            } else if (arg.starts_with("--output="))
+                setOutput(arg.substr(9));
+            else if (arg.starts_with("-o") && arg[2] != '-')
+                setOutput(arg.substr(2));
+            else
+                throw UsageError{"unknown option " + arg};
         } else if (parsed.command.empty()) {
             parsed.command = arg;
         } else {
@@ -126,7 +133,8 @@ CommandError FailureOn(const std::string& name, const Failure& failure) {
 }
 
 bool EndsWith(std::string_view name, std::string_view extension) {
-    return name.size() >= extension.size() && EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
+    return name.size() >= extension.size() &&
+           EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
 // "game", "bet" or "wheel" by the name's extension, in any case; empty for any other name.
@@ -197,7 +205,8 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         return 1;
     }
     if (history.drawings.empty())
-        throw CommandError{sourceName + (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
+        throw CommandError{sourceName +
+                           (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
 
     std::string old;
     try {

@@ -10,8 +10,10 @@ void AppendField(std::string& out, std::string_view bytes) {
     std::string text;
     for (char ch : bytes) {
         auto code = static_cast<unsigned char>(ch);
-        if (code >= 32 && code < 127) text += ch;
-        else AppendUtf8(text, Cp437ToUnicode(code));
+        if (code >= 32 && code < 127)
+            text += ch;
+        else
+            AppendUtf8(text, Cp437ToUnicode(code));
     }
     bool quote = !text.empty() && (text.front() == ' ' || text.find_first_of(",\"") != std::string::npos);
     if (!quote) {

@@ -48,7 +48,8 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields) {
     bool quoted = false;
     bool tab = false, semicolon = false, comma = false;
     for (char ch : line) {
-        if (ch == '"') quoted = !quoted;
+        if (ch == '"')
+            quoted = !quoted;
         else if (!quoted) {
             tab |= ch == '\t';
             semicolon |= ch == ';';
@@ -62,9 +63,12 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields) {
     for (size_t i = 0; i < line.size(); ++i) {
         char ch = line[i];
         if (quoted) {
-            if (ch != '"') field += ch;
-            else if (i + 1 < line.size() && line[i + 1] == '"') field += line[++i];
-            else quoted = false;
+            if (ch != '"')
+                field += ch;
+            else if (i + 1 < line.size() && line[i + 1] == '"')
+                field += line[++i];
+            else
+                quoted = false;
         } else if (ch == '"') {
             quoted = true;
             any = true;
@@ -136,9 +140,9 @@ std::optional<int> DrawTime(const std::vector<std::string>& fields, size_t& i) {
 // A date as written, before the file's day/month order is known.
 struct WrittenDate {
     enum Form { slash, iso, dot } form = slash;
-    int first = 0;    // slash: month or day; iso: month; dot: day
+    int first = 0;  // slash: month or day; iso: month; dot: day
     int second = 0;
-    int year = 0;     // four digits
+    int year = 0;  // four digits
 };
 
 // "12/19/2026", "12/19/26", "2026-12-19", "19.12.2026"; a time after a blank or "T" in the
@@ -270,20 +274,18 @@ LineReading ReadLine(const std::vector<std::string>& fields) {
     return done(LineReading::bad);
 }
 
-std::string Shortened(std::string_view line) {
-    return std::string(line.substr(0, 60));
-}
+std::string Shortened(std::string_view line) { return std::string(line.substr(0, 60)); }
 
 struct ReadDrawing {
     LineReading reading;
     int line;
-    std::string_view text;   // in the source; cut only should the drawing be refused
+    std::string_view text;  // in the source; cut only should the drawing be refused
 };
 }  // namespace
 
 ParsedHistory ParseHistory(std::string_view text) {
     ParsedHistory history;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);   // a byte order mark
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
 
     std::vector<ReadDrawing> read;
     std::vector<std::string> fields;
@@ -333,7 +335,8 @@ ParsedHistory ParseHistory(std::string_view text) {
         int month = d.first, day = d.second;
         if (d.form == WrittenDate::dot || (d.form == WrittenDate::slash && dayFirst)) std::swap(month, day);
         std::string reason;
-        if (d.form == WrittenDate::slash && (dayFirst ? d.second > 12 && d.first <= 12 : d.first > 12 && d.second <= 12))
+        if (d.form == WrittenDate::slash &&
+            (dayFirst ? d.second > 12 && d.first <= 12 : d.first > 12 && d.second <= 12))
             reason = dayFirst ? "month before day, where the rest of the file has the day first"
                               : "day before month, where the rest of the file has the month first";
         else if (d.year < firstYear || d.year > lastYear)

@@ -12,22 +12,22 @@
 
 struct ImportedDrawing {
     std::chrono::year_month_day date;
-    int drawTime = -1;              // minutes after midnight; -1 when the line names none
-    std::array<char, 4> digits{};   // "0"-"9"; the fourth is noNumberMark for three numbers
-    int numbers = 0;                // 3 or 4
-    int line = 0;                   // in the source, from 1
+    int drawTime = -1;             // minutes after midnight; -1 when the line names none
+    std::array<char, 4> digits{};  // "0"-"9"; the fourth is noNumberMark for three numbers
+    int numbers = 0;               // 3 or 4
+    int line = 0;                  // in the source, from 1
 };
 
 struct BadLine {
     int line = 0;
-    std::string text;   // the line, cut to 60 characters
+    std::string text;  // the line, cut to 60 characters
     std::string reason;
 };
 
 struct ParsedHistory {
-    std::vector<ImportedDrawing> drawings;   // oldest first: by date, then draw time
-    std::vector<BadLine> badLines;           // in line order
-    int numbers = 0;                         // 3 or 4; 0 when no line holds a drawing
+    std::vector<ImportedDrawing> drawings;  // oldest first: by date, then draw time
+    std::vector<BadLine> badLines;          // in line order
+    int numbers = 0;                        // 3 or 4; 0 when no line holds a drawing
 };
 
 // Each line is read on its own (comma, semicolon, tab or blanks; quotes as in CSV); a first

@@ -9,9 +9,7 @@ constexpr std::chrono::milliseconds refreshInterval{33};
 
 Console::Console(Terminal& terminal, Printer& printer) : terminal(terminal), printer(printer) {}
 
-Cell Console::Blank() const {
-    return Cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
-}
+Cell Console::Blank() const { return Cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)}; }
 
 void Console::ClearScreen() {
     for (int r = 1; r <= screenRows; ++r)
@@ -74,7 +72,7 @@ void Console::Write(std::string_view text) {
 
 void Console::WriteLine(std::string_view text) {
     Write(text);
-    LineEnd();   // also completes a wrap left pending by a full row, so it adds one row only
+    LineEnd();  // also completes a wrap left pending by a full row, so it adds one row only
 }
 
 int Console::Row() const {

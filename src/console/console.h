@@ -15,7 +15,7 @@ public:
     // Both are borrowed and must outlive the console.
     Console(Terminal& terminal, Printer& printer);
 
-    static constexpr int keep = -1;   // leaves a colour as it is in SetColor
+    static constexpr int keep = -1;  // leaves a colour as it is in SetColor
 
     void ClearScreen();
     // 1-based; outside rows 1-25 or columns 1-80 throws failure 5.
@@ -25,8 +25,14 @@ public:
     void SetBorder(int color);
     void Write(std::string_view text);
     void WriteLine(std::string_view text = {});
-    void WriteAt(int row, int col, std::string_view text) { MoveTo(row, col); Write(text); }
-    void WriteLineAt(int row, int col, std::string_view text) { MoveTo(row, col); WriteLine(text); }
+    void WriteAt(int row, int col, std::string_view text) {
+        MoveTo(row, col);
+        Write(text);
+    }
+    void WriteLineAt(int row, int col, std::string_view text) {
+        MoveTo(row, col);
+        WriteLine(text);
+    }
 
     // "" at once when no key waits.
     std::string ReadKey();
@@ -64,7 +70,7 @@ private:
     Screen screen;
     int row = 1;
     int col = 1;
-    bool wrapPending = false;   // column 80 was filled; the next character starts a new row
+    bool wrapPending = false;  // column 80 was filled; the next character starts a new row
     int fg = 7;
     int bg = 0;
     int printerColumn = 1;

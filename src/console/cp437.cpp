@@ -54,23 +54,22 @@ constexpr char asciiHigh[] =
 static_assert(sizeof asciiLow - 1 == 32 && sizeof asciiHigh - 1 == 129);
 
 constexpr std::pair<std::uint8_t, LineArt> lineArtCodes[] = {
-    {196, LineArt::horizontal},   {205, LineArt::horizontal},
-    {179, LineArt::vertical},     {186, LineArt::vertical},
-    {218, LineArt::topLeft},      {201, LineArt::topLeft},      {213, LineArt::topLeft},      {214, LineArt::topLeft},
-    {191, LineArt::topRight},     {187, LineArt::topRight},     {184, LineArt::topRight},     {183, LineArt::topRight},
-    {192, LineArt::bottomLeft},   {200, LineArt::bottomLeft},   {212, LineArt::bottomLeft},   {211, LineArt::bottomLeft},
-    {217, LineArt::bottomRight},  {188, LineArt::bottomRight},  {190, LineArt::bottomRight},  {189, LineArt::bottomRight},
-    {195, LineArt::teeRight},     {204, LineArt::teeRight},     {198, LineArt::teeRight},     {199, LineArt::teeRight},
-    {180, LineArt::teeLeft},      {185, LineArt::teeLeft},      {181, LineArt::teeLeft},      {182, LineArt::teeLeft},
-    {194, LineArt::teeDown},      {203, LineArt::teeDown},      {209, LineArt::teeDown},      {210, LineArt::teeDown},
-    {193, LineArt::teeUp},        {202, LineArt::teeUp},        {207, LineArt::teeUp},        {208, LineArt::teeUp},
-    {197, LineArt::cross},        {206, LineArt::cross},        {215, LineArt::cross},        {216, LineArt::cross},
-    {176, LineArt::lightShade},   {177, LineArt::mediumShade},  {178, LineArt::mediumShade},  {219, LineArt::fullBlock},
-    {24, LineArt::arrowUp},       {30, LineArt::arrowUp},       {25, LineArt::arrowDown},     {31, LineArt::arrowDown},
-    {27, LineArt::arrowLeft},     {17, LineArt::arrowLeft},     {26, LineArt::arrowRight},    {16, LineArt::arrowRight},
-    {4, LineArt::diamond},        {248, LineArt::degree},       {241, LineArt::plusMinus},
-    {7, LineArt::bullet},         {249, LineArt::bullet},       {250, LineArt::bullet},
-    {243, LineArt::lessEqual},    {242, LineArt::greaterEqual}, {227, LineArt::pi},           {156, LineArt::sterling},
+    {196, LineArt::horizontal},  {205, LineArt::horizontal},  {179, LineArt::vertical},    {186, LineArt::vertical},
+    {218, LineArt::topLeft},     {201, LineArt::topLeft},     {213, LineArt::topLeft},     {214, LineArt::topLeft},
+    {191, LineArt::topRight},    {187, LineArt::topRight},    {184, LineArt::topRight},    {183, LineArt::topRight},
+    {192, LineArt::bottomLeft},  {200, LineArt::bottomLeft},  {212, LineArt::bottomLeft},  {211, LineArt::bottomLeft},
+    {217, LineArt::bottomRight}, {188, LineArt::bottomRight}, {190, LineArt::bottomRight}, {189, LineArt::bottomRight},
+    {195, LineArt::teeRight},    {204, LineArt::teeRight},    {198, LineArt::teeRight},    {199, LineArt::teeRight},
+    {180, LineArt::teeLeft},     {185, LineArt::teeLeft},     {181, LineArt::teeLeft},     {182, LineArt::teeLeft},
+    {194, LineArt::teeDown},     {203, LineArt::teeDown},     {209, LineArt::teeDown},     {210, LineArt::teeDown},
+    {193, LineArt::teeUp},       {202, LineArt::teeUp},       {207, LineArt::teeUp},       {208, LineArt::teeUp},
+    {197, LineArt::cross},       {206, LineArt::cross},       {215, LineArt::cross},       {216, LineArt::cross},
+    {176, LineArt::lightShade},  {177, LineArt::mediumShade}, {178, LineArt::mediumShade}, {219, LineArt::fullBlock},
+    {24, LineArt::arrowUp},      {30, LineArt::arrowUp},      {25, LineArt::arrowDown},    {31, LineArt::arrowDown},
+    {27, LineArt::arrowLeft},    {17, LineArt::arrowLeft},    {26, LineArt::arrowRight},   {16, LineArt::arrowRight},
+    {4, LineArt::diamond},       {248, LineArt::degree},      {241, LineArt::plusMinus},   {7, LineArt::bullet},
+    {249, LineArt::bullet},      {250, LineArt::bullet},      {243, LineArt::lessEqual},   {242, LineArt::greaterEqual},
+    {227, LineArt::pi},          {156, LineArt::sterling},
 };
 
 constexpr std::array<LineArt, 256> lineArtOf = [] {
@@ -89,8 +88,7 @@ const std::array<ReverseEntry, 255>& ReverseTable() {
     static const std::array<ReverseEntry, 255> table = [] {
         std::array<ReverseEntry, 255> entries{};
         // Code 0 is left out: its blank belongs to code 32.
-        for (int code = 1; code < 256; ++code)
-            entries[code - 1] = {unicodeOf[code], static_cast<std::uint8_t>(code)};
+        for (int code = 1; code < 256; ++code) entries[code - 1] = {unicodeOf[code], static_cast<std::uint8_t>(code)};
         std::sort(entries.begin(), entries.end(),
                   [](const ReverseEntry& a, const ReverseEntry& b) { return a.codePoint < b.codePoint; });
         return entries;

@@ -45,10 +45,10 @@ enum class LineArt : std::uint8_t {
     topRight,
     bottomLeft,
     bottomRight,
-    teeRight,    // ├: the stem points right
-    teeLeft,     // ┤
-    teeDown,     // ┬
-    teeUp,       // ┴
+    teeRight,  // ├: the stem points right
+    teeLeft,   // ┤
+    teeDown,   // ┬
+    teeUp,     // ┴
     cross,
     lightShade,
     mediumShade,

@@ -5,6 +5,9 @@
 #endif
 #include <curses.h>
 
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -13,11 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <langinfo.h>
-#include <poll.h>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include <sys/ioctl.h>
@@ -84,33 +84,33 @@ void FlowControlOff() {
 
 chtype LineSetChar(LineArt art) {
     switch (art) {
-    case LineArt::none: return 0;
-    case LineArt::horizontal: return ACS_HLINE;
-    case LineArt::vertical: return ACS_VLINE;
-    case LineArt::topLeft: return ACS_ULCORNER;
-    case LineArt::topRight: return ACS_URCORNER;
-    case LineArt::bottomLeft: return ACS_LLCORNER;
-    case LineArt::bottomRight: return ACS_LRCORNER;
-    case LineArt::teeRight: return ACS_LTEE;
-    case LineArt::teeLeft: return ACS_RTEE;
-    case LineArt::teeDown: return ACS_TTEE;
-    case LineArt::teeUp: return ACS_BTEE;
-    case LineArt::cross: return ACS_PLUS;
-    case LineArt::lightShade: return ACS_BOARD;
-    case LineArt::mediumShade: return ACS_CKBOARD;
-    case LineArt::fullBlock: return ACS_BLOCK;
-    case LineArt::arrowUp: return ACS_UARROW;
-    case LineArt::arrowDown: return ACS_DARROW;
-    case LineArt::arrowLeft: return ACS_LARROW;
-    case LineArt::arrowRight: return ACS_RARROW;
-    case LineArt::diamond: return ACS_DIAMOND;
-    case LineArt::degree: return ACS_DEGREE;
-    case LineArt::plusMinus: return ACS_PLMINUS;
-    case LineArt::bullet: return ACS_BULLET;
-    case LineArt::lessEqual: return ACS_LEQUAL;
-    case LineArt::greaterEqual: return ACS_GEQUAL;
-    case LineArt::pi: return ACS_PI;
-    case LineArt::sterling: return ACS_STERLING;
+        case LineArt::none: return 0;
+        case LineArt::horizontal: return ACS_HLINE;
+        case LineArt::vertical: return ACS_VLINE;
+        case LineArt::topLeft: return ACS_ULCORNER;
+        case LineArt::topRight: return ACS_URCORNER;
+        case LineArt::bottomLeft: return ACS_LLCORNER;
+        case LineArt::bottomRight: return ACS_LRCORNER;
+        case LineArt::teeRight: return ACS_LTEE;
+        case LineArt::teeLeft: return ACS_RTEE;
+        case LineArt::teeDown: return ACS_TTEE;
+        case LineArt::teeUp: return ACS_BTEE;
+        case LineArt::cross: return ACS_PLUS;
+        case LineArt::lightShade: return ACS_BOARD;
+        case LineArt::mediumShade: return ACS_CKBOARD;
+        case LineArt::fullBlock: return ACS_BLOCK;
+        case LineArt::arrowUp: return ACS_UARROW;
+        case LineArt::arrowDown: return ACS_DARROW;
+        case LineArt::arrowLeft: return ACS_LARROW;
+        case LineArt::arrowRight: return ACS_RARROW;
+        case LineArt::diamond: return ACS_DIAMOND;
+        case LineArt::degree: return ACS_DEGREE;
+        case LineArt::plusMinus: return ACS_PLMINUS;
+        case LineArt::bullet: return ACS_BULLET;
+        case LineArt::lessEqual: return ACS_LEQUAL;
+        case LineArt::greaterEqual: return ACS_GEQUAL;
+        case LineArt::pi: return ACS_PI;
+        case LineArt::sterling: return ACS_STERLING;
     }
     return 0;
 }
@@ -122,12 +122,12 @@ int CursesColor(int color) { return (color & 0b1010) | ((color & 1) << 2) | ((co
 struct CursesTerminal::Backend {
     SCREEN* screen = nullptr;
     ScreenDiff diff;
-    int colorCount = 0;               // 16, 8, or 0 on a terminal without colours
-    bool pairZeroIsDefault = false;   // one pair short: 7 on 0 uses curses' own pair 0
+    int colorCount = 0;              // 16, 8, or 0 on a terminal without colours
+    bool pairZeroIsDefault = false;  // one pair short: 7 on 0 uses curses' own pair 0
     std::array<wchar_t, 256> glyph{};
     std::array<attr_t, 256> glyphAttr{};
     std::vector<cchar_t> line = std::vector<cchar_t>(screenCols);
-    std::vector<struct sigaction> savedActions;   // in the order of endingSignals, fatalSignals, jobSignals
+    std::vector<struct sigaction> savedActions;  // in the order of endingSignals, fatalSignals, jobSignals
     KeyDecoder decoder;
     std::chrono::milliseconds lastByte{0};
 
@@ -139,9 +139,7 @@ struct CursesTerminal::Backend {
     }
     void StartColors();
     // The pair of curses colours fg (0 to colorCount - 1) on bg (0-7).
-    int Pair(int fg, int bg) const {
-        return pairZeroIsDefault ? bg * colorCount + (fg ^ 7) : 1 + bg * colorCount + fg;
-    }
+    int Pair(int fg, int bg) const { return pairZeroIsDefault ? bg * colorCount + (fg ^ 7) : 1 + bg * colorCount + fg; }
     void MakeGlyphs(bool unicode);
     void CellChar(const Cell& cell, cchar_t& out) const;
     bool TooSmall() const { return LINES < screenRows || COLS < screenCols; }
@@ -298,10 +296,12 @@ void CursesTerminal::Backend::HandleSignals() {
 }
 
 bool CursesTerminal::Backend::ReadBytes(int waitMs) {
-    struct pollfd input {STDIN_FILENO, POLLIN, 0};
+    struct pollfd input {
+        STDIN_FILENO, POLLIN, 0
+    };
     int ready = poll(&input, 1, waitMs);
     if (ready < 0) {
-        if (errno == EINTR || errno == EAGAIN) return true;   // a signal: let the caller look
+        if (errno == EINTR || errno == EAGAIN) return true;  // a signal: let the caller look
         throw std::runtime_error("the terminal has gone");
     }
     if (ready == 0) return false;

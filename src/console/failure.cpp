@@ -5,29 +5,29 @@
 
 int FailureFromErrno(int err) {
     switch (err) {
-    case ENOENT: return failures::fileNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return failures::permissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return failures::diskFull;
-    case EMFILE:
-    case ENFILE: return failures::tooManyFiles;
-    case EIO: return failures::deviceIoError;
-    case ENOTDIR: return failures::pathNotFound;
-    case EXDEV: return 74;
-    case EEXIST: return failures::fileAlreadyExists;
-    case ENAMETOOLONG:
-    case EILSEQ:   // a name the file system refuses for its encoding
-    case EINVAL: return failures::badFileName;
-    case EISDIR:
-    case ENXIO:     // a device or socket with nothing behind it
-    case ELOOP:     // links in a loop
-    case ENODEV:
-    case ETXTBSY: return failures::pathFileAccessError;
-    case ENOMEM: return failures::outOfMemory;
-    default: return failures::internalError;
+        case ENOENT: return failures::fileNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS: return failures::permissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return failures::diskFull;
+        case EMFILE:
+        case ENFILE: return failures::tooManyFiles;
+        case EIO: return failures::deviceIoError;
+        case ENOTDIR: return failures::pathNotFound;
+        case EXDEV: return 74;
+        case EEXIST: return failures::fileAlreadyExists;
+        case ENAMETOOLONG:
+        case EILSEQ:  // a name the file system refuses for its encoding
+        case EINVAL: return failures::badFileName;
+        case EISDIR:
+        case ENXIO:  // a device or socket with nothing behind it
+        case ELOOP:  // links in a loop
+        case ENODEV:
+        case ETXTBSY: return failures::pathFileAccessError;
+        case ENOMEM: return failures::outOfMemory;
+        default: return failures::internalError;
     }
 }
 

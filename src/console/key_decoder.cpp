@@ -29,47 +29,61 @@ std::string FunctionKey(int n) { return n <= 10 ? keys::Extended(58 + n) : n == 
 // ESC [ n ~ and rxvt's ESC [ n ^ / $ / @ (the same key with Ctrl, Shift or both).
 std::string TildeKey(int n) {
     switch (n) {
-    case 1: case 7: return keys::home;
-    case 2: return keys::ins;
-    case 3: return keys::del;
-    case 4: case 8: return keys::end;
-    case 5: return keys::pgUp;
-    case 6: return keys::pgDn;
-    case 11: case 12: case 13: case 14: case 15: return FunctionKey(n - 10);
-    case 17: case 18: case 19: case 20: case 21: return FunctionKey(n - 11);
-    case 23: return keys::f11;
-    case 24: return keys::f12;
-    default: return keys::unknown;
+        case 1:
+        case 7: return keys::home;
+        case 2: return keys::ins;
+        case 3: return keys::del;
+        case 4:
+        case 8: return keys::end;
+        case 5: return keys::pgUp;
+        case 6: return keys::pgDn;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return FunctionKey(n - 10);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return FunctionKey(n - 11);
+        case 23: return keys::f11;
+        case 24: return keys::f12;
+        default: return keys::unknown;
     }
 }
 
 // The letter finals shared by CSI and SS3 (SS3 adds the keypad in application mode).
 std::string LetterKey(char final, bool ss3) {
     switch (final) {
-    case 'A': case 'a': return keys::up;   // lower case: rxvt's arrows with Shift or Ctrl
-    case 'B': case 'b': return keys::down;
-    case 'C': case 'c': return keys::right;
-    case 'D': case 'd': return keys::left;
-    case 'H': return keys::home;
-    case 'F': return keys::end;
-    case 'P': return keys::f1;
-    case 'Q': return keys::Extended(60);
-    case 'R': return keys::Extended(61);
-    case 'S': return keys::Extended(62);
-    default: break;
+        case 'A':
+        case 'a': return keys::up;  // lower case: rxvt's arrows with Shift or Ctrl
+        case 'B':
+        case 'b': return keys::down;
+        case 'C':
+        case 'c': return keys::right;
+        case 'D':
+        case 'd': return keys::left;
+        case 'H': return keys::home;
+        case 'F': return keys::end;
+        case 'P': return keys::f1;
+        case 'Q': return keys::Extended(60);
+        case 'R': return keys::Extended(61);
+        case 'S': return keys::Extended(62);
+        default: break;
     }
     if (!ss3) return keys::unknown;
     if (final >= 'p' && final <= 'y') return std::string(1, static_cast<char>('0' + final - 'p'));
     switch (final) {
-    case 'M': return keys::enter;
-    case 'j': return "*";
-    case 'k': return "+";
-    case 'l': return ",";
-    case 'm': return "-";
-    case 'n': return ".";
-    case 'o': return "/";
-    case 'X': return "=";
-    default: return keys::unknown;
+        case 'M': return keys::enter;
+        case 'j': return "*";
+        case 'k': return "+";
+        case 'l': return ",";
+        case 'm': return "-";
+        case 'n': return ".";
+        case 'o': return "/";
+        case 'X': return "=";
+        default: return keys::unknown;
     }
 }
 
@@ -98,12 +112,12 @@ Step Sequence(std::string_view s) {
     if (!IsFinal(final) && final != '$') return KeyStep(i, keys::unknown);
     std::string_view params = s.substr(paramsStart, paramsEnd - paramsStart);
     if (paramsEnd != i || (!params.empty() && (params[0] < '0' || params[0] > ';')))
-        return KeyStep(i + 1, keys::unknown);   // intermediates or a private marker: no key
+        return KeyStep(i + 1, keys::unknown);  // intermediates or a private marker: no key
     if (final == '~' || final == '^' || final == '$' || final == '@') {
         if (ss3 || params.empty()) return KeyStep(i + 1, keys::unknown);
         int n = 0;
         for (char ch : params) {
-            if (ch == ';') break;   // what follows is the modifier
+            if (ch == ';') break;  // what follows is the modifier
             if (ch < '0' || ch > '9' || n > 1000) return KeyStep(i + 1, keys::unknown);
             n = n * 10 + (ch - '0');
         }
@@ -115,11 +129,11 @@ Step Sequence(std::string_view s) {
 Step Utf8(std::string_view s) {
     Utf8Char ch = DecodeUtf8(s);
     switch (ch.kind) {
-    case Utf8Char::whole: return KeyStep(ch.length, FromCharacter(ch.codePoint));
-    case Utf8Char::cut: return needMore;
-    case Utf8Char::invalid: break;
+        case Utf8Char::whole: return KeyStep(ch.length, FromCharacter(ch.codePoint));
+        case Utf8Char::cut: return needMore;
+        case Utf8Char::invalid: break;
     }
-    return Drop(ch.length);   // the byte after them starts the next key
+    return Drop(ch.length);  // the byte after them starts the next key
 }
 
 Step Escape(std::string_view s) {
@@ -140,7 +154,7 @@ Step Escape(std::string_view s) {
         if (inner.kind == Step::needMore) return needMore;
         return inner.kind == Step::key ? KeyStep(inner.length + 1, keys::unknown) : KeyStep(1, keys::esc);
     }
-    return KeyStep(2, keys::unknown);   // Alt with a letter, digit or control key
+    return KeyStep(2, keys::unknown);  // Alt with a letter, digit or control key
 }
 
 Step DecodeOne(std::string_view s) {
@@ -153,18 +167,15 @@ Step DecodeOne(std::string_view s) {
 
 std::string KeyFromCharacter(char32_t ch) {
     switch (ch) {
-    // Terminals send CR or LF for Enter depending on the tty settings, and DEL or BS for Backspace.
-    case U'\r':
-    case U'\n':
-        return keys::enter;
-    case U'\b':
-    case 127:
-        return keys::backspace;
-    case 0:
-        // A lone code 0 would read as the start of an extended key.
-        return "";
-    default:
-        break;
+        // Terminals send CR or LF for Enter depending on the tty settings, and DEL or BS for Backspace.
+        case U'\r':
+        case U'\n': return keys::enter;
+        case U'\b':
+        case 127: return keys::backspace;
+        case 0:
+            // A lone code 0 would read as the start of an extended key.
+            return "";
+        default: break;
     }
     if (ch < 128) return std::string(1, static_cast<char>(ch));
     int code = UnicodeToCp437(ch);
@@ -194,15 +205,15 @@ void KeyDecoder::Decode(bool expired) {
         if (step.kind == Step::needMore) {
             if (!expired) break;
             if (rest[0] != esc) {
-                pos = pending.size();   // a cut character
+                pos = pending.size();  // a cut character
                 break;
             }
             if (rest.size() == 1) {
                 step = KeyStep(1, keys::esc);
             } else if (rest[1] == esc && rest.size() == 2) {
-                step = KeyStep(1, keys::esc);   // Esc pressed twice
+                step = KeyStep(1, keys::esc);  // Esc pressed twice
             } else {
-                step = KeyStep(rest.size(), keys::unknown);   // a cut sequence
+                step = KeyStep(rest.size(), keys::unknown);  // a cut sequence
             }
         }
         if (step.kind == Step::key) ready.push_back(std::move(step.value));

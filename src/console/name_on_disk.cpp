@@ -1,8 +1,8 @@
 #include "console/name_on_disk.h"
 
 #include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
+#include <memory>
 
 #include "console/text.h"
 

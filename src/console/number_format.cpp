@@ -51,9 +51,7 @@ std::string FormatText(std::string_view pattern, std::string_view text) {
     return std::string(pattern.substr(0, open)) + field + std::string(pattern.substr(close + 1));
 }
 
-std::string NumberText(std::int64_t value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
+std::string NumberText(std::int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string PlainNumber(std::int64_t value) { return NumberText(value) + " "; }
 
@@ -72,10 +70,16 @@ double ReadNumber(std::string_view text) {
     std::string number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool any = false;
-    while (digitAt(i)) { number += text[i++]; any = true; }
+    while (digitAt(i)) {
+        number += text[i++];
+        any = true;
+    }
     if (i < text.size() && text[i] == '.') {
         number += text[i++];
-        while (digitAt(i)) { number += text[i++]; any = true; }
+        while (digitAt(i)) {
+            number += text[i++];
+            any = true;
+        }
     }
     if (!any) return 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {

@@ -1,8 +1,8 @@
 #include "console/printer.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "console/failure.h"
 

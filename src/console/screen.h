@@ -5,8 +5,8 @@
 
 struct Cell {
     std::uint8_t code = ' ';
-    std::uint8_t fg = 7;   // 0-15, plus 16 when blinking
-    std::uint8_t bg = 0;   // 0-7 (the design also asks for 15 on a few rows)
+    std::uint8_t fg = 7;  // 0-15, plus 16 when blinking
+    std::uint8_t bg = 0;  // 0-7 (the design also asks for 15 on a few rows)
     bool operator==(const Cell&) const = default;
 };
 
@@ -20,7 +20,7 @@ public:
     const Cell& At(int row, int col) const { return cells[(row - 1) * screenCols + (col - 1)]; }
     bool operator==(const Screen&) const = default;
 
-    int border = 0;   // overscan colour; terminals have none, kept for completeness
+    int border = 0;  // overscan colour; terminals have none, kept for completeness
 
 private:
     std::array<Cell, screenRows * screenCols> cells{};

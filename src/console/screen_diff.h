@@ -5,8 +5,8 @@
 #include "console/screen.h"
 
 struct ScreenSpan {
-    int row;        // 1-based
-    int firstCol;   // 1-based, inclusive
+    int row;       // 1-based
+    int firstCol;  // 1-based, inclusive
     int lastCol;
     bool operator==(const ScreenSpan&) const = default;
 };

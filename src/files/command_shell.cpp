@@ -1,13 +1,13 @@
 #include "files/command_shell.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 #include "console/console.h"
 #include "console/failure.h"
@@ -42,7 +42,7 @@ public:
 
 private:
     static constexpr int signals[] = {SIGINT, SIGQUIT};
-    struct sigaction saved[2] {};
+    struct sigaction saved[2]{};
 };
 
 // A shell with job control moves the terminal to a process group of its own; should it end
@@ -51,7 +51,8 @@ void ReclaimTerminal() {
     if (!::isatty(STDIN_FILENO)) return;
     pid_t group = ::getpgrp();
     if (::tcgetpgrp(STDIN_FILENO) == group) return;
-    struct sigaction ignore {}, saved {};
+    struct sigaction ignore {
+    }, saved{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGTTOU, &ignore, &saved);
@@ -110,8 +111,7 @@ int SpawnShell(const std::string& shell, const std::filesystem::path& folder) {
     ::close(report[0]);
 
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     ReclaimTerminal();
     return got == sizeof childError ? childError : 0;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int listedEntries = 500;
-constexpr int pageNames = 100;   // rows 3-22, five a row
+constexpr int pageNames = 100;  // rows 3-22, five a row
 
 void ClearList(Console& console) { ClearArea(console, 1, 80, 3, 23); }
 

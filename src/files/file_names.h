@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text.h"   // EqualsIgnoringCase, for matching names as these do
+#include "console/text.h"  // EqualsIgnoringCase, for matching names as these do
 
 // False for a name that could leave the folder or is no plain name: empty, ".", "..",
 // holding "/" or a control character (code below 32 or 127), or longer than 255 bytes.

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int pickerEntries = 105;
-constexpr int gridNames = 100;   // rows 3-22; names 101-105 show on row 23 as the cursor passes
+constexpr int gridNames = 100;  // rows 3-22; names 101-105 show on row 23 as the cursor passes
 constexpr int cellWidth = 12;
 
 int RowOf(int pick) { return 3 + (pick - 1) / 5; }
@@ -115,7 +115,7 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
             refused = ColOf(pick) == 4;
             next = pick - 1;
         } else {
-            continue;   // other keys are ignored without a beep
+            continue;  // other keys are ignored without a beep
         }
         if (refused) {
             Beep(console);
@@ -137,6 +137,5 @@ std::string GridName(std::string_view diskName) {
 
 void PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
     const FileKindInfo& info = KindInfo(kind);
-    while (PickOnce(app, info, mode, pattern) == Outcome::again) {
-    }
+    while (PickOnce(app, info, mode, pattern) == Outcome::again) {}
 }

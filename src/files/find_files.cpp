@@ -1,11 +1,11 @@
 #include "files/find_files.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
+#include <algorithm>
+#include <cerrno>
+#include <memory>
 
 #include "console/failure.h"
 #include "console/text.h"
@@ -18,7 +18,7 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     };
     if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lowerLess)) return true;
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lowerLess)) return false;
-    return a < b;   // case variants of one name keep a fixed order
+    return a < b;  // case variants of one name keep a fixed order
 }
 }  // namespace
 

@@ -23,9 +23,11 @@ void DrawLegend(App& app, std::string_view kind) {
     console.SetColor(0, 7);
     console.WriteAt(24, 3, "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
     console.SetColor(4, 7);
-    const struct { int col; const char* name; } names[] = {
-        {4, "PGUP"}, {11, "PGDN"}, {18, "HOME"}, {25, "END"}, {32, "I"},
-        {42, "D"},   {52, "E"},    {60, "P"},    {69, "ESC"}};
+    const struct {
+        int col;
+        const char* name;
+    } names[] = {{4, "PGUP"}, {11, "PGDN"}, {18, "HOME"}, {25, "END"}, {32, "I"},
+                 {42, "D"},   {52, "E"},    {60, "P"},    {69, "ESC"}};
     for (const auto& name : names) console.WriteAt(24, name.col, name.name);
     console.SetColor(15, 1);
     console.WriteAt(1, 49, kind == "wheel" ? "             VIEW/EDIT WHEEL" : "          VIEW/EDIT DATABASE");
@@ -48,7 +50,8 @@ std::int64_t ShowPage(App& app, RecordFile& file, std::string_view kind, std::in
     const bool showDate = IsGameKind(kind);
     app.console.SetColor(15, 1);
     for (size_t i = 0; i < records.size(); ++i)
-        app.console.WriteAt(firstRow + static_cast<int>(i), 4, ListingLine(start + static_cast<std::int64_t>(i), records[i], showDate));
+        app.console.WriteAt(firstRow + static_cast<int>(i), 4,
+                            ListingLine(start + static_cast<std::int64_t>(i), records[i], showDate));
     return records.size() == pageSize ? last : count + 1;
 }
 }  // namespace
@@ -58,7 +61,7 @@ void BrowseRecords(App& app, std::string_view kind) {
     // Up to the "** UPDATING FILE **" of the record operations at column 28.
     DrawRecordFrame(app, 27);
     bool firstPage = true;
-    for (;;) {   // each record operation restarts the browser on a fresh count
+    for (;;) {  // each record operation restarts the browser on a fresh count
         DrawLegend(app, kind);
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         const std::int64_t count = file.recordCount();

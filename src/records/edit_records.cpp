@@ -28,15 +28,15 @@ struct Dialogue {
     App& app;
     std::string_view kind;
     int c;
-    std::int32_t count;   // taken once when the operation starts
+    std::int32_t count;  // taken once when the operation starts
 };
 
 const char* Title(char operation, bool wheel) {
     switch (operation) {
-    case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
-    case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
-    case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
-    default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
+        case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
+        case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
+        case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
+        default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
     }
 }
 
@@ -178,11 +178,11 @@ void PrintHeader(App& app, std::string_view firstLine) {
 
 void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int32_t last) {
     Console& console = app.console;
-    const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) + "-" +
-                                  PlainNumber(last) + std::string(30, ' ') + Today(app);
+    const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) +
+                                  "-" + PlainNumber(last) + std::string(30, ' ') + Today(app);
     const bool game = IsGameKind(kind);
     constexpr int pageTop = 5;
-    constexpr int pageEnd = 54;   // 50 records a page under the four header lines
+    constexpr int pageEnd = 54;  // 50 records a page under the four header lines
 
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     PrintHeader(app, firstLine);
@@ -237,14 +237,13 @@ void EditRecords(App& app, std::string_view kind, int boxColumn, char operation)
     app.console.WriteAt(1, 49, Title(operation, kind == "wheel"));
     auto pass = [&] {
         switch (operation) {
-        case 'e': return EditOrInsertPass(dialogue, false);
-        case 'i': return EditOrInsertPass(dialogue, true);
-        case 'd': return DeletePass(dialogue);
-        default: return PrintPass(dialogue);
+            case 'e': return EditOrInsertPass(dialogue, false);
+            case 'i': return EditOrInsertPass(dialogue, true);
+            case 'd': return DeletePass(dialogue);
+            default: return PrintPass(dialogue);
         }
     };
-    while (pass() == Pass::restart) {
-    }
+    while (pass() == Pass::restart) {}
 }
 
 void EnterWheelLine(App& app, int boxColumn, Record& record) {
@@ -258,7 +257,7 @@ void EnterWheelLine(App& app, int boxColumn, Record& record) {
     file.Close();
     record.deleteMark = 0;
 
-    for (;;) {   // Esc after position A starts the line again
+    for (;;) {  // Esc after position A starts the line again
         console.SetColor(0, 7);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
         const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);

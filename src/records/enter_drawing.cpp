@@ -16,7 +16,7 @@ void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record
     app.state.cancelled = false;
     auto leave = [&] { app.state.cancelled = true; };
 
-    for (;;) {   // each pass draws the box afresh, which blanks every typed value
+    for (;;) {  // each pass draws the box afresh, which blanks every typed value
         console.SetColor(0, 7);
         FillShadowed(console, game ? 8 : 10, 14, c, 21);
         DrawEntryGrid(app, c);

@@ -9,10 +9,10 @@ void Record::SetDate(std::string_view text) {
 
 char& Record::Position(int index) {
     switch (index) {
-    case 0: return posA;
-    case 1: return posB;
-    case 2: return posC;
-    default: return posD;
+        case 0: return posA;
+        case 1: return posB;
+        case 2: return posC;
+        default: return posD;
     }
 }
 
@@ -60,6 +60,6 @@ WheelShape DecodeWheelShape(const Record& first) {
     shape.amountA = digit(shape.characters[0]);
     shape.amountB = digit(shape.characters[1]);
     shape.amountC = digit(shape.characters[2]);
-    shape.amountD = digit(shape.characters[3]);   // "0" and "z" both give 0
+    shape.amountD = digit(shape.characters[3]);  // "0" and "z" both give 0
     return shape;
 }

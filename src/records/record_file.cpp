@@ -1,12 +1,12 @@
 #include "records/record_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "console/failure.h"
 #include "files/file_names.h"
@@ -78,7 +78,7 @@ void RecordFile::Close() {
 std::int32_t RecordFile::recordCount() const {
     std::int64_t count = length / recordSize;
     return count > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                             : static_cast<std::int32_t>(count);
+                                                            : static_cast<std::int32_t>(count);
 }
 
 void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {

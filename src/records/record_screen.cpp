@@ -30,7 +30,7 @@ bool ValidMonth(int month, int) { return month >= 1 && month <= 12; }
 
 bool ValidDay(int day, int month) {
     if (day < 1 || day > 31) return false;
-    if (month == 2) return day <= 29;   // no leap-year rule: the 29th is always a date
+    if (month == 2) return day <= 29;  // no leap-year rule: the 29th is always a date
     if (month == 4 || month == 6 || month == 9 || month == 11) return day <= 30;
     return true;
 }
@@ -52,8 +52,11 @@ void DrawRecordFrame(App& app, int nameLastCol) {
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "Record  Date");
-    const struct { int col; const char* letter; int fg; } letters[] = {
-        {22, "A", 4}, {24, "B", 0}, {26, "C", 4}, {28, "D", 0}};
+    const struct {
+        int col;
+        const char* letter;
+        int fg;
+    } letters[] = {{22, "A", 4}, {24, "B", 0}, {26, "C", 4}, {28, "D", 0}};
     for (const auto& letter : letters) {
         console.SetColor(letter.fg, 7);
         console.WriteAt(2, letter.col, letter.letter);

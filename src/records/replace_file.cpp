@@ -1,13 +1,13 @@
 #include "records/replace_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <dirent.h>
-#include <memory>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "console/failure.h"
@@ -157,8 +157,7 @@ void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiec
     WorkFileGuard guard(name, target);
     // Owner first: a change of owner may clear mode bits that fchmod then sets again. Only a
     // privileged user can give the file away, so a refusal leaves the work file ours.
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid())
-        (void)!::fchown(work.get(), info.st_uid, info.st_gid);
+    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) (void)!::fchown(work.get(), info.st_uid, info.st_gid);
     if (::fchmod(work.get(), info.st_mode & 07777) != 0) ThrowErrno(errno);
 
     step(ReplaceStep::write);
@@ -189,7 +188,7 @@ void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiec
     SyncFolder(folder);
     if (guard.exchanged) {
         guard.done = true;
-        ::unlink(name.c_str());   // the old bytes; a file left by a failing unlink is harmless
+        ::unlink(name.c_str());  // the old bytes; a file left by a failing unlink is harmless
     }
 }
 }  // namespace
@@ -246,7 +245,8 @@ void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Recor
     ReplaceFile(path, pieces, fault);
 }
 
-void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last, const ReplaceFault& fault) {
+void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last,
+                   const ReplaceFault& fault) {
     if (first < 1 || last < first || last > RecordCountOf(path)) throw Failure{badRecordNumber};
     const FilePiece pieces[] = {
         {0, OffsetOf(first), {}},

@@ -30,8 +30,8 @@ struct FilePiece {
 inline constexpr std::string_view workFilePrefix = ".quorvane-";
 
 // The work file is named ".quorvane-" and six random characters and is created exclusively, so
-// no user file is ever touched, and held under an exclusive lock while it exists; the file keeps its permission bits, and a link to it stays a
-// link. A missing file is first created empty (its old bytes are none) and removed again when
+// no user file is ever touched, and held under an exclusive lock while it exists; the file keeps its permission bits,
+// and a link to it stays a link. A missing file is first created empty (its old bytes are none) and removed again when
 // the replacement fails. On a failure the work file is removed, path holds its old bytes and
 // the failure is thrown (a write-protected file is failure 70 and stays as it is).
 void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault = {});

@@ -30,29 +30,43 @@
 
 namespace {
 constexpr std::array<MenuInfo, 7> menus = {{
-    {" GAMES ", 4, 'G', 5, " SELECT AND MANIPULATE GAME DATABASES.       ", "game", ".dmg", 4, 20, 10, 17, 6, 5, 20, 11},
-    {" BETS ", 13, 'B', 14, " SELECT AND MANIPULATE BET DATABASES.        ", "bet", ".dmb", 13, 29, 13, 17, 15, 14, 29, 14},
-    {" WHEELS ", 21, 'W', 22, " DESIGN AND USE BET WHEELING SYSTEMS.        ", "wheel", ".dmw", 21, 37, 9, 17, 23, 22, 37, 10},
+    {" GAMES ", 4, 'G', 5, " SELECT AND MANIPULATE GAME DATABASES.       ", "game", ".dmg", 4, 20, 10, 17, 6, 5, 20,
+     11},
+    {" BETS ", 13, 'B', 14, " SELECT AND MANIPULATE BET DATABASES.        ", "bet", ".dmb", 13, 29, 13, 17, 15, 14, 29,
+     14},
+    {" WHEELS ", 21, 'W', 22, " DESIGN AND USE BET WHEELING SYSTEMS.        ", "wheel", ".dmw", 21, 37, 9, 17, 23, 22,
+     37, 10},
     {" UTILITIES ", 31, 'U', 32, " DIRECTORY DISPLAY AND ACCESS TO DOS.        ", "", "", 31, 47, 6, 17, 33, 32, 47, 7},
-    {" ANALYSIS ", 44, 'A', 45, " STATISTICAL ANALYSIS OF GAME DATABASE.      ", "game", "", 44, 66, 15, 23, 46, 45, 66, 19},
+    {" ANALYSIS ", 44, 'A', 45, " STATISTICAL ANALYSIS OF GAME DATABASE.      ", "game", "", 44, 66, 15, 23, 46, 45, 66,
+     19},
     {" QUIT ", 55, 'Q', 56, " EXIT PROGRAM, RETURN TO DOS COMMAND LEVEL.  ", "", "", 55, 70, 5, 16, 57, 56, 70, 8},
     {" HELP ", 72, 'H', 73, " SUMMARY INFORMATION ON EACH MAJOR FEATURE.  ", "", "", 61, 77, 9, 17, 63, 62, 77, 10},
 }};
 
 template <const char* kind, AddMode mode>
-void Add(App& app) { AddRecords(app, kind, mode); }
+void Add(App& app) {
+    AddRecords(app, kind, mode);
+}
 
 template <const char* kind>
-void Browse(App& app) { BrowseRecords(app, kind); }
+void Browse(App& app) {
+    BrowseRecords(app, kind);
+}
 
 template <const char* kind, PickMode mode>
-void Pick(App& app) { PickFile(app, kind, mode, KindInfo(kind).pattern); }
+void Pick(App& app) {
+    PickFile(app, kind, mode, KindInfo(kind).pattern);
+}
 
 template <const char* kind>
-void Search(App& app) { SearchRecords(app, kind, 50); }
+void Search(App& app) {
+    SearchRecords(app, kind, 50);
+}
 
 template <const char* topic>
-void Help(App& app) { ShowHelp(app, topic); }
+void Help(App& app) {
+    ShowHelp(app, topic);
+}
 
 // The rows of the listing are cleared in the colours it left.
 void Directory(App& app) {

@@ -6,13 +6,13 @@
 struct App;
 
 struct MenuInfo {
-    std::string_view title;         // as highlighted on the bar
+    std::string_view title;  // as highlighted on the bar
     int titleCol;
     char hotLetter;
     int hotCol;
-    std::string_view description;   // row 3
-    std::string_view fileKind;      // "" for menus that work on no file
-    std::string_view extension;     // "" where the menu leaves currentExtension alone
+    std::string_view description;  // row 3
+    std::string_view fileKind;     // "" for menus that work on no file
+    std::string_view extension;    // "" where the menu leaves currentExtension alone
     // Pull-down geometry: frame columns, bottom row, plate width, item column, bar, clear bottom.
     int left, right, bottom, fillWidth, itemCol, barLeft, barRight, clearBottom;
 };
@@ -28,9 +28,9 @@ using Command = void (*)(App&);
 
 struct DispatchEntry {
     int menu;
-    std::string_view text;   // "[1] ADD"
-    bool needsFile;          // the picker runs first when no file of the kind is current
-    Command command;         // nullptr until the item is served: it beeps
+    std::string_view text;  // "[1] ADD"
+    bool needsFile;         // the picker runs first when no file of the kind is current
+    Command command;        // nullptr until the item is served: it beeps
 };
 
 std::span<const DispatchEntry> DispatchTable();

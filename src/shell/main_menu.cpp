@@ -87,8 +87,10 @@ Outcome MenuPass(App& app, Table table, int& menu) {
             for (;;) {
                 std::string key = console.WaitKey();
                 int chosen = 0;
-                if (key == keys::enter || key == keys::down) chosen = menu;
-                else if (key == keys::esc) chosen = quitMenu;
+                if (key == keys::enter || key == keys::down)
+                    chosen = menu;
+                else if (key == keys::esc)
+                    chosen = quitMenu;
                 else
                     for (int m = 1; m <= 7; ++m)
                         if (keys::IsLetter(key, static_cast<char>(MenuOf(m).hotLetter - 'A' + 'a'))) chosen = m;
@@ -137,7 +139,7 @@ Outcome MenuPass(App& app, Table table, int& menu) {
                     menu = Neighbour(menu, result == "left" ? -1 : +1);
                     DrawMenuBar(console, false);
                     HighlightMenu(console, menu);
-                    break;   // to step 6 with the neighbour
+                    break;  // to step 6 with the neighbour
                 }
                 if (result == keys::esc) {
                     console.SetColor(15, 1);

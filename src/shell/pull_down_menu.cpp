@@ -46,8 +46,8 @@ struct Menu {
 };
 }  // namespace
 
-std::string PullDownMenu(Console& console, const std::vector<std::string>& items, int topRow, int itemCol,
-                         int barLeft, int barRight, int normalFg, int normalBg, int selectedFg, int selectedBg) {
+std::string PullDownMenu(Console& console, const std::vector<std::string>& items, int topRow, int itemCol, int barLeft,
+                         int barRight, int normalFg, int normalBg, int selectedFg, int selectedBg) {
     Menu menu{console, items, topRow, itemCol, barLeft, barRight, normalFg, normalBg, selectedFg, selectedBg};
     menu.DrawList();
     int current = 1;

@@ -18,24 +18,24 @@ struct ProgramState {
     std::string gameFileName;
     std::string betFileName;
     std::string wheelFileName;
-    std::string currentFileName;    // the file the running command works on
-    std::string currentExtension;   // ".dmg", ".dmb" or ".dmw": what a new file of the open menu gets
-    std::int32_t firstRecord = 0;   // range of the last report or operation; 0 = cancelled
+    std::string currentFileName;   // the file the running command works on
+    std::string currentExtension;  // ".dmg", ".dmb" or ".dmw": what a new file of the open menu gets
+    std::int32_t firstRecord = 0;  // range of the last report or operation; 0 = cancelled
     std::int32_t lastRecord = 0;
     std::string statusText;
     int statusColumn = 0;
     int screenWidth = 80;
     std::string doubleRule = std::string(76, '\xCD');
-    int reopenMenu = 0;             // menu 1-7 whose pull-down reopens after a command
-    int errorFlag = 0;              // set by the help viewer's trap
-    bool cancelled = false;         // the last picker or dialogue was left without a choice
-    std::array<char, 13> recordBuffer{};   // the record handed between the file commands
+    int reopenMenu = 0;                   // menu 1-7 whose pull-down reopens after a command
+    int errorFlag = 0;                    // set by the help viewer's trap
+    bool cancelled = false;               // the last picker or dialogue was left without a choice
+    std::array<char, 13> recordBuffer{};  // the record handed between the file commands
 };
 
 struct App {
     Console& console;
     ProgramState& state;
-    std::filesystem::path folder;   // every file of the program lives here
+    std::filesystem::path folder;  // every file of the program lives here
     // Today's date for printouts, the time of day for seeds; tests fix it.
     std::function<std::chrono::system_clock::time_point()> wallClock = [] { return std::chrono::system_clock::now(); };
     // Where the help texts are found when the working folder has none; tests choose their own.

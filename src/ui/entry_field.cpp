@@ -12,13 +12,13 @@ enum class Field { digits, text, name };
 
 bool Accepts(Field field, const std::string& key) {
     switch (field) {
-    case Field::digits: return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
-    case Field::text: return key != keys::unknown;   // Esc and Enter are handled before the test
-    case Field::name: {
-        if (key.size() != 1) return false;
-        unsigned char code = static_cast<unsigned char>(key[0]);
-        return code >= 35 && code <= 122;
-    }
+        case Field::digits: return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+        case Field::text: return key != keys::unknown;  // Esc and Enter are handled before the test
+        case Field::name: {
+            if (key.size() != 1) return false;
+            unsigned char code = static_cast<unsigned char>(key[0]);
+            return code >= 35 && code <= 122;
+        }
     }
     return false;
 }
@@ -32,7 +32,7 @@ std::string Shown(const std::string& key, bool upper) {
 
 std::string Enter(Field field, Console& console, int maxLen, int row, int col, int color) {
     std::string text;
-    std::string shown;                 // the field's cells, one per typed key
+    std::string shown;  // the field's cells, one per typed key
     std::vector<size_t> keyLengths;
     console.SetColor(color);
     console.WriteAt(row, col, std::string(maxLen, '.'));

@@ -43,14 +43,12 @@ std::string CutWithMark(std::string text, int width) {
     if (width <= 0) return {};
     if (static_cast<int>(text.size()) > width) {
         text.resize(static_cast<size_t>(width - 1));
-        text += '\xAF';   // »
+        text += '\xAF';  // »
     }
     return text;
 }
 
-std::string FitFileName(std::string_view name, int width) {
-    return CutWithMark(UpperCase(Utf8ToCp437(name)), width);
-}
+std::string FitFileName(std::string_view name, int width) { return CutWithMark(UpperCase(Utf8ToCp437(name)), width); }
 
 void WriteFileName(Console& console, int row, int col, int lastCol, std::string_view name) {
     std::string shown = FitFileName(name, lastCol - col + 1);

@@ -19,7 +19,7 @@ namespace {
 constexpr int pageLines = 15;
 constexpr int firstRow = 5;
 constexpr int textCol = 7;
-constexpr int lineWidth = 70;   // columns 7-76, inside the frame
+constexpr int lineWidth = 70;  // columns 7-76, inside the frame
 constexpr char endOfText = '\x1A';
 
 bool IsFile(const std::filesystem::path& path) {
@@ -32,7 +32,7 @@ struct Viewer {
     std::vector<std::string> lines;
     int pageCount = 1;
     int page = 1;
-    int nextLine = 1;   // 1-based, as the line numbers of the file
+    int nextLine = 1;  // 1-based, as the line numbers of the file
 
     int lineCount() const { return static_cast<int>(lines.size()); }
 

@@ -2,8 +2,8 @@
 
 #include "analysis/breakdown.h"
 #include "console/failure.h"
-#include "support/test_app.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::History;
 using drawings::Lines;
@@ -18,15 +18,35 @@ TEST(Breakdown, CountsEvenOddAndAverages) {
         std::array<std::int32_t, breakdownColumns> even;
         Column evenPercent, oddPercent, average;
     } cases[] = {
-        {"one drawing 1-2-3-4", {"1234"}, true, {0, 1, 0, 1, 2},
-         {0, 100, 0, 100, 50}, {100, 0, 100, 0, 50}, {1, 2, 3, 4, 10}},
-        {"three numbers: ALL over three positions", {"123", "456"}, false, {1, 1, 1, 0, 3},
-         {50, 50, 50, 0, 50}, {50, 50, 50, 0, 50}, {2.5f, 3.5f, 4.5f, 0, 10.5f}},
-        {"three numbers, odd ALL", {"120"}, false, {0, 1, 1, 0, 2},
-         {0, 100, 100, 0, 200.0f / 3}, {100, 0, 0, 0, 100.0f / 3}, {1, 2, 0, 0, 3}},
+        {"one drawing 1-2-3-4",
+         {"1234"},
+         true,
+         {0, 1, 0, 1, 2},
+         {0, 100, 0, 100, 50},
+         {100, 0, 100, 0, 50},
+         {1, 2, 3, 4, 10}},
+        {"three numbers: ALL over three positions",
+         {"123", "456"},
+         false,
+         {1, 1, 1, 0, 3},
+         {50, 50, 50, 0, 50},
+         {50, 50, 50, 0, 50},
+         {2.5f, 3.5f, 4.5f, 0, 10.5f}},
+        {"three numbers, odd ALL",
+         {"120"},
+         false,
+         {0, 1, 1, 0, 2},
+         {0, 100, 100, 0, 200.0f / 3},
+         {100, 0, 0, 0, 100.0f / 3},
+         {1, 2, 0, 0, 3}},
         // D is counted from the first record on; a later three-number drawing's mark is odd and 11.
-        {"D in the first record only", {"0004", "000"}, true, {2, 2, 2, 1, 7},
-         {100, 100, 100, 50, 87.5f}, {0, 0, 0, 50, 12.5f}, {0, 0, 0, 7.5f, 7.5f}},
+        {"D in the first record only",
+         {"0004", "000"},
+         true,
+         {2, 2, 2, 1, 7},
+         {100, 100, 100, 50, 87.5f},
+         {0, 0, 0, 50, 12.5f},
+         {0, 0, 0, 7.5f, 7.5f}},
     };
     for (const auto& c : cases) {
         const BreakdownStats stats = ComputeBreakdown(History(c.drawings));
@@ -57,7 +77,8 @@ TEST(BreakdownScreen, ShowsTheColumnsInTheirBoxes) {
     EXPECT_FALSE(app.Run(BreakdownReport));
     EXPECT_EQ(app.TrimmedRow(1), "  BREAKDOWN REPORT GAME.DMG" + std::string(32, ' ') + "RECORDS 1 TO 1");
     EXPECT_EQ(app.At(1, 20).fg, 14);
-    EXPECT_EQ(app.Text(4, 15, 61), "\xBA    A   \xBA   \xBA    B   \xBA   \xBA    C   \xBA   \xBA    D   \xBA   \xBA   ALL  ");
+    EXPECT_EQ(app.Text(4, 15, 61),
+              "\xBA    A   \xBA   \xBA    B   \xBA   \xBA    C   \xBA   \xBA    D   \xBA   \xBA   ALL  ");
     EXPECT_EQ(app.At(4, 20).fg, 4);
     EXPECT_EQ(app.At(4, 71).fg, 1);
     EXPECT_EQ(app.Text(5, 15, 10), "\xCC" + std::string(8, '\xCD') + "\xB9");

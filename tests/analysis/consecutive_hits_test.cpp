@@ -4,8 +4,8 @@
 
 #include "analysis/consecutive_hits.h"
 #include "console/failure.h"
-#include "support/test_app.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::History;
 using drawings::Lines;
@@ -15,8 +15,8 @@ namespace {
 using std::chrono::milliseconds;
 
 // Records 9 to 14: 7 in A at 10, 11 and 12; 5 in C at 9 and 10; 4 in A at 13 and in B at 14.
-const std::vector<std::string> game = {"1111", "2222", "3333", "4444", "5555", "6666", "8888", "9999",
-                                       "5253", "7050", "7123", "7321", "4000", "0400"};
+const std::vector<std::string> game = {"1111", "2222", "3333", "4444", "5555", "6666", "8888",
+                                       "9999", "5253", "7050", "7123", "7321", "4000", "0400"};
 }  // namespace
 
 TEST(ConsecutiveHits, CountsRepeatsInTheSamePosition) {
@@ -24,8 +24,8 @@ TEST(ConsecutiveHits, CountsRepeatsInTheSamePosition) {
         const char* name;
         std::vector<std::string> drawings;
         std::int32_t firstRecord;
-        int position;   // 4: the total
-        int number;     // index: 10 is the number 0
+        int position;  // 4: the total
+        int number;    // index: 10 is the number 0
         std::int32_t count;
     } cases[] = {
         {"7 in A at 10 to 12", {game.begin() + 9, game.begin() + 13}, 10, 0, 7, 2},
@@ -61,7 +61,7 @@ TEST(ConsecutiveHitsScreen, ShowsFiveBoxesOfCounts) {
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
     EXPECT_EQ(app.Text(3, 15, 10), "\xC9" + std::string(8, '\xCD') + "\xBB");
     EXPECT_EQ(app.Text(5, 67, 10), "\xCC" + std::string(8, '\xCD') + "\xB9");
-    EXPECT_EQ(app.At(17, 14).bg, 0);   // the shadow
+    EXPECT_EQ(app.At(17, 14).bg, 0);  // the shadow
     EXPECT_EQ(app.Text(4, 15, 10), "\xBA    A   \xBA");
     EXPECT_EQ(app.Text(4, 67, 10), "\xBA  TOTAL \xBA");
     EXPECT_EQ(app.At(4, 20).fg, 4);

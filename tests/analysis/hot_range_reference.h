@@ -36,7 +36,8 @@ inline HotRange ReferenceHotRange(const PositionHistory& history) {
             }
             if (found[0] && found[1] && found[2] && found[3]) break;
         }
-        for (int p = 0; p < positionCount; ++p) hot.counts[static_cast<size_t>(p)][static_cast<size_t>(n - 1)].drawsSince = counter[p];
+        for (int p = 0; p < positionCount; ++p)
+            hot.counts[static_cast<size_t>(p)][static_cast<size_t>(n - 1)].drawsSince = counter[p];
     }
     const bool threeNumbers = history.At(3, first) == noNumber;
     for (int p = 0; p < positionCount; ++p) {

@@ -11,8 +11,8 @@
 #include "drawing_sets.h"
 #include "support/test_app.h"
 
-using drawings::LoadedHistory;
 using drawings::Lines;
+using drawings::LoadedHistory;
 using drawings::UseGame;
 
 namespace {
@@ -25,8 +25,7 @@ std::vector<std::string> ThreesAt(size_t count, std::initializer_list<size_t> of
 
 // In A: 9 and 0 never drawn (distance 0), 3 at 3, 1 and 4 at 4: equal distances in the order
 // 1 to 9, then 0. B to D hold 2 only, so the numbers missing there come first.
-const std::vector<std::string> ties = {"1222", "2222", "3222", "4222", "5222",
-                                       "6222", "7222", "8222", "1222", "2222"};
+const std::vector<std::string> ties = {"1222", "2222", "3222", "4222", "5222", "6222", "7222", "8222", "1222", "2222"};
 }  // namespace
 
 TEST(HotRange, CountsOfANumber) {
@@ -38,7 +37,9 @@ TEST(HotRange, CountsOfANumber) {
     } cases[] = {
         // 50 / 4 = 12.5, rounded to the even 12.
         {"50 drawings and 4 hits", ThreesAt(50, {0, 10, 20, 30}), 3, {4, 12, 19}},
-        {"10 hits in 100, the last 10 before the end", ThreesAt(100, {0, 10, 20, 30, 40, 50, 60, 70, 80, 89}), 3,
+        {"10 hits in 100, the last 10 before the end",
+         ThreesAt(100, {0, 10, 20, 30, 40, 50, 60, 70, 80, 89}),
+         3,
          {10, 10, 10}},
         {"drawn in the last drawing", ThreesAt(7, {6}), 3, {1, 7, 0}},
         {"never drawn", ThreesAt(7, {6}), 9, {0, 7, 7}},
@@ -59,12 +60,14 @@ TEST(HotRange, ListsByDistanceThenNumberOrder) {
         const char* name;
         std::vector<std::string> drawings;
         int position;
-        std::vector<int> list;   // number indexes, 10 for 0
+        std::vector<int> list;  // number indexes, 10 for 0
     } cases[] = {
         {"0 after 9, 1 before 4", ties, 0, {9, 10, 3, 1, 4}},
         {"numbers missing come first", std::vector<std::string>(10, "5555"), 2, {1, 2, 3, 4, 6}},
         // 3 at distance 0 in the first sweep, among the numbers never drawn; 1 (90 hits) at 1.
-        {"10 hits in 100, the last 10 before the end", ThreesAt(100, {0, 10, 20, 30, 40, 50, 60, 70, 80, 89}), 0,
+        {"10 hits in 100, the last 10 before the end",
+         ThreesAt(100, {0, 10, 20, 30, 40, 50, 60, 70, 80, 89}),
+         0,
          {2, 3, 4, 5, 6}},
         {"three-number game: no D list", {"123", "456", "789"}, 3, {}},
     };
@@ -110,7 +113,7 @@ TEST(HotRangeScreen, BoxesListsAndKeys) {
         EXPECT_EQ(app.Text(3, left, 10), "\xC9" + std::string(8, '\xCD') + "\xBB") << left;
         EXPECT_EQ(app.Text(5, left, 10), "\xCC" + std::string(8, '\xCD') + "\xB9") << left;
         EXPECT_EQ(app.Text(16, left, 10), "\xC8" + std::string(8, '\xCD') + "\xBC") << left;
-        EXPECT_EQ(app.At(17, left).bg, 0) << left;   // the shadow
+        EXPECT_EQ(app.At(17, left).bg, 0) << left;  // the shadow
         EXPECT_EQ(app.At(10, left).bg, 7) << left;
     }
     EXPECT_EQ(app.Text(4, 20, 1), "A");
@@ -122,7 +125,7 @@ TEST(HotRangeScreen, BoxesListsAndKeys) {
     const char* expectedA[] = {" 9", " 0", " 3", " 1", " 4"};
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(app.Text(4 + 2 * k, 19, 2), expectedA[k - 1]) << k;
-        EXPECT_EQ(app.Text(4 + 2 * k, 32, 2), NumberLabel(k < 2 ? 1 : k + 1)) << k;   // 1, 3, 4, 5, 6
+        EXPECT_EQ(app.Text(4 + 2 * k, 32, 2), NumberLabel(k < 2 ? 1 : k + 1)) << k;  // 1, 3, 4, 5, 6
         EXPECT_EQ(app.Text(4 + 2 * k, 58, 2), NumberLabel(k < 2 ? 1 : k + 1)) << k;
     }
     EXPECT_EQ(app.At(6, 19).fg, 4);

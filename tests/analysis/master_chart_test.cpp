@@ -4,8 +4,8 @@
 
 #include "analysis/master_chart.h"
 #include "console/failure.h"
-#include "support/test_app.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::History;
 using drawings::Lines;
@@ -28,7 +28,7 @@ TEST(MasterChart, CountsHitsSinceAndGaps) {
         const char* name;
         const std::vector<std::string>& drawings;
         int position;
-        int number;   // index: 10 is the number 0
+        int number;  // index: 10 is the number 0
         ChartCounts counts;
         const char* status;
     } cases[] = {
@@ -73,8 +73,8 @@ TEST(MasterChart, RowsGivePercentagesAndFrequency) {
 
 TEST(MasterChart, SummaryTakesTheExtremesOfTheFourPositions) {
     // The number 2: A at 4 and 10 (gaps 3, 5), B at 2 and 9 (1, 6), C at 6 (5), D at 3 and 5 (2, 1).
-    MasterChartStats stats = ComputeMasterChart(History(
-        {"9999", "9299", "9992", "2999", "9992", "9929", "9999", "9999", "9299", "2999"}));
+    MasterChartStats stats =
+        ComputeMasterChart(History({"9999", "9299", "9992", "2999", "9992", "9929", "9999", "9999", "9299", "2999"}));
     const ChartCounts expected[] = {{2, 0, 3, 5}, {2, 1, 1, 6}, {1, 4, 5, 5}, {2, 5, 1, 2}};
     for (int p = 0; p < positionCount; ++p) {
         const ChartCounts& got = stats.positions[static_cast<size_t>(p)][1];
@@ -89,7 +89,7 @@ TEST(MasterChart, SummaryTakesTheExtremesOfTheFourPositions) {
     EXPECT_EQ(total.low, 1);
     EXPECT_EQ(total.high, 6);
     ChartRow row = MakeChartRow(stats, ChartPage::summary, 2);
-    EXPECT_FLOAT_EQ(row.hitPercent, 17.5);   // against four times the range
+    EXPECT_FLOAT_EQ(row.hitPercent, 17.5);  // against four times the range
     EXPECT_EQ(row.misses, 33);
     EXPECT_FLOAT_EQ(row.missPercent, 82.5);
     EXPECT_FLOAT_EQ(row.frequency, 40.0f / 7);
@@ -110,7 +110,7 @@ TEST(MasterChart, ThreeNumberGameHasAnEmptyD) {
     EXPECT_EQ(one.since, 1);
     EXPECT_EQ(one.high, 3);
     ChartRow row = MakeChartRow(stats, ChartPage::summary, 1);
-    EXPECT_FLOAT_EQ(row.hitPercent, 15);   // the summary counts four positions all the same
+    EXPECT_FLOAT_EQ(row.hitPercent, 15);  // the summary counts four positions all the same
     EXPECT_EQ(row.misses, 17);
 }
 
@@ -127,13 +127,13 @@ TEST(MasterChart, CountsPastSixteenBits) {
 }
 
 TEST(MasterChart, HotColdOrderKeepsNumberOrderAmongEquals) {
-    using Hits = std::array<int, numberCount>;   // by index: 1..9, then 0
+    using Hits = std::array<int, numberCount>;  // by index: 1..9, then 0
     const struct {
         Hits hits;
         std::array<int, numberCount> order;
     } cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {{3, 0, 0, 0, 3, 0, 0, 0, 0, 3}, {1, 5, 10, 2, 3, 4, 6, 7, 8, 9}},   // 0 last among its equals
+        {{3, 0, 0, 0, 3, 0, 0, 0, 0, 3}, {1, 5, 10, 2, 3, 4, 6, 7, 8, 9}},  // 0 last among its equals
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, 70000}, {10, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
@@ -142,7 +142,8 @@ TEST(MasterChart, HotColdOrderKeepsNumberOrderAmongEquals) {
         for (size_t n = 0; n < numberCount; ++n) stats.positions[2][n].hits = stats.summary[n].hits = c.hits[n];
         EXPECT_EQ(HotColdOrder(stats, ChartPage::positionC), c.order) << c.hits[0] << " " << c.hits[9];
         EXPECT_EQ(HotColdOrder(stats, ChartPage::summary), c.order);
-        EXPECT_EQ(HotColdOrder(stats, ChartPage::positionA), (std::array<int, numberCount>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(HotColdOrder(stats, ChartPage::positionA),
+                  (std::array<int, numberCount>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     }
 }
 
@@ -171,7 +172,7 @@ TEST(MasterChartScreen, PageShowsItsColumns) {
     EXPECT_EQ(app.At(11, 11).fg, 14);
     EXPECT_EQ(app.At(11, 11).bg, 1);
     EXPECT_EQ(app.At(11, 70).bg, 0);
-    EXPECT_EQ(app.At(24, 64).fg, 4);   // ESC in the key line
+    EXPECT_EQ(app.At(24, 64).fg, 4);  // ESC in the key line
 }
 
 TEST(MasterChartScreen, CountsOnlyTheChosenRange) {
@@ -193,7 +194,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
         long beeps;
     } cases[] = {
         {"", "POSITION A (NORMAL ORDER)        ", 'A', " 2", 0},
-        {"o", "POSITION A (HOT/COLD ORDER)     ", 'A', " 7", 0},   // 1 has 6 hits, 7 two
+        {"o", "POSITION A (HOT/COLD ORDER)     ", 'A', " 7", 0},  // 1 has 6 hits, 7 two
         {"oo", "POSITION A (NORMAL ORDER)        ", 'A', " 2", 0},
         {"oa", "POSITION A (NORMAL ORDER)        ", 'A', " 2", 0},
         {"B", "POSITION B (NORMAL ORDER)       ", 'B', " 2", 0},
@@ -202,7 +203,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
         {"D", "POSITION D (NORMAL ORDER)            ", 'D', " 2", 0},
         {"do", "POSITION D (HOT/COLD ORDER)        ", 'D', " 1", 0},
         {"S", "SUMMARY (NORMAL ORDER)          ", ' ', " 2", 0},
-        {"so", "SUMMARY (HOT/COLD ORDER)       ", ' ', " 3", 0},   // 1: 6, 3: 10, 4: 10, 5: 11
+        {"so", "SUMMARY (HOT/COLD ORDER)       ", ' ', " 3", 0},  // 1: 6, 3: 10, 4: 10, 5: 11
         {"{Left}x{Enter}", "POSITION A (NORMAL ORDER)        ", 'A', " 2", 3},
         {"so{Esc}", nullptr, 0, nullptr, 0},
     };
@@ -211,7 +212,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
         UseGame(app, sevens);
         EXPECT_FALSE(app.Run(MasterChart)) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
-        if (!c.title) {   // Esc leaves the chart for the range prompt
+        if (!c.title) {  // Esc leaves the chart for the range prompt
             EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: GAME.DMG") << c.keys;
             EXPECT_EQ(app.Text(9, 52, 5), "First") << c.keys;
             continue;

@@ -22,7 +22,7 @@ void ExpectSame(const NumberPairing& got, const NumberPairing& want, const std::
 }  // namespace
 
 TEST(NumberPairing, CountsDrawingsNotOccurrences) {
-    using Counts = std::array<std::int32_t, 10>;   // by number 0..9
+    using Counts = std::array<std::int32_t, 10>;  // by number 0..9
     const struct {
         std::vector<std::string> drawings;
         Counts paired, doubled, tripled;
@@ -30,9 +30,9 @@ TEST(NumberPairing, CountsDrawingsNotOccurrences) {
         {{"5512"}, {0, 1, 1, 0, 0, 1}, {}, {}},
         {{"5555"}, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 1}},
         {{"1115"}, {0, 1}, {0, 1}, {0, 1}},
-        {{"1234"}, {}, {}, {}},   // no target: nothing
+        {{"1234"}, {}, {}, {}},  // no target: nothing
         {{"5512", "5555", "1115", "5152"}, {0, 3, 2, 0, 0, 3}, {0, 1, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1}},
-        {{"512", "552"}, {0, 1, 2, 0, 0, 1}, {}, {}},   // three numbers: D holds nothing
+        {{"512", "552"}, {0, 1, 2, 0, 0, 1}, {}, {}},  // three numbers: D holds nothing
     };
     for (const auto& c : cases) {
         NumberPairing got = Pair(c.drawings, 5);
@@ -101,23 +101,23 @@ TEST(NumberPairing, PrintoutLineForLine) {
     EXPECT_EQ(lines[19], "POSITION A");
     EXPECT_EQ(lines[20], " 1B =  12 ");
     EXPECT_EQ(lines[21], "");
-    EXPECT_EQ(lines[22], "POSITION B");   // an empty list keeps its one empty line
+    EXPECT_EQ(lines[22], "POSITION B");  // an empty list keeps its one empty line
     EXPECT_EQ(lines[23], "");
     EXPECT_EQ(lines[24], "POSITION C");
     EXPECT_EQ(lines[25], "");
     EXPECT_EQ(lines[26], "POSITION D");
-    EXPECT_EQ(lines.back(), "POSITION D");   // an empty D list ends the printout
+    EXPECT_EQ(lines.back(), "POSITION D");  // an empty D list ends the printout
 
     // Ten ties in A run straight into B's heading; one line in D gets ten empty lines behind it.
     NumberPairing wide = Pair({"5111", "5222", "5333", "5444", "5005", "5666", "5777", "5888", "5999"}, 5);
     auto full = NumberPairingPrintout(wide, 1, 9);
     ASSERT_GE(full.size(), 31u);
     EXPECT_EQ(full[19], "POSITION A");
-    EXPECT_EQ(full[29], " 1C =  1 ");   // the first ten of 27 ties: B's nine, then C's first
+    EXPECT_EQ(full[29], " 1C =  1 ");  // the first ten of 27 ties: B's nine, then C's first
     EXPECT_EQ(full[30], "POSITION B");
     EXPECT_EQ(full.back(), "");
     EXPECT_EQ(std::count(full.end() - 10, full.end(), ""), 10);
-    EXPECT_EQ(full[full.size() - 14], "POSITION D");   // 5 0 0 5: the 5 in A, the 0s in B and C
+    EXPECT_EQ(full[full.size() - 14], "POSITION D");  // 5 0 0 5: the 5 in A, the 0s in B and C
     EXPECT_EQ(full[full.size() - 11], " 0C =  1 ");
 }
 
@@ -155,7 +155,7 @@ TEST(NumberPairingScreen, ShowsCountsNamesAndLists) {
     EXPECT_EQ(app.Text(14, 65, 9), " 5B =  1 ");
     EXPECT_EQ(app.Text(15, 65, 9), std::string(9, ' '));
     EXPECT_EQ(app.Text(17, 5, 9), " PAIRED: ");
-    EXPECT_EQ(app.At(24, 68).fg, 4);   // ESC on the key line
+    EXPECT_EQ(app.At(24, 68).fg, 4);  // ESC on the key line
 }
 
 TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
@@ -165,11 +165,11 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
         bool printed;
         const char* name;
     } cases[] = {
-        {"p", 1, false, "NUMBER PAIRING:"},   // no target yet
+        {"p", 1, false, "NUMBER PAIRING:"},  // no target yet
         {"{Left}xP5", 3, false, "FIVES "},
         {"5p", 0, true, "FIVES "},
         {"50", 0, false, "ZEROS "},
-        {"5{Esc}{Enter}{Enter}p", 1, false, "NUMBER PAIRING:"},   // a new range forgets the target
+        {"5{Esc}{Enter}{Enter}p", 1, false, "NUMBER PAIRING:"},  // a new range forgets the target
     };
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
@@ -186,7 +186,7 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     EXPECT_EQ(zero.Text(3, 4, 4), " 0 1");
     EXPECT_EQ(zero.Text(7, 15, 24), "   1         1         1");
 
-    TestApp failing("{Enter}{Enter}1p");   // a failing printer abandons the report
+    TestApp failing("{Enter}{Enter}1p");  // a failing printer abandons the report
     failing.printer.failWith = 27;
     UseGame(failing, {"1234"});
     EXPECT_EQ(FailureOf([&] { failing.Run(NumberPairingReport); }), 27);

@@ -3,10 +3,10 @@
 #include <random>
 
 #include "analysis/number_shadowing.h"
-#include "console/failure.h"
-#include "support/test_app.h"
 #include "analysis/reference_reports.h"
+#include "console/failure.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::Lines;
 using drawings::Records;
@@ -18,7 +18,8 @@ PositionHistory History(const std::vector<std::string>& texts, std::int32_t from
     PositionHistory history;
     history.firstRecord = from;
     const auto records = Records(texts);
-    AppendDrawings(history, std::span(records).subspan(static_cast<size_t>(from - 1), static_cast<size_t>(to - from + 1)));
+    AppendDrawings(history,
+                   std::span(records).subspan(static_cast<size_t>(from - 1), static_cast<size_t>(to - from + 1)));
     return history;
 }
 
@@ -58,7 +59,7 @@ TEST(NumberShadowing, CountsNeighboursInTheSamePosition) {
         EXPECT_EQ(seven.after[0][2], c.afterTwo) << c.name;
         EXPECT_EQ(Sum(seven.before[0]), c.beforeTotal) << c.name;
         EXPECT_EQ(Sum(seven.after[0]), c.afterTotal) << c.name;
-        EXPECT_EQ(Sum(seven.before[1]), 0) << c.name;   // only the same position is compared
+        EXPECT_EQ(Sum(seven.before[1]), 0) << c.name;  // only the same position is compared
     }
 
     // Record 1 has no drawing before it; a repeat counts the target among its own shadows.
@@ -82,7 +83,8 @@ TEST(NumberShadowing, MatchesTheCountPerTargetOnRandomGames) {
             texts.push_back(t);
         }
         const std::int32_t first = 1 + static_cast<std::int32_t>(random() % static_cast<unsigned>(count));
-        const std::int32_t last = first + static_cast<std::int32_t>(random() % static_cast<unsigned>(count - first + 1));
+        const std::int32_t last =
+            first + static_cast<std::int32_t>(random() % static_cast<unsigned>(count - first + 1));
         const PositionHistory history = History(texts, std::max(1, first - 1), last);
         const ShadowingStats stats = ComputeShadowing(history, first);
         for (int target = 0; target <= 9; ++target) {
@@ -124,12 +126,12 @@ TEST(NumberShadowingScreen, KeysBeforeAndBetweenTargets) {
     const struct {
         const char* keys;
         int beeps;
-        const char* name;   // at row 1, column 21
+        const char* name;  // at row 1, column 21
     } cases[] = {
-        {"p", 1, "GAME.DMG"},   // nothing to print before a target
+        {"p", 1, "GAME.DMG"},  // nothing to print before a target
         {"x{Left}", 2, "GAME.DMG"},
         {"70", 0, "ZEROS "},
-        {"7{Esc}{Enter}{Enter}p", 1, "GAME.DMG"},   // a new range forgets the target
+        {"7{Esc}{Enter}{Enter}p", 1, "GAME.DMG"},  // a new range forgets the target
     };
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
@@ -145,7 +147,7 @@ TEST(NumberShadowingScreen, ThreeNumberGameLeavesDEmpty) {
     TestApp app("{Enter}{Enter}2");
     UseGame(app, {"123", "234", "321"});
     EXPECT_FALSE(app.Run(NumberShadowingReport));
-    EXPECT_EQ(app.Text(5, 15, 10), "  1    0  ");   // 1 before the 2 in A
+    EXPECT_EQ(app.Text(5, 15, 10), "  1    0  ");  // 1 before the 2 in A
     EXPECT_EQ(app.Text(17, 15, 50), std::string(50, ' '));
     EXPECT_EQ(app.Text(18, 15, 50), std::string(50, ' '));
 }
@@ -158,7 +160,8 @@ TEST(NumberShadowingScreen, LongRowsStopAtTheFrameAndLeaveNothingBehind) {
     TestApp app("{Enter}{Enter}7");
     UseGame(app, texts);
     EXPECT_FALSE(app.Run(NumberShadowingReport));
-    EXPECT_EQ(app.Text(5, 15, 63), "%1000  %1000  %1000  %1000  %1000  %1000  %2000  %1000  %1000  ");   // 7 also follows 7
+    EXPECT_EQ(app.Text(5, 15, 63),
+              "%1000  %1000  %1000  %1000  %1000  %1000  %2000  %1000  %1000  ");  // 7 also follows 7
     EXPECT_EQ(app.Text(5, 78, 1), "\xBA");
     EXPECT_EQ(app.Text(6, 12, 1), "\xBA");
     EXPECT_EQ(app.Text(7, 12, 67), "\xC8" + std::string(65, '\xCD') + "\xBC") << "nothing wrapped onto the frame row";
@@ -195,8 +198,8 @@ TEST(NumberShadowingPrint, PrintsTheTargetLastShown) {
     EXPECT_EQ(app.Text(24, 8, 3), "[1]");
 
     // 7 itself: the 3 of record 40 before it, the 2 after.
-    auto seven = ShadowingPrintout(ComputeShadowing(History(ThreeSevenTwo(), 40, 50), 41).byTarget[7], 7,
-                                   "game.dmg", 41, 50);
+    auto seven =
+        ShadowingPrintout(ComputeShadowing(History(ThreeSevenTwo(), 40, 50), 41).byTarget[7], 7, "game.dmg", 41, 50);
     EXPECT_EQ(seven[0].substr(0, 36), "NUMBER SHADOWING : GAME.DMG : SEVENS");
     EXPECT_EQ(seven[5], " BEFORE       0    0    1    0    0    0    0    0    0    0  ");
     EXPECT_EQ(seven[6], "  AFTER       0    1    0    0    0    0    0    0    0    0  ");

@@ -41,14 +41,13 @@ TEST(Quads, ListsRepeatedCombinationsAtTheirEarliestDrawing) {
         std::vector<std::string> listed;
     } cases[] = {
         {{"1234", "4321", "2143"}, {"1234x3"}},
-        {{"0559", "5905"}, {"0559x2"}},   // 0 sorts first
+        {{"0559", "5905"}, {"0559x2"}},  // 0 sorts first
         {{"1234", "1235"}, {}},
         {{"7777"}, {}},
         {{"2222", "1111", "5678", "1111", "2222", "2222"}, {"2222x3", "1111x2"}},
         {{"9999", "1112", "2111", "1211", "9999"}, {"9999x2", "1112x3"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Texts(ComputeQuads(History(c.drawings))), c.listed) << c.drawings[0];
+    for (const auto& c : cases) EXPECT_EQ(Texts(ComputeQuads(History(c.drawings))), c.listed) << c.drawings[0];
 }
 
 TEST(Quads, OnePassAgreesWithTheScanOfEveryRecord) {
@@ -107,20 +106,20 @@ TEST(QuadsScreen, ShowsAPageOfEntries) {
     EXPECT_EQ(app.At(24, 15).fg, 4);
     EXPECT_EQ(app.At(24, 38).fg, 4);
     EXPECT_EQ(app.At(24, 55).fg, 4);
-    EXPECT_EQ(app.terminal.Beeps(), 1);   // each page ends with the beep
+    EXPECT_EQ(app.terminal.Beeps(), 1);  // each page ends with the beep
 }
 
 TEST(QuadsScreen, PagesOfSixtyWrapToTheFirst) {
     const struct {
         int combinations;
         const char* keys;
-        const char* firstSlot;   // row 3, column 3
-        const char* lastSlot;    // row 22, column 55
+        const char* firstSlot;  // row 3, column 3
+        const char* lastSlot;   // row 22, column 55
     } cases[] = {
         {61, "", " 0   0   0   0      2", " 0   1   1   5      2"},
         {61, "{PgDn}", " 0   1   1   6      2", "                     "},
         {61, "{PgDn}{PgDn}", " 0   0   0   0      2", " 0   1   1   5      2"},
-        {60, "{PgDn}", " 0   0   0   0      2", " 0   1   1   5      2"},   // no empty page
+        {60, "{PgDn}", " 0   0   0   0      2", " 0   1   1   5      2"},  // no empty page
         {0, "{PgDn}", "NO QUAD MATCHES FOUND!", "                     "},
     };
     for (const auto& c : cases) {
@@ -140,12 +139,12 @@ TEST(QuadsScreen, KeysPrintAndEsc) {
     const struct {
         std::vector<std::string> drawings;
         const char* keys;
-        long beeps;   // the page's own beep included
+        long beeps;  // the page's own beep included
         bool printed;
     } cases[] = {
         {{"1234", "4321"}, "p", 2, true},
         {{"1234", "4321"}, "{Left}x", 3, false},
-        {{"1234", "5678"}, "P", 2, false},   // nothing to print
+        {{"1234", "5678"}, "P", 2, false},  // nothing to print
     };
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
@@ -164,7 +163,7 @@ TEST(QuadsScreen, KeysPrintAndEsc) {
     UseGame(printed, {"1234", "4321"});
     EXPECT_FALSE(printed.Run(QuadsReport));
     EXPECT_EQ(printed.printer.output.substr(printed.printer.output.size() - 23), " 1  2  3  4       2 \r\n\f");
-    EXPECT_EQ(printed.Text(3, 3, 21), " 1   2   3   4      2");   // the page stays
+    EXPECT_EQ(printed.Text(3, 3, 21), " 1   2   3   4      2");  // the page stays
     EXPECT_EQ(printed.Text(1, 35, 15), std::string(15, ' '));
 
     TestApp leave("{Enter}{Enter}{Esc}{Esc}");
@@ -179,7 +178,7 @@ TEST(QuadsScreen, RefusesAThreeNumberGame) {
         bool refused;
     } cases[] = {
         {{"123", "456"}, "{Enter}{Enter}", true},
-        {{"1234", "4321", "567"}, "{Enter}{Enter}", true},   // a later drawing of three numbers
+        {{"1234", "4321", "567"}, "{Enter}{Enter}", true},    // a later drawing of three numbers
         {{"1234", "4321", "567"}, "{Enter}2{Enter}", false},  // outside the range
     };
     for (const auto& c : cases) {

@@ -3,10 +3,10 @@
 #include <random>
 
 #include "analysis/ranking.h"
-#include "console/failure.h"
-#include "support/test_app.h"
 #include "analysis/reference_reports.h"
+#include "console/failure.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::History;
 using drawings::Lines;
@@ -34,9 +34,9 @@ TEST(Ranking, OneDrawingRanksItsFourNumbersFirst) {
 
 TEST(Ranking, EqualCountsShareDenseRanks) {
     RankingStats stats;
-    stats.hits[0][5] = stats.hits[2][5] = 9;   // 5A, 5C
-    stats.hits[1][0] = 9;                      // 0B: 0 comes last among its equals
-    stats.hits[3][1] = 4;                      // a level no one has (5 to 8) takes no rank
+    stats.hits[0][5] = stats.hits[2][5] = 9;  // 5A, 5C
+    stats.hits[1][0] = 9;                     // 0B: 0 comes last among its equals
+    stats.hits[3][1] = 4;                     // a level no one has (5 to 8) takes no rank
     stats.hits[0][2] = 1;
     const auto entries = RankEntries(stats);
     EXPECT_EQ(Names(entries, 0, 5), "5A 5C 0B 1D 2A ");
@@ -66,8 +66,7 @@ TEST(Ranking, MatchesTheLevelByLevelWalk) {
 
 TEST(Ranking, ThreeNumberGameRanksDLast) {
     // Every number once in each of A to C.
-    const auto stats = ComputeRanking(
-        History({"123", "234", "345", "456", "567", "678", "789", "890", "901", "012"}));
+    const auto stats = ComputeRanking(History({"123", "234", "345", "456", "567", "678", "789", "890", "901", "012"}));
     for (std::int32_t hits : stats.hits[3]) EXPECT_EQ(hits, 0);
     const auto entries = RankEntries(stats);
     EXPECT_EQ(Names(entries, 30, 10), "1D 2D 3D 4D 5D 6D 7D 8D 9D 0D ");
@@ -82,10 +81,10 @@ TEST(RankingScreen, FillsTheGridDownThenAcross) {
     EXPECT_EQ(app.At(2, 78).bg, 7);
     EXPECT_EQ(app.TrimmedRow(3), "     1A     1      1    3A     2      0    6A     2      0    8C     2      0");
     EXPECT_EQ(app.TrimmedRow(12), "     2D     2      0    5D     2      0    8B     2      0    0D     2      0");
-    EXPECT_EQ(app.At(3, 5).fg, 4);    // A
-    EXPECT_EQ(app.At(4, 5).fg, 0);    // 2B
+    EXPECT_EQ(app.At(3, 5).fg, 4);  // A
+    EXPECT_EQ(app.At(4, 5).fg, 0);  // 2B
     EXPECT_EQ(app.At(3, 24).bg, 7);
-    EXPECT_EQ(app.At(3, 22).bg, 1);   // between the entries
+    EXPECT_EQ(app.At(3, 22).bg, 1);  // between the entries
     EXPECT_EQ(app.Text(14, 5, 11), "EXPLANATION");
     EXPECT_EQ(app.Text(18, 5, 20), "right of the screen.");
     EXPECT_EQ(app.At(18, 5).fg, 7);

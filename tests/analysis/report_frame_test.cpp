@@ -4,8 +4,8 @@
 
 #include "analysis/report_frame.h"
 #include "console/failure.h"
-#include "support/test_app.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::UseRecords;
 
@@ -104,10 +104,10 @@ TEST(ReportFrame, FieldsPushOverflowRightAndStopAtTheirLastColumn) {
     const struct {
         std::vector<RowField> fields;
         int lastCol;
-        const char* shown;   // columns 11 to 30 afterwards
+        const char* shown;  // columns 11 to 30 afterwards
     } cases[] = {
         {{{11, "  12"}, {17, "   3"}}, 30, "  12     3          "},
-        {{{11, "%12345"}, {17, "   3"}}, 30, "%12345   3          "},   // fills its place exactly
+        {{{11, "%12345"}, {17, "   3"}}, 30, "%12345   3          "},  // fills its place exactly
         {{{11, "%1234"}, {17, "%5678"}}, 30, "%1234 %5678         "},
         // Past the next field's column: one blank behind it; the row is cut at the last column.
         {{{11, "%123456789"}, {17, "  12"}, {23, "  99"}}, 24, "%123456789   1xxxxxx"},
@@ -134,14 +134,14 @@ TEST(RangePrompt, ReadsFirstAndLast) {
         const char* lastShown;
     } cases[] = {
         {"{Enter}{Enter}", 1, 10, 0, "000001", "000010"},
-        {"2.5{Enter}3.5{Enter}", 2, 4, 0, "0002.5", "0003.5"},   // halves to even
+        {"2.5{Enter}3.5{Enter}", 2, 4, 0, "0002.5", "0003.5"},  // halves to even
         {"9.5{Enter}{Enter}", 10, 10, 0, "0009.5", "000010"},
-        {"abc{Enter}3{Enter}{Enter}", 3, 10, 1, "000003", "000010"},   // text reads as 0
+        {"abc{Enter}3{Enter}{Enter}", 3, 10, 1, "000003", "000010"},  // text reads as 0
         {"0{Enter}11{Enter}10.4{Enter}1{Enter}{Enter}", 1, 10, 3, "000001", "000010"},
-        {"999999{Enter}{Enter}", 1, 10, 1, "000001", "000010"},   // six digits end the field at once
-        {"5{Enter}4{Enter}4.9{Enter}5{Enter}", 5, 5, 2, "000005", "000005"},   // below first: refused
+        {"999999{Enter}{Enter}", 1, 10, 1, "000001", "000010"},               // six digits end the field at once
+        {"5{Enter}4{Enter}4.9{Enter}5{Enter}", 5, 5, 2, "000005", "000005"},  // below first: refused
         {"4{Enter}4.6{Enter}", 4, 5, 0, "000004", "0004.6"},
-        {"3{Enter}{Esc}{Enter}7{Enter}", 1, 7, 0, "000001", "000007"},   // Esc in Last: First again
+        {"3{Enter}{Esc}{Enter}7{Enter}", 1, 7, 0, "000001", "000007"},  // Esc in Last: First again
         {"{Enter}-1{Enter}1e1{Enter}", 1, 10, 1, "000001", "0001e1"},
     };
     for (const auto& c : cases) {
@@ -213,7 +213,7 @@ TEST(RangePrompt, CountsOnlyWholeRecords) {
 TEST(ReportFrame, KeyLineMarksKeyNamesRed) {
     const struct {
         const char* legend;
-        std::vector<std::pair<int, std::string>> keys;   // column, name
+        std::vector<std::pair<int, std::string>> keys;  // column, name
     } cases[] = {
         {"[A]  [B]  [C]  [D]  [S]ummary  [O]rder  [P]rint  [ESC]",
          {{15, "A"}, {20, "B"}, {25, "C"}, {30, "D"}, {35, "S"}, {46, "O"}, {55, "P"}, {64, "ESC"}}},
@@ -230,7 +230,7 @@ TEST(ReportFrame, KeyLineMarksKeyNamesRed) {
                 EXPECT_EQ(app.At(24, col + i).fg, 4) << c.legend << " " << col + i;
                 EXPECT_EQ(app.At(24, col + i).bg, 7) << c.legend << " " << col + i;
             }
-            EXPECT_EQ(app.At(24, col - 1).fg, 0) << c.legend << " " << col - 1;   // the "[" stays black
+            EXPECT_EQ(app.At(24, col - 1).fg, 0) << c.legend << " " << col - 1;  // the "[" stays black
             EXPECT_EQ(app.At(24, col + static_cast<int>(name.size())).fg, 0) << c.legend;
         }
     }
@@ -279,7 +279,7 @@ TEST(ReportFrame, RangeStaysOnRowOne) {
         const std::string text = c.text;
         EXPECT_EQ(app.Text(1, c.col, static_cast<int>(text.size())), text) << text;
         EXPECT_EQ(app.Text(2, 1, 5), "     ") << c.text;
-        EXPECT_EQ(app.At(2, 1).bg, 0) << c.text;   // untouched
+        EXPECT_EQ(app.At(2, 1).bg, 0) << c.text;  // untouched
         EXPECT_EQ(app.Text(1, 35, 10), "(WORKING) ");
         EXPECT_EQ(app.At(1, 35).fg, 30);
     }

@@ -9,8 +9,8 @@
 #include "drawing_sets.h"
 #include "support/test_app.h"
 
-using drawings::LoadedHistory;
 using drawings::Lines;
+using drawings::LoadedHistory;
 using drawings::UseGame;
 
 namespace {
@@ -53,7 +53,12 @@ TEST(SkipTrace, SkipsLastAndAverage) {
         {"past 16 bits", OnesAt(40002, {0, 40000}), TraceMode::positionA, 1, {0, 39999}, 1, 39999.0f},
         {"0 is index 10", {"0000", "1111", "1110"}, TraceMode::positionD, 10, {0, 1}, 0, 1.0f},
         {"summary: 4 4 1 2 is one hit", {"4412", "5555", "3334"}, TraceMode::summary, 4, {0, 1}, 0, 1.0f},
-        {"summary: any position", {"1555", "5155", "5515", "5551", "5555"}, TraceMode::summary, 1, {0, 0, 0, 0}, 1,
+        {"summary: any position",
+         {"1555", "5155", "5515", "5551", "5555"},
+         TraceMode::summary,
+         1,
+         {0, 0, 0, 0},
+         1,
          1.0f},
         {"three-number summary", {"123", "456", "789"}, TraceMode::summary, 7, {2}, 0, 2.0f},
         {"damaged bytes read as 0", {"x555", "5555", "-555"}, TraceMode::positionA, 10, {0, 1}, 0, 1.0f},
@@ -80,10 +85,10 @@ TEST(SkipTrace, RangeStartsAtItsFirstRecord) {
 
 TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
     std::mt19937 random(7);
-    const std::string stored = "0123456789A0123456789x";   // now and then a three-number mark or a damaged byte
+    const std::string stored = "0123456789A0123456789x";  // now and then a three-number mark or a damaged byte
     for (int round = 0; round < 40; ++round) {
         std::vector<std::string> texts(1 + random() % 400);
-        const size_t spread = 2 + random() % (stored.size() - 2);   // few values: many repeats
+        const size_t spread = 2 + random() % (stored.size() - 2);  // few values: many repeats
         for (auto& t : texts)
             for (int p = 0; p < 4; ++p) t += stored[random() % spread];
         const auto first = static_cast<std::int32_t>(1 + random() % texts.size());
@@ -121,7 +126,7 @@ TEST(SkipTrace, PagesBreakBeforeRowTwentyThree) {
     TracePage second = LayoutTracePage(deep, first.next);
     EXPECT_EQ(second.lines.front().screenRow, 3);
     EXPECT_TRUE(second.endsTrace);
-    EXPECT_EQ(second.lines.back().screenRow, 3 + 14);   // 3's separator and seven numbers of two rows
+    EXPECT_EQ(second.lines.back().screenRow, 3 + 14);  // 3's separator and seven numbers of two rows
 
     // Walking page by page visits every row once, in order.
     const SkipTrace longOne = TraceOfLengths({300, 0, 1000, 13, 14, 0, 0, 27, 0, 1});
@@ -174,7 +179,7 @@ TEST(SkipTraceScreen, TraceRows) {
     UseGame(app, texts);
     EXPECT_FALSE(app.Run(SkipTraceReport));
     EXPECT_EQ(app.Text(1, 15, 10), "POSITION A");
-    EXPECT_EQ(app.Text(23, 1, 80), std::string(80, ' '));   // the box is gone; 0's separator waits
+    EXPECT_EQ(app.Text(23, 1, 80), std::string(80, ' '));  // the box is gone; 0's separator waits
     EXPECT_EQ(app.At(24, 18).fg, 4);
     EXPECT_EQ(app.Text(24, 18, 4), "PGDN");
 
@@ -198,14 +203,11 @@ TEST(SkipTraceScreen, KeysAtTheChoiceAndInThePause) {
     const struct {
         const char* keys;
         long beeps;
-        const char* row1At15;   // 10 characters
+        const char* row1At15;  // 10 characters
     } cases[] = {
-        {"x{Left}", 2, "GAME.DMG  "},
-        {"b", 0, "POSITION B"},
-        {"S", 0, "SUMMARY   "},
-        {"ax{Left}", 0, "POSITION A"},   // ignored in the pause
-        {"a{Esc}", 0, "GAME.DMG  "},
-        {"a{Esc}c", 0, "POSITION C"},
+        {"x{Left}", 2, "GAME.DMG  "}, {"b", 0, "POSITION B"},
+        {"S", 0, "SUMMARY   "},       {"ax{Left}", 0, "POSITION A"},  // ignored in the pause
+        {"a{Esc}", 0, "GAME.DMG  "},  {"a{Esc}c", 0, "POSITION C"},
     };
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
@@ -312,14 +314,14 @@ TEST(SkipTracePrint, LongTracesKeepToSixtySixLinesAPage) {
     // On 66-line sheets: a form feed only where a page is full (or at the very end), and the
     // blank lines before a number leave its separator at the top of a sheet.
     const std::string rule = " " + std::string(79, '-');
-    int line = 0;   // lines on the sheet so far
+    int line = 0;  // lines on the sheet so far
     int feeds = 0, rulesOnTop = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == "\f") {
             ++feeds;
             if (i + 1 < lines.size()) {
                 EXPECT_EQ(line, 66) << i;
-                EXPECT_EQ(lines[i + 1].substr(0, 8), "       0") << i;   // the wrapped line goes on
+                EXPECT_EQ(lines[i + 1].substr(0, 8), "       0") << i;  // the wrapped line goes on
             }
             line = 0;
             continue;
@@ -329,7 +331,7 @@ TEST(SkipTracePrint, LongTracesKeepToSixtySixLinesAPage) {
     }
     EXPECT_EQ(feeds, 2);
     EXPECT_EQ(lines[66], "\f");
-    EXPECT_EQ(rulesOnTop, 1);   // the separator above 2
+    EXPECT_EQ(rulesOnTop, 1);  // the separator above 2
 }
 
 TEST(SkipTracePrint, FailingPrinterAbandonsTheReport) {

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "analysis/source_analysis.h"
-#include "console/failure.h"
-#include "support/test_app.h"
 #include "analysis/source_reference.h"
+#include "console/failure.h"
 #include "drawing_sets.h"
+#include "support/test_app.h"
 
 using drawings::History;
 using drawings::Lines;
@@ -30,8 +30,7 @@ std::vector<std::string> RandomTexts(std::mt19937& random, int count, bool three
 
 // Ten drawings; record 10 is 1 2 3 4 and record 7 is 1 5 3 9, and no other two records agree
 // in any position.
-const std::vector<std::string> ten = {"0000", "2121", "3342", "4453", "5665",
-                                      "6776", "1539", "7887", "8998", "1234"};
+const std::vector<std::string> ten = {"0000", "2121", "3342", "4453", "5665", "6776", "1539", "7887", "8998", "1234"};
 }  // namespace
 
 TEST(SourceAnalysis, ComparesEachPositionWithTheSameOne) {
@@ -40,13 +39,9 @@ TEST(SourceAnalysis, ComparesEachPositionWithTheSameOne) {
         const char* source;
         int hits;
     } cases[] = {
-        {"1234", "1539", 2},
-        {"1234", "1234", 4},
-        {"1234", "2143", 0},   // the numbers are there, but in other positions
-        {"1234", "9994", 1},
-        {"123", "123", 3},     // a three-number game never compares D
-        {"123", "1234", 3},
-        {"1234", "123", 3},
+        {"1234", "1539", 2}, {"1234", "1234", 4}, {"1234", "2143", 0},  // the numbers are there, but in other positions
+        {"1234", "9994", 1}, {"123", "123", 3},                         // a three-number game never compares D
+        {"123", "1234", 3},  {"1234", "123", 3},
     };
     for (const auto& c : cases) {
         PositionHistory file = History({c.source, "0000", c.scanned});
@@ -58,7 +53,7 @@ TEST(SourceAnalysis, ComparesEachPositionWithTheSameOne) {
 TEST(SourceAnalysis, SourcesBeforeRecordOneAreSkipped) {
     // Every drawing 1 2 3 4: each existing pair agrees in all four positions.
     PositionHistory file = History(std::vector<std::string>(8, "1234"));
-    SourceScan scan{1, 5, 2, 4};   // record 2 has one source, 3 two, 4 three
+    SourceScan scan{1, 5, 2, 4};  // record 2 has one source, 3 two, 4 three
     EXPECT_EQ(SourceBackTotals(file, scan), (std::vector<std::int32_t>{12, 8, 4, 0, 0}));
     SourceSummary summary = SummariseSources(file, scan);
     EXPECT_EQ(summary.combinedTotal, 24);
@@ -72,7 +67,7 @@ TEST(SourceAnalysis, SourcesBeforeRecordOneAreSkipped) {
 
 TEST(SourceAnalysis, NoMatchAtAllGivesNoShare) {
     PositionHistory file = History({"1234", "5678", "9012"});
-    SourceSummary summary = SummariseSources(file, {5, 5, 1, 3});   // no source five back
+    SourceSummary summary = SummariseSources(file, {5, 5, 1, 3});  // no source five back
     EXPECT_EQ(summary.combinedTotal, 0);
     SourceRow row = MakeSourceRow(summary, 5);
     EXPECT_EQ(row.total, 0);
@@ -86,15 +81,12 @@ TEST(SourceAnalysis, FastScanAgreesWithThePlainLoop) {
     const struct {
         int records;
         bool threeNumbers;
-        int digits;   // fewer digits, more matches and more equal totals
+        int digits;  // fewer digits, more matches and more equal totals
         SourceScan scan;
     } cases[] = {
-        {200, false, 10, {1, 199, 1, 200}},
-        {200, true, 10, {1, 199, 1, 200}},
-        {300, false, 3, {7, 150, 40, 260}},
-        {300, false, 2, {1, 299, 300, 300}},
-        {1000, false, 10, {3, 997, 1, 1000}},
-        {1000, true, 4, {500, 500, 1, 1000}},
+        {200, false, 10, {1, 199, 1, 200}},       {200, true, 10, {1, 199, 1, 200}},
+        {300, false, 3, {7, 150, 40, 260}},       {300, false, 2, {1, 299, 300, 300}},
+        {1000, false, 10, {3, 997, 1, 1000}},     {1000, true, 4, {500, 500, 1, 1000}},
         {5000, false, 10, {1, 4999, 4000, 5000}},
     };
     for (const auto& c : cases) {
@@ -118,8 +110,8 @@ TEST(SourceAnalysis, MostToLeastPutsTheSmallerDistanceFirstOnEqualTotals) {
         {1, {40000, 39999, 40000}, {1, 3, 2}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SummariseSources({c.nearestBack, c.nearestBack + static_cast<std::int32_t>(c.totals.size()) - 1, 1, 1},
-                                   c.totals)
+        EXPECT_EQ(SummariseSources(
+                      {c.nearestBack, c.nearestBack + static_cast<std::int32_t>(c.totals.size()) - 1, 1, 1}, c.totals)
                       .mostToLeast,
                   c.order);
         EXPECT_EQ(ReferenceMostToLeast(c.totals, c.nearestBack), c.order);
@@ -138,7 +130,7 @@ TEST(SourceAnalysis, SummaryPagesKeepTheClosingLineOffARow) {
     } cases[] = {
         {1, {{0, 1, true}}},
         {18, {{0, 18, true}}},
-        {19, {{0, 19, false}, {19, 0, true}}},   // a full last page: the closing line on a page of its own
+        {19, {{0, 19, false}, {19, 0, true}}},  // a full last page: the closing line on a page of its own
         {20, {{0, 19, false}, {19, 1, true}}},
         {40, {{0, 19, false}, {19, 19, false}, {38, 2, true}}},
     };
@@ -157,7 +149,7 @@ TEST(SourceAnalysis, DetailedRowsRunUpToTheSummary) {
     PositionHistory file = History(ten);
     const SourceScan scan{2, 4, 5, 10};
     DetailedScan listing(file, scan);
-    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> sources;   // record, its sources
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> sources;  // record, its sources
     DetailRow lastOfTen;
     while (auto s = listing.NextRecord()) {
         sources.push_back({*s, {}});
@@ -174,7 +166,7 @@ TEST(SourceAnalysis, DetailedRowsRunUpToTheSummary) {
     EXPECT_EQ(lastOfTen.hits, 2);
     EXPECT_EQ(lastOfTen.source, 7);
     EXPECT_EQ(listing.Totals(), SourceBackTotals(file, scan));
-    EXPECT_EQ(listing.Totals()[1], 2);   // only 10 against 7 agrees, three back
+    EXPECT_EQ(listing.Totals()[1], 2);  // only 10 against 7 agrees, three back
 }
 
 TEST(SourceAnalysisPrint, PrintsPagesWithHeadingsAndTheClosingLine) {
@@ -210,20 +202,20 @@ TEST(SourceAnalysisScreen, PromptBoxRefusesValuesOutOfBounds) {
     const struct {
         const char* keys;
         int beeps;
-        int waitingRow;   // the field the blinking cursor is in
+        int waitingRow;  // the field the blinking cursor is in
     } cases[] = {
         {"0{Enter}", 1, 12},
         {"11{Enter}", 1, 12},
-        {"{Enter}", 1, 12},                  // an empty number field is refused
-        {"10{Enter}", 0, 13},                // nearest may be the whole file ...
-        {"10{Enter}1{Enter}", 1, 13},        // ... but then no farthest fits
-        {"3{Enter}2{Enter}", 1, 13},         // below the nearest
-        {"3{Enter}8{Enter}", 1, 13},         // past the record count less the nearest
+        {"{Enter}", 1, 12},            // an empty number field is refused
+        {"10{Enter}", 0, 13},          // nearest may be the whole file ...
+        {"10{Enter}1{Enter}", 1, 13},  // ... but then no farthest fits
+        {"3{Enter}2{Enter}", 1, 13},   // below the nearest
+        {"3{Enter}8{Enter}", 1, 13},   // past the record count less the nearest
         {"3{Enter}7{Enter}", 0, 14},
         {"3{Enter}7{Enter}0{Enter}11{Enter}", 2, 14},
-        {"3{Enter}7{Enter}4{Enter}3{Enter}", 1, 15},   // last below first
+        {"3{Enter}7{Enter}4{Enter}3{Enter}", 1, 15},  // last below first
         {"3{Enter}7{Enter}4{Enter}4{Enter}", 0, 16},
-        {"3{Enter}7{Enter}4{Enter}10{Enter}x", 1, 16}   // the one-letter field takes its letter at once,
+        {"3{Enter}7{Enter}4{Enter}10{Enter}x", 1, 16}  // the one-letter field takes its letter at once,
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
@@ -251,7 +243,7 @@ TEST(SourceAnalysisScreen, BoxShowsItsFieldsAndAcceptedValues) {
     EXPECT_EQ(app.At(12, 71).bg, 7);
     EXPECT_EQ(app.TrimmedRow(24), "           10 Records On File.  Enter Number Of Last Record To Scan");
     EXPECT_EQ(app.At(24, 1).bg, 7);
-    EXPECT_EQ(app.At(19, 49).bg, 0);   // the shadow
+    EXPECT_EQ(app.At(19, 49).bg, 0);  // the shadow
 }
 
 TEST(SourceAnalysisScreen, EscRestartsTheBoxOrLeaves) {
@@ -259,7 +251,7 @@ TEST(SourceAnalysisScreen, EscRestartsTheBoxOrLeaves) {
     UseGame(later, ten);
     EXPECT_FALSE(later.Run(SourceAnalysisReport));
     EXPECT_EQ(later.Text(12, 68, 4), "....");
-    EXPECT_EQ(later.Text(13, 68, 4), "    ");   // the box without its answers
+    EXPECT_EQ(later.Text(13, 68, 4), "    ");  // the box without its answers
     EXPECT_EQ(later.At(12, 68).fg, 16);
     EXPECT_EQ(later.TrimmedRow(24), "               Enter Nearest Record Back To Include As A Source");
 
@@ -291,8 +283,7 @@ TEST(SourceAnalysisScreen, SummaryShowsBothTablesAndTheClosingLine) {
     EXPECT_EQ(app.Row(2), "   MOST-TO-LEAST PRODUCTIVE SOURCE    |       NUMERIC ORDER BY GAMES BACK       ");
     EXPECT_EQ(app.At(2, 4).fg, 1);
     EXPECT_EQ(app.TrimmedRow(3), "GAMES    TOTAL      AVG        % OF   |   GAMES    TOTAL      AVG        % OF");
-    EXPECT_EQ(app.TrimmedRow(5),
-              "    3        2      0.286     100.00          3        2      0.286     100.00");
+    EXPECT_EQ(app.TrimmedRow(5), "    3        2      0.286     100.00          3        2      0.286     100.00");
     EXPECT_EQ(app.At(5, 2).fg, 15);
     EXPECT_EQ(app.At(5, 2).bg, 0);
     EXPECT_EQ(app.At(5, 44).bg, 7);
@@ -314,10 +305,8 @@ TEST(SourceAnalysisScreen, SummaryPagesTurnOnEnterAndComeRound) {
         const char* row5;
         bool closing;
     } cases[] = {
-        {"", "    1", false},
-        {"{Enter}", "   20", true},
-        {"{Enter}{Enter}", "    1", false},
-        {"{Enter}p", "    1", false},   // after printing, the first page
+        {"", "    1", false},         {"{Enter}", "   20", true}, {"{Enter}{Enter}", "    1", false},
+        {"{Enter}p", "    1", false},  // after printing, the first page
         {"x{Left}", "    1", false},
     };
     for (const auto& c : cases) {
@@ -359,7 +348,7 @@ TEST(SourceAnalysisScreen, DetailedListingPausesPageByPage) {
     EXPECT_EQ(app.At(4, 23).fg, 7);
     EXPECT_EQ(app.At(4, 23).bg, 0);
     EXPECT_EQ(app.Text(5, 1, 26), "    3          1         2");
-    EXPECT_EQ(app.At(5, 2).bg, 7);   // in the colours the row before left
+    EXPECT_EQ(app.At(5, 2).bg, 7);  // in the colours the row before left
     EXPECT_EQ(app.Text(6, 1, 26), "               2         1");
     EXPECT_EQ(app.Text(23, 1, 26), "               5         2");
     EXPECT_EQ(app.TrimmedRow(24), "                 Press A Key To Continue       [Esc] = SUMMARY");
@@ -370,7 +359,7 @@ TEST(SourceAnalysisScreen, DetailedListingPausesPageByPage) {
     next.terminal.TypeAt(milliseconds(5000), " ");
     UseGame(next, ten);
     EXPECT_FALSE(next.Run(SourceAnalysisReport));
-    EXPECT_EQ(next.Text(4, 1, 26), "    7          6         1");   // the record's number again
+    EXPECT_EQ(next.Text(4, 1, 26), "    7          6         1");  // the record's number again
     EXPECT_EQ(next.At(4, 2).bg, 0);
     EXPECT_EQ(next.Text(5, 1, 26), "    8          1         7");
     // Record 10 against 7, three back: two positions agree.
@@ -380,14 +369,14 @@ TEST(SourceAnalysisScreen, DetailedListingPausesPageByPage) {
 
 TEST(SourceAnalysisScreen, DetailedListingEndsInTheSummaryOrRunsAgain) {
     const struct {
-        const char* pauseKey;   // at the first pause
-        const char* endKey;     // after the last record
+        const char* pauseKey;  // at the first pause
+        const char* endKey;    // after the last record
         bool summary;
         int firstRow4;
     } cases[] = {
-        {"{Esc}", nullptr, true, 0},      // Esc in a pause: a silent scan and the summary
-        {" ", "{Esc}", true, 0},           // the summary of the listing just made
-        {" ", "x", false, 2},              // the listing from its first record again
+        {"{Esc}", nullptr, true, 0},  // Esc in a pause: a silent scan and the summary
+        {" ", "{Esc}", true, 0},      // the summary of the listing just made
+        {" ", "x", false, 2},         // the listing from its first record again
     };
     for (const auto& c : cases) {
         TestApp app("1{Enter}5{Enter}2{Enter}10{Enter}d");

@@ -25,14 +25,16 @@ inline std::vector<std::int32_t> ReferenceBackTotals(const PositionHistory& file
 
 // Row after row the largest total not yet listed, scanning from the farthest distance down and
 // taking a total greater than or equal to the one held.
-inline std::vector<std::int32_t> ReferenceMostToLeast(const std::vector<std::int32_t>& totals, std::int32_t nearestBack) {
+inline std::vector<std::int32_t> ReferenceMostToLeast(const std::vector<std::int32_t>& totals,
+                                                      std::int32_t nearestBack) {
     const auto count = static_cast<std::int32_t>(totals.size());
     std::vector<bool> listed(totals.size(), false);
     std::vector<std::int32_t> order;
     for (std::int32_t row = 0; row < count; ++row) {
         std::int32_t best = -1;
         for (std::int32_t i = count - 1; i >= 0; --i)
-            if (!listed[static_cast<size_t>(i)] && (best < 0 || totals[static_cast<size_t>(i)] >= totals[static_cast<size_t>(best)]))
+            if (!listed[static_cast<size_t>(i)] &&
+                (best < 0 || totals[static_cast<size_t>(i)] >= totals[static_cast<size_t>(best)]))
                 best = i;
         listed[static_cast<size_t>(best)] = true;
         order.push_back(best + nearestBack);

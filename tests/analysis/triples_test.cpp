@@ -9,16 +9,16 @@ using drawings::Lines;
 using drawings::UseGame;
 
 TEST(Triples, CountsEachDrawingOnceACell) {
-    using Cells = std::vector<std::pair<int, int>>;   // (pair, third) cells holding 1
+    using Cells = std::vector<std::pair<int, int>>;  // (pair, third) cells holding 1
     const struct {
         std::vector<std::string> drawings;
         Cells ones;
     } cases[] = {
         {{"5127"}, {{1, 2}, {1, 7}, {2, 1}, {2, 7}, {7, 1}, {7, 2}}},
-        {{"5133"}, {{1, 3}, {3, 1}, {3, 3}}},   // the two 3s count once in (1, 3)
+        {{"5133"}, {{1, 3}, {3, 1}, {3, 3}}},  // the two 3s count once in (1, 3)
         {{"5512"}, {{5, 1}, {5, 2}, {1, 5}, {1, 2}, {2, 5}, {2, 1}}},
         {{"1234"}, {}},
-        {{"512"}, {{1, 2}, {2, 1}}},   // three numbers: D's mark counts nowhere shown
+        {{"512"}, {{1, 2}, {2, 1}}},  // three numbers: D's mark counts nowhere shown
         {{"1250"}, {{1, 2}, {1, 0}, {2, 1}, {2, 0}, {0, 1}, {0, 2}}},
     };
     for (const auto& c : cases) {
@@ -77,7 +77,7 @@ TEST(TriplesScreen, ShowsTheMatrixOfTheTarget) {
     EXPECT_EQ(app.Text(17, 5, 13), "EXPLANATION: ");
     EXPECT_EQ(app.At(17, 18).fg, 7);
     EXPECT_EQ(app.Text(20, 3, 1), "\xCC");
-    EXPECT_EQ(app.At(24, 59).fg, 4);   // P on the key line
+    EXPECT_EQ(app.At(24, 59).fg, 4);  // P on the key line
 }
 
 TEST(TriplesScreen, KeysTargetsPrintAndEsc) {
@@ -85,12 +85,12 @@ TEST(TriplesScreen, KeysTargetsPrintAndEsc) {
         const char* keys;
         long beeps;
         bool printed;
-        const char* row4;   // pair 2's cells for 1..3
+        const char* row4;  // pair 2's cells for 1..3
     } cases[] = {
         {"p", 1, false, "                  "},
         {"5{PgDn}", 1, false, "     1     0     0"},
         {"5p", 0, true, "     1     0     0"},
-        {"53", 0, false, "     0     0     0"},   // the new target replaces every cell
+        {"53", 0, false, "     0     0     0"},  // the new target replaces every cell
         {"5{Esc}{Enter}{Enter}p", 1, false, "                  "},
     };
     for (const auto& c : cases) {

@@ -11,7 +11,7 @@ TEST(BetsMenu, ItemsReachTheirCommands) {
         const char* text;
     } cases[] = {
         {"w3", 1, 55, "       DESIGN NEW WHEEL"},
-        {"w2", 1, 49, "           SELECT WHEEL FILE"},   // no wheel is current yet
+        {"w2", 1, 49, "           SELECT WHEEL FILE"},  // no wheel is current yet
         {"w2{Enter}", 1, 55, " CREATE BETS WITH WHEEL"},
         {"b4{Enter}", 1, 49, "          DRAWING SIMULATION"},
         {"b5", 1, 49, "            SELECT GAME FILE"},

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <set>
 #include <string>
 
@@ -37,7 +37,11 @@ BetRecord Ticket(std::string_view shape, char a, char b, char c, char d) { retur
 
 TEST(BuildBets, TheWorkedExample) {
     // A = 4, 7, 9 (a second 7 is refused), B = 0, 5, C = 2, 8.
-    Build b(exampleWheel, "mine{Enter}" "4779" "05" "28{Enter}");
+    Build b(exampleWheel,
+            "mine{Enter}"
+            "4779"
+            "05"
+            "28{Enter}");
     ASSERT_TRUE(b.Run());
     EXPECT_EQ(b.app.terminal.Beeps(), 1);
     EXPECT_EQ(b.app.ReadRecords("mine.dmb"),
@@ -45,11 +49,15 @@ TEST(BuildBets, TheWorkedExample) {
                                       Ticket("322z", '9', '0', '8', ' ')}));
     EXPECT_EQ(b.app.state.betFileName, "mine.dmb");
     EXPECT_EQ(b.app.state.currentFileName, "w.dmw");
-    EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw", "mine.dmb"}));   // no work file stays
+    EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw", "mine.dmb"}));  // no work file stays
 }
 
 TEST(BuildBets, ChosenNumbersAndTheirPicture) {
-    Build b(exampleWheel, "mine{Enter}" "479" "05" "28");
+    Build b(exampleWheel,
+            "mine{Enter}"
+            "479"
+            "05"
+            "28");
     EXPECT_FALSE(b.Run());
     const TestApp& app = b.app;
     EXPECT_EQ(app.Text(1, 3, 18), "FILE: MINE.DMB    ");
@@ -57,7 +65,15 @@ TEST(BuildBets, ChosenNumbersAndTheirPicture) {
     EXPECT_EQ(app.At(1, 37).fg, 14);
     EXPECT_EQ(app.Text(1, 55, 23), " CREATE BETS WITH WHEEL");
     // The small picture from column 28 with top row 8; the numbers sit in its boxes on row 12.
-    EXPECT_EQ(app.Text(12, 28, 23), "\xBA" "4\xBA\xBA" "7\xBA\xBA" "9\xBA \xBA" "0\xBA\xBA" "5\xBA \xBA" "2\xBA\xBA" "8\xBA");
+    EXPECT_EQ(app.Text(12, 28, 23),
+              "\xBA"
+              "4\xBA\xBA"
+              "7\xBA\xBA"
+              "9\xBA \xBA"
+              "0\xBA\xBA"
+              "5\xBA \xBA"
+              "2\xBA\xBA"
+              "8\xBA");
     EXPECT_EQ(app.At(12, 29).fg, 4);
     EXPECT_EQ(app.At(12, 39).fg, 0);
     EXPECT_EQ(app.Text(9, 32, 1), "A");
@@ -65,7 +81,10 @@ TEST(BuildBets, ChosenNumbersAndTheirPicture) {
 }
 
 TEST(BuildBets, StatusNamesTheAmountOfThePosition) {
-    Build b(exampleWheel, "mine{Enter}" "479" "0");
+    Build b(exampleWheel,
+            "mine{Enter}"
+            "479"
+            "0");
     EXPECT_FALSE(b.Run());
     EXPECT_EQ(Status(b.app), "Enter The 2 Number(s) For Position B");
 }
@@ -75,14 +94,18 @@ TEST(BuildBets, TheNameBoxIsGoneBeforeThePicture) {
     Build b({Line("111z", '1', '1', '1')}, "mine{Enter}");
     EXPECT_FALSE(b.Run());
     for (int row = 10; row <= 13; ++row)
-        for (int col : {29, 30, 31, 46, 51})
-            EXPECT_EQ(b.app.At(row, col), (Cell{' ', 15, 1})) << row << "," << col;
+        for (int col : {29, 30, 31, 46, 51}) EXPECT_EQ(b.app.At(row, col), (Cell{' ', 15, 1})) << row << "," << col;
 }
 
 TEST(BuildBets, FourPositionsAndTheLargePicture) {
     // 9 + 9 + 9 + 1 numbers: one row of boxes per position, typed from column 7.
     std::vector<Record> wheel = {Line("9991", '9', '1', '5', '1'), Line("9991", '1', '9', '1', '1')};
-    Build b(wheel, "big{Enter}" "123456789" "987654321" "012345678" "5{Enter}");
+    Build b(wheel,
+            "big{Enter}"
+            "123456789"
+            "987654321"
+            "012345678"
+            "5{Enter}");
     ASSERT_TRUE(b.Run());
     EXPECT_EQ(b.app.ReadRecords("big.dmb"),
               (std::vector<BetRecord>{Ticket("9991", '9', '9', '4', '5'), Ticket("9991", '1', '1', '0', '5')}));
@@ -93,24 +116,36 @@ TEST(BuildBets, FourPositionsAndTheLargePicture) {
 
 TEST(BuildBets, OverwriteQuestion) {
     const std::vector<Record> old = {Ticket("", '1', '2', '3', '4')};
-    {   // "n" asks the name again; the old file stays until a build replaces it.
-        Build b(exampleWheel, "old{Enter}n" "new{Enter}" "479" "05" "28{Enter}");
+    {  // "n" asks the name again; the old file stays until a build replaces it.
+        Build b(exampleWheel,
+                "old{Enter}n"
+                "new{Enter}"
+                "479"
+                "05"
+                "28{Enter}");
         b.app.WriteRecords("old.dmb", old);
         ASSERT_TRUE(b.Run());
         EXPECT_EQ(b.app.ReadRecords("old.dmb"), old);
         EXPECT_EQ(b.app.ReadRecords("new.dmb").size(), 3u);
         EXPECT_EQ(b.app.terminal.Count(errorTone), 1);
     }
-    {   // "y" erases it at once; Esc at the first number then leaves no file of that name.
-        Build b(exampleWheel, "old{Enter}y" "{Esc}" "{Esc}");
+    {  // "y" erases it at once; Esc at the first number then leaves no file of that name.
+        Build b(exampleWheel,
+                "old{Enter}y"
+                "{Esc}"
+                "{Esc}");
         b.app.WriteRecords("old.dmb", old);
         ASSERT_TRUE(b.Run());
         EXPECT_FALSE(b.app.Exists("old.dmb"));
         EXPECT_TRUE(b.app.state.cancelled);
         EXPECT_EQ(b.app.state.betFileName, "");
     }
-    {   // An existing but empty file is taken over without a question.
-        Build b(exampleWheel, "old{Enter}" "479" "05" "28{Enter}");
+    {  // An existing but empty file is taken over without a question.
+        Build b(exampleWheel,
+                "old{Enter}"
+                "479"
+                "05"
+                "28{Enter}");
         b.app.WriteFile("old.dmb", "");
         ASSERT_TRUE(b.Run());
         EXPECT_EQ(b.app.terminal.Count(errorTone), 0);
@@ -121,7 +156,17 @@ TEST(BuildBets, OverwriteQuestion) {
 TEST(BuildBets, EscWalksBackOneStep) {
     // Esc at B types all numbers again; Esc at A asks the name again; Esc at the accept
     // question goes back to the numbers. The same digit may serve A and B.
-    Build b(exampleWheel, "one{Enter}" "479{Esc}" "{Esc}" "two{Enter}" "479" "05" "28{Esc}" "479" "70" "28{Enter}");
+    Build b(exampleWheel,
+            "one{Enter}"
+            "479{Esc}"
+            "{Esc}"
+            "two{Enter}"
+            "479"
+            "05"
+            "28{Esc}"
+            "479"
+            "70"
+            "28{Enter}");
     ASSERT_TRUE(b.Run());
     EXPECT_EQ(b.app.terminal.Beeps(), 0);
     EXPECT_EQ(b.app.ReadRecords("two.dmb"),
@@ -135,17 +180,21 @@ TEST(BuildBets, ADamagedWheelChangesNothing) {
         std::vector<Record> wheel;
         int failure;
     } cases[] = {
-        {{}, 62},                                                        // no shape record
-        {{Line("022z", '1', '1', '1')}, 62},                             // an amount of 0 for A
-        {{Line("32 x", '1', '1', '1')}, 62},                             // neither digits nor "z"
-        {{Line("322z", '1', '1', '1'), Line("322z", '4', '1', '1')}, 9}, // A above its amount
-        {{Line("322z", '1', '1', '1'), Line("322z", '1', '0', '1')}, 9}, // index 0
-        {{Line("322z", '1', '1', '1'), Line("322z", '1', '1', 'A')}, 9}, // no digit
-        {{Line("3222", '1', '1', '1', '3')}, 9},                         // D above its amount
-        {{Line("3222", '1', '1', '1', 'A')}, 9},                         // D missing where the wheel has one
+        {{}, 62},                                                         // no shape record
+        {{Line("022z", '1', '1', '1')}, 62},                              // an amount of 0 for A
+        {{Line("32 x", '1', '1', '1')}, 62},                              // neither digits nor "z"
+        {{Line("322z", '1', '1', '1'), Line("322z", '4', '1', '1')}, 9},  // A above its amount
+        {{Line("322z", '1', '1', '1'), Line("322z", '1', '0', '1')}, 9},  // index 0
+        {{Line("322z", '1', '1', '1'), Line("322z", '1', '1', 'A')}, 9},  // no digit
+        {{Line("3222", '1', '1', '1', '3')}, 9},                          // D above its amount
+        {{Line("3222", '1', '1', '1', 'A')}, 9},                          // D missing where the wheel has one
     };
     for (const auto& c : cases) {
-        Build b(c.wheel, "old{Enter}y" "479" "05" "28{Enter}");
+        Build b(c.wheel,
+                "old{Enter}y"
+                "479"
+                "05"
+                "28{Enter}");
         b.app.WriteRecords("old.dmb", old);
         const auto before = b.Files();
         EXPECT_EQ(FailureOf([&] { b.Run(); }), c.failure);
@@ -165,11 +214,15 @@ TEST(BuildBets, ThreePositionWheelsIgnoreD) {
 
 TEST(BuildBets, AFullDiskLeavesNoHalfBetFile) {
     // "y" has erased the old file, as the question says; the failed build leaves nothing in its place.
-    Build b(exampleWheel, "old{Enter}y" "479" "05" "28{Enter}");
+    Build b(exampleWheel,
+            "old{Enter}y"
+            "479"
+            "05"
+            "28{Enter}");
     b.app.WriteRecords("old.dmb", {Ticket("", '1', '2', '3', '4')});
     auto build = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{30, 30};   // less than the three tickets
+        const rlimit limit{30, 30};  // less than the three tickets
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::_Exit(FailureOf([&] { b.Run(); }));
     };

@@ -113,12 +113,15 @@ TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
 }
 
 TEST(CountMatches, NoDNeverMatches) {
-    const struct { const char* ticket; const char* drawing; int matches; } cases[] = {
-        {"123A", "123A", 3},   // a three-number ticket against a three-number drawing: never Quad
-        {"123 ", "123 ", 3},   // a ticket built from a wheel without D
-        {"1234", "123A", 3},   // a four-number ticket against a three-number history
-        {"1234", "1234", 4},
-        {"1234", "4321", 0},   // positional only: no any-order matches
+    const struct {
+        const char* ticket;
+        const char* drawing;
+        int matches;
+    } cases[] = {
+        {"123A", "123A", 3},                       // a three-number ticket against a three-number drawing: never Quad
+        {"123 ", "123 ", 3},                       // a ticket built from a wheel without D
+        {"1234", "123A", 3},                       // a four-number ticket against a three-number history
+        {"1234", "1234", 4}, {"1234", "4321", 0},  // positional only: no any-order matches
         {"1234", "3214", 2},
     };
     for (const auto& c : cases)
@@ -200,7 +203,11 @@ TEST(Simulation, FrameAndRangePanel) {
 
 TEST(Simulation, DrawingsFromOneToAThousand) {
     // 1001 and 0 are refused, 1000 is taken (four digits end the field).
-    TestApp app("{Enter}{Enter}" "1001" "0{Enter}" "1000");
+    TestApp app(
+        "{Enter}{Enter}"
+        "1001"
+        "0{Enter}"
+        "1000");
     app.terminal.TypeAt(later, "{Esc}");
     app.WriteRecords("mine.dmb", sixTickets);
     app.state.currentFileName = "mine.dmb";
@@ -213,7 +220,6 @@ TEST(Simulation, DrawingsFromOneToAThousand) {
     for (int i = 0; i < 6; ++i) match[i] = std::stoll(app.Text(16, 14 + 10 * i, 4));
     EXPECT_EQ(match[0] + match[1] + match[2] + match[3] + match[4], 6000);
     EXPECT_EQ(match[5], match[1] + match[2] + match[3] + match[4]);
-
 }
 
 TEST(Simulation, RangeKeys) {
@@ -223,9 +229,9 @@ TEST(Simulation, RangeKeys) {
         int beeps;
     } cases[] = {
         {"2{Enter}4{Enter}1{Enter}", 2, 4, 0},
-        {"7{Enter}0{Enter}x{Enter}3{Enter}2{Enter}7{Enter}{Enter}1{Enter}", 3, 6, 5},   // outside 1..6, first..6
-        {"5{Enter}{Esc}2{Enter}{Enter}1{Enter}", 2, 6, 0},               // Esc at Last asks First again
-        {"2{Enter}{Enter}{Esc}{Enter}3{Enter}1{Enter}", 1, 3, 0},        // so does Esc at Draws
+        {"7{Enter}0{Enter}x{Enter}3{Enter}2{Enter}7{Enter}{Enter}1{Enter}", 3, 6, 5},  // outside 1..6, first..6
+        {"5{Enter}{Esc}2{Enter}{Enter}1{Enter}", 2, 6, 0},                             // Esc at Last asks First again
+        {"2{Enter}{Enter}{Esc}{Enter}3{Enter}1{Enter}", 1, 3, 0},                      // so does Esc at Draws
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
@@ -236,7 +242,8 @@ TEST(Simulation, RangeKeys) {
         EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
         EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
-        EXPECT_NE(app.TrimmedRow(18).find(" " + std::to_string(c.last - c.first + 1) + " BET RECORDS"), std::string::npos)
+        EXPECT_NE(app.TrimmedRow(18).find(" " + std::to_string(c.last - c.first + 1) + " BET RECORDS"),
+                  std::string::npos)
             << c.keys;
     }
 }
@@ -257,11 +264,14 @@ TEST(Simulation, AKeyStartsAgain) {
     EXPECT_FALSE(app.Run(SimulateBets));
     EXPECT_EQ(app.Text(8, 32, 5), "First");
     EXPECT_EQ(app.TrimmedRow(4), "");
-    EXPECT_EQ(app.TrimmedRow(16), "");   // the summary box is gone
+    EXPECT_EQ(app.TrimmedRow(16), "");  // the summary box is gone
 }
 
 TEST(HistoryCheck, PicksTheFilesAndCountsGameRecords) {
-    TestApp app("{Enter}" "{Enter}" "2{Enter}{Enter}");
+    TestApp app(
+        "{Enter}"
+        "{Enter}"
+        "2{Enter}{Enter}");
     app.terminal.TypeAt(later, "{Esc}");
     const std::vector<Record> games = {Drawing("01/01/24", '1', '2', '3'), Drawing("01/02/24", '1', '2', '3', '4'),
                                        Drawing("01/03/24", '9', '9', '9', '9')};
@@ -282,7 +292,7 @@ TEST(HistoryCheck, PicksTheFilesAndCountsGameRecords) {
     EXPECT_EQ(SummaryRow(app), "   2|   0|   0|   1|   1|   2|");
     EXPECT_EQ(app.Text(5, 1, 26), "   000002   9 9 9        2");
     EXPECT_EQ(TicketRow(app, 5), "   1|   0|   0|   1|   0|   3|");
-    EXPECT_EQ(app.state.firstRecord, 1);   // every ticket took part
+    EXPECT_EQ(app.state.firstRecord, 1);  // every ticket took part
     EXPECT_EQ(app.state.lastRecord, 2);
 }
 
@@ -296,7 +306,9 @@ TEST(HistoryCheck, LeavingAPickerRunsNothing) {
 }
 
 TEST(HistoryCheck, CountsPastFourDigitsShowInTheOverflowForm) {
-    TestApp app("{Enter}{Enter}" "{Enter}{Enter}");
+    TestApp app(
+        "{Enter}{Enter}"
+        "{Enter}{Enter}");
     app.terminal.TypeAt(later, "{Esc}");
     app.WriteRecords("g.dmg", std::vector<Record>(40000, Drawing("01/01/24", '5', '6', '7', '8')));
     app.WriteRecords("b.dmb", Bets({"1234"}));

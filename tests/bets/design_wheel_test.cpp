@@ -21,22 +21,20 @@ struct Design {
 };
 
 // A wheel line is stored as a record with the shape in the date field.
-Record Line(std::string_view shape, char a, char b, char c, char d) {
-    return Drawing(shape, a, b, c, d);
-}
+Record Line(std::string_view shape, char a, char b, char c, char d) { return Drawing(shape, a, b, c, d); }
 }  // namespace
 
 TEST(DesignWheel, StoresTheShapeAsTyped) {
     const struct {
-        const char* keys;   // amounts and the accept key
+        const char* keys;  // amounts and the accept key
         const char* shape;
         int beeps;
     } cases[] = {
-        {"322{Enter}{Enter}", "322z", 0},        // D left empty
-        {"3220{Enter}", "3220", 0},              // D typed as 0: no position D either
-        {"0322x9{Enter}", "3229", 2},            // an A of 0 and a D that is no digit are refused
-        {"32{Esc}1119{Enter}", "1119", 0},       // Esc at C starts the grid again
-        {"1119x{Enter}", "1119", 1},             // the accept question beeps at other keys
+        {"322{Enter}{Enter}", "322z", 0},   // D left empty
+        {"3220{Enter}", "3220", 0},         // D typed as 0: no position D either
+        {"0322x9{Enter}", "3229", 2},       // an A of 0 and a D that is no digit are refused
+        {"32{Esc}1119{Enter}", "1119", 0},  // Esc at C starts the grid again
+        {"1119x{Enter}", "1119", 1},        // the accept question beeps at other keys
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
@@ -79,7 +77,12 @@ TEST(DesignWheel, AsksInAGridTwoRowsHigher) {
 
 TEST(WheelFormula, ThreeLinesOfAThreePositionWheel) {
     // Shape 3, 2, 2 with no D; 4 at A is refused (1 - 3 only), Esc at C restarts line 2.
-    Design d("322{Enter}{Enter}" "111{Enter}" "21{Esc}4221{Enter}" "312{Enter}" "{Esc}");
+    Design d(
+        "322{Enter}{Enter}"
+        "111{Enter}"
+        "21{Esc}4221{Enter}"
+        "312{Enter}"
+        "{Esc}");
     ASSERT_TRUE(d.finished);
     EXPECT_EQ(d.app.terminal.Beeps(), 1);
     EXPECT_EQ(d.app.ReadRecords("w.dmw"),
@@ -92,12 +95,16 @@ TEST(WheelFormula, ThreeLinesOfAThreePositionWheel) {
 }
 
 TEST(WheelFormula, ThePromptsFollowTheShape) {
-    Design d("322{Enter}{Enter}" "3");
+    Design d(
+        "322{Enter}{Enter}"
+        "3");
     EXPECT_FALSE(d.finished);
     EXPECT_EQ(Status(d.app), "Enter The Number For Clubs (1 - 2)");
     Design e("322{Enter}{Enter}");
     EXPECT_EQ(Status(e.app), "Enter The Number For Position A (1 - 3)");
-    Design f("3224{Enter}" "111");
+    Design f(
+        "3224{Enter}"
+        "111");
     EXPECT_EQ(Status(f.app), "Enter The Number For Spades (1 - 4)");
 }
 
@@ -111,7 +118,9 @@ TEST(WheelFormula, EscAtTheShapeLeavesAnEmptyWheel) {
 }
 
 TEST(WheelFormula, ALineNeverAcceptedKeepsTheShapeAlone) {
-    Design d("1119{Enter}" "11{Esc}{Esc}");
+    Design d(
+        "1119{Enter}"
+        "11{Esc}{Esc}");
     EXPECT_TRUE(d.finished);
     auto records = d.app.ReadRecords("w.dmw");
     ASSERT_EQ(records.size(), 1u);
@@ -126,17 +135,24 @@ TEST(WheelPicture, SmallPictureIsCentred) {
     EXPECT_EQ(app.At(4, 51).bg, 7);
     EXPECT_EQ(app.At(4, 27).bg, 1);
     EXPECT_EQ(app.At(4, 52).bg, 1);
-    EXPECT_EQ(app.At(10, 28).bg, 0);                  // the shadow below
-    EXPECT_EQ(app.Text(4, 28, 9), "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");   // A: three boxes wide
+    EXPECT_EQ(app.At(10, 28).bg, 0);                                        // the shadow below
+    EXPECT_EQ(app.Text(4, 28, 9), "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");  // A: three boxes wide
     EXPECT_EQ(app.At(4, 28).fg, 4);
     EXPECT_EQ(app.Text(5, 32, 1), "A");
-    EXPECT_EQ(app.Text(8, 28, 9), "\xBA" "1\xBA\xBA" "2\xBA\xBA" "3\xBA");
-    EXPECT_EQ(app.Text(4, 38, 6), "\xC9\xCD\xCD\xCD\xCD\xBB");   // B after one blank column
+    EXPECT_EQ(app.Text(8, 28, 9),
+              "\xBA"
+              "1\xBA\xBA"
+              "2\xBA\xBA"
+              "3\xBA");
+    EXPECT_EQ(app.Text(4, 38, 6), "\xC9\xCD\xCD\xCD\xCD\xBB");  // B after one blank column
     EXPECT_EQ(app.At(4, 38).fg, 0);
     EXPECT_EQ(app.Text(5, 40, 1), "B");
-    EXPECT_EQ(app.Text(8, 45, 6), "\xBA" "1\xBA\xBA" "2\xBA");
+    EXPECT_EQ(app.Text(8, 45, 6),
+              "\xBA"
+              "1\xBA\xBA"
+              "2\xBA");
     EXPECT_EQ(app.At(8, 46).fg, 4);
-    EXPECT_EQ(app.Text(4, 51, 1), " ");                // no D group
+    EXPECT_EQ(app.Text(4, 51, 1), " ");  // no D group
     // The entry box sits at column 30.
     EXPECT_EQ(app.Text(12, 31, 10), "TICKET # 1");
     EXPECT_EQ(app.Text(14, 33, 1), "A");
@@ -146,8 +162,13 @@ TEST(WheelPicture, SmallPictureIsCentred) {
 TEST(WheelPicture, LargePictureAndTheBoxAtColumnFifty) {
     Design d("9999{Enter}");
     const TestApp& app = d.app;
-    EXPECT_EQ(app.Text(5, 3, 6), "\xBA" "A\xBA\xBA" "1\xBA");
-    EXPECT_EQ(app.Text(5, 30, 3), "\xBA" "9\xBA");
+    EXPECT_EQ(app.Text(5, 3, 6),
+              "\xBA"
+              "A\xBA\xBA"
+              "1\xBA");
+    EXPECT_EQ(app.Text(5, 30, 3),
+              "\xBA"
+              "9\xBA");
     EXPECT_EQ(app.At(5, 4).fg, 4);
     EXPECT_EQ(app.Text(8, 4, 1), "B");
     EXPECT_EQ(app.Text(11, 4, 1), "C");
@@ -159,7 +180,9 @@ TEST(WheelPicture, LargePictureAndTheBoxAtColumnFifty) {
 }
 
 TEST(WheelPicture, WidthsAndLeftColumns) {
-    const struct { int a, b, c, d, width, left; } cases[] = {
+    const struct {
+        int a, b, c, d, width, left;
+    } cases[] = {
         {3, 2, 2, 0, 24, 28}, {1, 1, 1, 0, 12, 34}, {9, 9, 6, 0, 75, 3}, {6, 6, 6, 6, 75, 3}, {1, 1, 1, 1, 15, 33},
     };
     for (const auto& c : cases) {
@@ -174,7 +197,7 @@ TEST(WheelFormula, TheNewNameIsAskedInABoxAtColumnThirty) {
     app.state.currentExtension = ".dmw";
     app.state.currentFileName = "old.dmw";
     EXPECT_FALSE(app.Run(DesignNewWheel));
-    EXPECT_EQ(app.Text(1, 3, 8), "FILE:   ");   // the old name is gone from the title
+    EXPECT_EQ(app.Text(1, 3, 8), "FILE:   ");  // the old name is gone from the title
     EXPECT_EQ(app.Text(1, 55, 23), "       DESIGN NEW WHEEL");
     EXPECT_EQ(app.Text(11, 31, 13), "File Name  W.");
     EXPECT_EQ(app.At(11, 30).bg, 7);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <set>
 #include <string>
 
@@ -24,20 +24,19 @@ std::vector<BetRecord> Joined(std::vector<BetRecord> a, const std::vector<BetRec
     return a;
 }
 
-
 const std::vector<BetRecord> three = Tickets(3, '1');
 const std::vector<BetRecord> five = Tickets(5, '4');
 }  // namespace
 
 TEST(MergeBets, ThreeAndFiveGiveEight) {
     const struct {
-        const char* target;   // typed name of the new file
+        const char* target;  // typed name of the new file
         const char* file;
     } cases[] = {
         {"new", "new.dmb"},
-        {"a", "a.dmb"},     // into the first input
-        {"B", "b.dmb"},     // into the second, named in other case
-        {"long", "long.dmb"},   // over a longer file: nothing of it stays
+        {"a", "a.dmb"},        // into the first input
+        {"B", "b.dmb"},        // into the second, named in other case
+        {"long", "long.dmb"},  // over a longer file: nothing of it stays
     };
     for (const auto& c : cases) {
         TestApp app(std::string("a{Enter}b{Enter}") + c.target + "{Enter}");
@@ -49,14 +48,15 @@ TEST(MergeBets, ThreeAndFiveGiveEight) {
         EXPECT_EQ(app.ReadFile(c.file).size(), 8u * 13) << c.target;
         EXPECT_EQ(app.state.betFileName, c.file);
         EXPECT_EQ(app.state.currentFileName, c.file);
-        EXPECT_EQ(FileNamesIn(app.folder.path).size(), c.target == std::string("new") ? 4u : 3u) << c.target;   // no work file stays
+        EXPECT_EQ(FileNamesIn(app.folder.path).size(), c.target == std::string("new") ? 4u : 3u)
+            << c.target;  // no work file stays
     }
 }
 
 TEST(MergeBets, TwoEmptyFilesGiveAnEmptyFile) {
     TestApp app("a{Enter}b{Enter}c{Enter}");
     app.WriteFile("a.dmb", "");
-    app.WriteFile("b.dmb", "xyz");   // a partial record is no ticket
+    app.WriteFile("b.dmb", "xyz");  // a partial record is no ticket
     ASSERT_TRUE(app.Run(MergeBetFiles));
     EXPECT_TRUE(app.Exists("c.dmb"));
     EXPECT_EQ(app.ReadFile("c.dmb"), "");
@@ -74,14 +74,16 @@ TEST(MergeBets, AMissingInputWritesNothing) {
 }
 
 TEST(MergeBets, TheDialogue) {
-    TestApp app("a{Enter}b{Esc}" "x{Enter}");
+    TestApp app(
+        "a{Enter}b{Esc}"
+        "x{Enter}");
     EXPECT_FALSE(app.Run(MergeBetFiles));
     EXPECT_EQ(app.Text(1, 1, 17), "  MERGE BET FILES");
     EXPECT_EQ(app.Text(2, 3, 76), std::string(76, '\xCD'));
     EXPECT_EQ(app.Text(11, 31, 1), "\xC9");
     EXPECT_EQ(app.Text(15, 52, 1), "\xBC");
     // Esc at the second name starts the names again from the first.
-    EXPECT_EQ(app.Text(12, 33, 18), "FILE # 1  .......X");   // a name shows right-aligned once typed
+    EXPECT_EQ(app.Text(12, 33, 18), "FILE # 1  .......X");  // a name shows right-aligned once typed
     EXPECT_EQ(app.Text(13, 33, 18), "FILE # 2  ........");
     EXPECT_EQ(app.Text(14, 33, 18), "NEW FILE  ........");
     EXPECT_EQ(app.At(12, 33).fg, 15);
@@ -112,7 +114,7 @@ TEST(MergeBets, AFullDiskLeavesTheTargetAsItWas) {
     const std::string before = app.ReadFile("long.dmb");
     auto merge = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{60, 60};   // room for the old target, not for the merged tickets
+        const rlimit limit{60, 60};  // room for the old target, not for the merged tickets
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::_Exit(FailureOf([&] { app.Run(MergeBetFiles); }));
     };

@@ -1,11 +1,11 @@
 #include "cli/command_line.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "files/unprivileged.h"
 #include "records/add_records.h"
@@ -35,7 +35,10 @@ const char* const download =
 }  // namespace
 
 TEST(CommandLine, ImportWritesTheBytesTheAddScreenWrites) {
-    TestApp typed("1{Enter}5{Enter}26999{Enter}{Enter}" "121926123{Enter}{Enter}" "121926407{Enter}{Enter}{Esc}");
+    TestApp typed(
+        "1{Enter}5{Enter}26999{Enter}{Enter}"
+        "121926123{Enter}{Enter}"
+        "121926407{Enter}{Enter}{Esc}");
     typed.state.currentFileName = "typed.dmg";
     ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, "game", AddMode::add); }));
 
@@ -56,8 +59,8 @@ TEST(CommandLine, UsageAndExitStatuses) {
     const struct {
         std::vector<std::string> args;
         int status;
-        std::string_view out;   // a part of standard output
-        std::string_view err;   // a part of standard error
+        std::string_view out;  // a part of standard output
+        std::string_view err;  // a part of standard error
     } cases[] = {
         {{"--help"}, 0, "YYYY-MM-DD", ""},
         {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
@@ -74,7 +77,10 @@ TEST(CommandLine, UsageAndExitStatuses) {
         {{"import", "missing.csv", "a.dmg"}, 1, "", "quorvane: missing.csv: File Not Found\n"},
         {{"import", ".", "a.dmg"}, 1, "", "quorvane: .: Path/File Access Error\n"},
         {{"import", "pick.csv", "pick.csv"}, 1, "", "quorvane: pick.csv: the name of a game file ends in .dmg\n"},
-        {{"import", "pick.csv", "FULL.DMG"}, 1, "", "quorvane: FULL.DMG: holds 1 records already; --append adds to them\n"},
+        {{"import", "pick.csv", "FULL.DMG"},
+         1,
+         "",
+         "quorvane: FULL.DMG: holds 1 records already; --append adds to them\n"},
         {{"import", "full.dmg", "new.dmg"}, 1, "", "quorvane: full.dmg: no drawings in the file\n"},
         {{"export", "pick.csv"}, 1, "", "quorvane: pick.csv: not a game, bet or wheel file (.dmg, .dmb, .dmw)\n"},
         {{"export", "none.dmg"}, 1, "", "quorvane: none.dmg: File Not Found\n"},
@@ -110,7 +116,8 @@ TEST(CommandLine, UsageAndExitStatuses) {
 TEST(CommandLine, ABadLineStopsTheImportUnlessSkipped) {
     TestApp app;
     std::string source = "Date,Numbers\n";
-    for (int day = 1; day <= 28; ++day) source += "12/" + std::to_string(day) + "/2026," + (day % 2 ? "123" : "12x") + "\n";
+    for (int day = 1; day <= 28; ++day)
+        source += "12/" + std::to_string(day) + "/2026," + (day % 2 ? "123" : "12x") + "\n";
     app.WriteFile("pick.csv", source);
 
     Outcome refused = Cli(app, {"import", "pick.csv", "pick.dmg"});
@@ -123,7 +130,7 @@ TEST(CommandLine, ABadLineStopsTheImportUnlessSkipped) {
     std::getline(lines, line);
     EXPECT_EQ(line, "  line 3: \"12x\" is not a drawing: 12/2/2026,12x");
     for (int i = 0; i < 9; ++i) std::getline(lines, line);
-    EXPECT_EQ(line, "  line 21: \"12x\" is not a drawing: 12/20/2026,12x");   // the tenth
+    EXPECT_EQ(line, "  line 21: \"12x\" is not a drawing: 12/20/2026,12x");  // the tenth
     std::getline(lines, line);
     EXPECT_EQ(line, "  and 4 more");
 
@@ -133,8 +140,7 @@ TEST(CommandLine, ABadLineStopsTheImportUnlessSkipped) {
     EXPECT_EQ(app.ReadRecords("pick.dmg").size(), 14u);
 
     app.WriteFile("bad.csv", "12/01/2026,12x\n");
-    EXPECT_EQ(Cli(app, {"import", "--skip-bad", "bad.csv", "bad.dmg"}).err,
-              "quorvane: bad.csv: no readable drawing\n");
+    EXPECT_EQ(Cli(app, {"import", "--skip-bad", "bad.csv", "bad.dmg"}).err, "quorvane: bad.csv: no readable drawing\n");
 }
 
 TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
@@ -142,7 +148,7 @@ TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
     app.WriteFile("week1.csv", "12/18/2026,Evening,1-1-1-1\n12/19/2026,Midday,2-2-2-2\n");
     ASSERT_EQ(Cli(app, {"import", "week1.csv", "pick.dmg"}).status, 0);
     const std::string week1 = app.ReadFile("pick.dmg");
-    app.WriteFile("pick.dmg", week1 + "xy");   // a partial record stays behind the records
+    app.WriteFile("pick.dmg", week1 + "xy");  // a partial record stays behind the records
 
     // The next download, newest first, overlaps the file by its last drawing.
     app.WriteFile("week2.csv",
@@ -171,7 +177,8 @@ TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
     app.WriteFile("pick3.csv", "12/21/2026,Midday,5-5-5\n");
     run = Cli(app, {"import", "--append", "pick3.csv", "pick.dmg"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quorvane: pick3.csv: a three-number history cannot go into the four-number game file pick.dmg\n");
+    EXPECT_EQ(run.err,
+              "quorvane: pick3.csv: a three-number history cannot go into the four-number game file pick.dmg\n");
     EXPECT_EQ(app.ReadFile("pick.dmg"), after);
 
     // A missing game file is simply made.

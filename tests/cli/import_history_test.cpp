@@ -43,18 +43,24 @@ TEST(ImportHistory, ReadsTheShapesPlayersFilesHave) {
          "Date,Ball 1,Ball 2,Ball 3,Ball 4,Bonus\n2026-12-18,1,2,3,4,17\n2026-12-19,5,6,7,8,02\n",
          {"12/18/26 1234", "12/19/26 5678"}},
         {"semicolons, day first with dots, a prize behind",
-         "19.12.2026;4071;5000\n01.02.2027;0000;5000\n", {"12/19/26 4071", "02/01/27 0000"}},
+         "19.12.2026;4071;5000\n01.02.2027;0000;5000\n",
+         {"12/19/26 4071", "02/01/27 0000"}},
         {"a pick-3 history in blanks with two-digit years, lines ending in CR",
-         "12/31/99   4 0 7\r01/01/00 1 1 1\r   \r1/5/2001 2 2 2\r", {"12/31/99 407A", "01/01/00 111A", "01/05/01 222A"}},
+         "12/31/99   4 0 7\r01/01/00 1 1 1\r   \r1/5/2001 2 2 2\r",
+         {"12/31/99 407A", "01/01/00 111A", "01/05/01 222A"}},
         {"midday and evening of one day by clock, evening listed first",
-         "12/19/2026\t7:50 PM\t\"4 0 7\"\n12/19/2026\t12:59 PM\t\"1,2,3\"\n", {"12/19/26 123A", "12/19/26 407A"}},
+         "12/19/2026\t7:50 PM\t\"4 0 7\"\n12/19/2026\t12:59 PM\t\"1,2,3\"\n",
+         {"12/19/26 123A", "12/19/26 407A"}},
         {"newest first without times keeps the day's order",
-         "12/20/2026,555\n12/19/2026,222\n12/19/2026,111\n", {"12/19/26 111A", "12/19/26 222A", "12/20/26 555A"}},
+         "12/20/2026,555\n12/19/2026,222\n12/19/2026,111\n",
+         {"12/19/26 111A", "12/19/26 222A", "12/20/26 555A"}},
         {"a draw number before the date; the day first, as 13/12 shows",
-         "\xEF\xBB\xBF" "No,Date,Numbers\n2,13/12/2026,\"4,0,7\"\n1,05/12/2026,\"1,2,3\"\n",
+         "\xEF\xBB\xBF"
+         "No,Date,Numbers\n2,13/12/2026,\"4,0,7\"\n1,05/12/2026,\"1,2,3\"\n",
          {"12/05/26 123A", "12/13/26 407A"}},
         {"a time stamp in the date field and a draw-time field",
-         "\"12/19/2026 12:00:00 AM\",E,407\n\"12/19/2026 12:00:00 AM\",M,123\n", {"12/19/26 123A", "12/19/26 407A"}},
+         "\"12/19/2026 12:00:00 AM\",E,407\n\"12/19/2026 12:00:00 AM\",M,123\n",
+         {"12/19/26 123A", "12/19/26 407A"}},
     };
     for (const auto& c : cases) {
         ParsedHistory history = ParseHistory(c.source);
@@ -66,11 +72,14 @@ TEST(ImportHistory, ReadsTheShapesPlayersFilesHave) {
 TEST(ImportHistory, ListsEveryLineItCannotReadWithItsReason) {
     const struct {
         std::string_view source;
-        std::vector<std::pair<int, std::string>> bad;   // line, reason
+        std::vector<std::pair<int, std::string>> bad;  // line, reason
     } cases[] = {
         {"Date,Numbers\r\n02/30/2026,123\r\n02/28/2026,4O7\r\n02/27/2026,4,0\r\nno date here\r\n02/26/2026\r\n",
-         {{2, "no such date"}, {3, "\"4O7\" is not a drawing"}, {4, "2 single digits in a row: a drawing has 3 or 4"},
-          {5, "no date"}, {6, "no drawing after the date"}}},
+         {{2, "no such date"},
+          {3, "\"4O7\" is not a drawing"},
+          {4, "2 single digits in a row: a drawing has 3 or 4"},
+          {5, "no date"},
+          {6, "no drawing after the date"}}},
         // Mixed shapes: what most of the file is decides, the rest is refused.
         {"12/01/2026,1234\n12/02/2026,123\n12/03/2026,5678\n", {{2, "3 numbers where the rest of the file has 4"}}},
         {"13/01/2026,123\n14/01/2026,123\n01/15/2026,123\n",
@@ -99,7 +108,10 @@ TEST(ImportHistory, FindsWhereTheSourceContinuesTheFile) {
         {"empty file", {}, true, 0},
         {"overlap to the 18th", {Drawing("12/17/26", '0', '0', '0'), Drawing("12/18/26", '1', '1', '1')}, true, 1},
         {"one of two equal drawings of the 19th", {Drawing("12/19/26", '4', '0', '7')}, true, 2},
-        {"both equal drawings of the 19th", {Drawing("12/19/26", '4', '0', '7'), Drawing("12/19/26", '4', '0', '7')}, true, 3},
+        {"both equal drawings of the 19th",
+         {Drawing("12/19/26", '4', '0', '7'), Drawing("12/19/26", '4', '0', '7')},
+         true,
+         3},
         {"the 19th with other numbers", {Drawing("12/19/26", '1', '2', '3')}, false, 0},
         {"the whole source is newer", {Drawing("12/31/99", '9', '9', '9')}, true, 0},
         {"the whole source is older", {Drawing("01/01/27", '9', '9', '9')}, true, 4},
@@ -109,7 +121,9 @@ TEST(ImportHistory, FindsWhereTheSourceContinuesTheFile) {
     for (const auto& c : cases) {
         AppendStart start = FindAppendStart(c.file, source);
         EXPECT_EQ(start.agrees, c.agrees) << c.name;
-        if (c.agrees) EXPECT_EQ(start.first, c.first) << c.name;
-        else EXPECT_FALSE(start.reason.empty()) << c.name;
+        if (c.agrees)
+            EXPECT_EQ(start.first, c.first) << c.name;
+        else
+            EXPECT_FALSE(start.reason.empty()) << c.name;
     }
 }

@@ -1,9 +1,9 @@
 // The man page renders without a single warning, both through the formatter and through man.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/run_command.h"
 #include "support/test_app.h"
@@ -35,8 +35,8 @@ Rendered Render(const std::string& command) {
 
 TEST(ManPage, RendersWithoutWarnings) {
     const std::string page = std::string(QUORVANE_SOURCE_DIR) + "/man/quorvane.1";
-    for (const std::string& command : {"groff -man -Tutf8 -ww '" + page + "'",
-                                       "MANWIDTH=80 man --warnings=w -l '" + page + "'"}) {
+    for (const std::string& command :
+         {"groff -man -Tutf8 -ww '" + page + "'", "MANWIDTH=80 man --warnings=w -l '" + page + "'"}) {
         Rendered rendered = Render(command);
         EXPECT_EQ(rendered.status, 0) << command;
         EXPECT_EQ(rendered.err, "") << command;

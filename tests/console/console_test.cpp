@@ -28,7 +28,7 @@ TEST(Console, WriteLineOnRow24ScrollsRows1To24) {
 TEST(Console, WriteWithoutLineEndNeverScrolls) {
     TestApp t;
     t.console.WriteAt(1, 1, "top");
-    t.console.WriteAt(24, 1, std::string(80, 'x'));   // fills column 80 of row 24
+    t.console.WriteAt(24, 1, std::string(80, 'x'));  // fills column 80 of row 24
     EXPECT_EQ(t.TrimmedRow(1), "top");
     EXPECT_EQ(t.Row(24), std::string(80, 'x'));
 }
@@ -43,7 +43,7 @@ TEST(Console, FullRowWithLineEndMovesDownOneRow) {
     EXPECT_EQ(t.TrimmedRow(4), "b");
 
     t.console.MoveTo(6, 75);
-    t.console.Write("0123456789");   // wraps onto the next row
+    t.console.Write("0123456789");  // wraps onto the next row
     EXPECT_EQ(t.Text(6, 75, 6), "012345");
     EXPECT_EQ(t.Text(7, 1, 4), "6789");
 }
@@ -51,8 +51,7 @@ TEST(Console, FullRowWithLineEndMovesDownOneRow) {
 TEST(Console, PositionsOffTheScreenAreFailure5) {
     TestApp t;
     const std::pair<int, int> bad[] = {{0, 1}, {1, 0}, {26, 1}, {1, 81}, {-1, -1}};
-    for (auto [row, col] : bad)
-        EXPECT_EQ(FailureOf([&] { t.console.MoveTo(row, col); }), 5) << row << "," << col;
+    for (auto [row, col] : bad) EXPECT_EQ(FailureOf([&] { t.console.MoveTo(row, col); }), 5) << row << "," << col;
     EXPECT_EQ(FailureOf([&] { t.console.MoveTo(25, 80); }), 0);
     EXPECT_EQ(FailureOf([&] { t.console.SetColor(32, 0); }), 5);
     EXPECT_EQ(FailureOf([&] { t.console.PrinterSkip(-1); }), 5);
@@ -87,7 +86,7 @@ TEST(Console, KeyDuringPauseEndsItAndStaysQueued) {
     t.terminal.TypeAt(std::chrono::milliseconds{1500}, "q");
     t.console.Pause(3);
     EXPECT_EQ(t.terminal.Now().count(), 1500);
-    t.console.Pause(3);   // a queued key ends a pause at once
+    t.console.Pause(3);  // a queued key ends a pause at once
     EXPECT_EQ(t.terminal.Now().count(), 1500);
     EXPECT_EQ(t.console.ReadKey(), "q");
     t.console.Pause(2);
@@ -113,14 +112,14 @@ TEST(Console, WaitingPresentsTheScreenAndToneTakesItsTime) {
     EXPECT_EQ(t.terminal.shown.At(1, 1).code, 's');
     t.console.Tone(2000, 5);
     EXPECT_EQ(t.terminal.tones.back(), (PlayedTone{2000, 5}));
-    EXPECT_EQ(t.terminal.Now().count(), 274);   // 5 ticks of 1/18.2 s
+    EXPECT_EQ(t.terminal.Now().count(), 274);  // 5 ticks of 1/18.2 s
 }
 
 TEST(Console, RefreshPresentsAtMostAbout30TimesASecond) {
     TestApp t;
     t.console.Present();
     int before = t.terminal.presents;
-    for (int i = 0; i < 100; ++i) t.console.Refresh();   // the fake clock does not move
+    for (int i = 0; i < 100; ++i) t.console.Refresh();  // the fake clock does not move
     EXPECT_EQ(t.terminal.presents, before);
     t.console.Pause(1);
     t.console.Refresh();
@@ -134,7 +133,7 @@ TEST(Console, PrinterTracksItsColumn) {
     EXPECT_EQ(t.console.PrinterColumn(), 4);
     t.console.PrinterTab(10);
     EXPECT_EQ(t.console.PrinterColumn(), 10);
-    t.console.PrinterTab(5);   // already past: a line end first
+    t.console.PrinterTab(5);  // already past: a line end first
     EXPECT_EQ(t.console.PrinterColumn(), 5);
     t.console.PrinterWriteLine("x");
     t.console.PrinterWrite("\f");
@@ -165,10 +164,10 @@ TEST(SpoolPrinter, AppendsToPrinterTxt) {
 
 TEST(Failure, ErrnoMapsOntoTheTable) {
     const std::pair<int, int> cases[] = {
-        {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61},
-        {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},    {ENOTDIR, 76},      {EXDEV, 74},  {EEXIST, 58},
-        {EINVAL, 64}, {EILSEQ, 64}, {EISDIR, 75}, {ENOMEM, 7},  {ENAMETOOLONG, 64}, {EBUSY, 51},
-        {ENXIO, 75},  {ELOOP, 75},  {ENODEV, 75}, {ETXTBSY, 75},
+        {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},  {ENOSPC, 61},  {EDQUOT, 61},
+        {EFBIG, 61},  {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},    {ENOTDIR, 76}, {EXDEV, 74},
+        {EEXIST, 58}, {EINVAL, 64}, {EILSEQ, 64}, {EISDIR, 75}, {ENOMEM, 7},   {ENAMETOOLONG, 64},
+        {EBUSY, 51},  {ENXIO, 75},  {ELOOP, 75},  {ENODEV, 75}, {ETXTBSY, 75},
     };
     for (auto [err, number] : cases) EXPECT_EQ(FailureFromErrno(err), number) << err;
     EXPECT_EQ(FailureMessage(53), "File Not Found");

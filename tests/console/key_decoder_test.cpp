@@ -20,9 +20,12 @@ std::vector<std::string> Decode(std::string_view bytes) {
 std::string Printable(std::string_view bytes) {
     std::string out;
     for (unsigned char b : bytes) {
-        if (b == 0x1b) out += "ESC ";
-        else if (b < 32 || b >= 127) out += "\\x" + std::to_string(b) + " ";
-        else out += static_cast<char>(b);
+        if (b == 0x1b)
+            out += "ESC ";
+        else if (b < 32 || b >= 127)
+            out += "\\x" + std::to_string(b) + " ";
+        else
+            out += static_cast<char>(b);
     }
     return out;
 }
@@ -57,7 +60,7 @@ TEST(KeyDecoder, SequencesOfEachTerminalFamilyAreOneKey) {
         {"rxvt alt", "\x1b\x1b[A", {u}},
         // Characters: Enter as CR or LF, Backspace as DEL or BS, UTF-8 onto the code page.
         {"chars", "a\r\n\x7f\b\t", {"a", keys::enter, keys::enter, keys::backspace, keys::backspace, "\t"}},
-        {"chars", "\x13\x11", {"\x13", "\x11"}},                         // Ctrl-S and Ctrl-Q are keys
+        {"chars", "\x13\x11", {"\x13", "\x11"}},  // Ctrl-S and Ctrl-Q are keys
         {"utf-8", "\xC3\xA9\xE2\x95\x94", {"\x82", "\xC9"}},
         {"utf-8 outside the code page", "\xE4\xB8\x80", {u}},
         {"nul", std::string(1, '\0'), {u}},
@@ -65,14 +68,20 @@ TEST(KeyDecoder, SequencesOfEachTerminalFamilyAreOneKey) {
         {"unknown", "\x1b[99~x", {u, "x"}},
         {"unknown", "\x1b[?1;2cx", {u, "x"}},
         {"unknown", "\x1b[1;2Zx\x1bOzx", {u, "x", u, "x"}},
-        {"alt", "\x1bx\x1b" "5\x1b\r", {u, u, u}},
+        {"alt",
+         "\x1bx\x1b"
+         "5\x1b\r",
+         {u, u, u}},
         {"alt", "\x1b\xC3\xA9", {u}},
         // Invalid UTF-8 is dropped and the next key works.
         {"invalid", "\x80q", {"q"}},
         {"invalid", "\xC3q", {"q"}},
         {"invalid", "\xFFq\xC0\xAFr", {"q", "r"}},
-        {"invalid", "\xE0\x80\x80s\xED\xA0\x80t", {"s", "t"}},   // overlong, surrogate
-        {"invalid", "\xE2\x95" "\x1b[A", {keys::up}},            // cut by a sequence
+        {"invalid", "\xE0\x80\x80s\xED\xA0\x80t", {"s", "t"}},  // overlong, surrogate
+        {"invalid",
+         "\xE2\x95"
+         "\x1b[A",
+         {keys::up}},  // cut by a sequence
         {"cut at the end", "\xE2\x95", {}},
         // A lone Esc, Esc twice, and sequences cut short by the end of the wait or a stray byte.
         {"esc", "\x1b", {keys::esc}},
@@ -83,8 +92,7 @@ TEST(KeyDecoder, SequencesOfEachTerminalFamilyAreOneKey) {
         {"cut", "\x1b\x1b[", {u}},
         {"noise", "\x1b[" + std::string(40, '1') + "~q", {u, "q"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Decode(c.bytes), c.keys) << c.family << ": " << Printable(c.bytes);
+    for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.family << ": " << Printable(c.bytes);
 }
 
 TEST(KeyDecoder, HoldsAStartUntilTheRestOrTheWaitEnds) {
@@ -96,7 +104,7 @@ TEST(KeyDecoder, HoldsAStartUntilTheRestOrTheWaitEnds) {
     decoder.Feed("4");
     EXPECT_EQ(decoder.Next(), "");
     decoder.Feed("~q\x1b");
-    EXPECT_EQ(decoder.Next(), keys::end);   // End in pieces is End, never Esc and "[4~"
+    EXPECT_EQ(decoder.Next(), keys::end);  // End in pieces is End, never Esc and "[4~"
     EXPECT_EQ(decoder.Next(), "q");
     EXPECT_EQ(decoder.Next(), "");
     decoder.Expire();
@@ -115,21 +123,21 @@ TEST(KeyDecoder, CharactersBecomeProgramKeys) {
         std::string key;
     } cases[] = {
         {U'\r', keys::enter},
-        {U'\n', keys::enter},          // Enter arrives as LF on a tty that translates CR
+        {U'\n', keys::enter},  // Enter arrives as LF on a tty that translates CR
         {U'\b', keys::backspace},
-        {127, keys::backspace},        // most terminals send DEL for Backspace
+        {127, keys::backspace},  // most terminals send DEL for Backspace
         {27, keys::esc},
         {U'g', "g"},
         {U'Q', "Q"},
         {U'=', "="},
         {U'\t', "\t"},
-        {1, "\x01"},                   // control keys pass and match nothing
-        {0, ""},                       // would read as the start of an extended key
-        {U'\u00E9', "\x82"},           // é typed on a Unicode keyboard is code 130
+        {1, "\x01"},          // control keys pass and match nothing
+        {0, ""},              // would read as the start of an extended key
+        {U'\u00E9', "\x82"},  // é typed on a Unicode keyboard is code 130
         {U'\u00A3', "\x9C"},
         {U'\u2554', "\xC9"},
-        {U'\u4E00', ""},               // outside the code page: dropped
-        {0x85, ""},                    // a C1 control is no key
+        {U'\u4E00', ""},  // outside the code page: dropped
+        {0x85, ""},       // a C1 control is no key
     };
     for (const auto& c : cases)
         EXPECT_EQ(KeyFromCharacter(c.ch), c.key) << "U+" << std::hex << static_cast<unsigned>(c.ch);

@@ -12,8 +12,7 @@
 #include "support/test_app.h"
 
 namespace {
-std::string Write(const TempFolder& folder, const char* name, const std::string& text,
-                  std::filesystem::perms perms) {
+std::string Write(const TempFolder& folder, const char* name, const std::string& text, std::filesystem::perms perms) {
     std::filesystem::path path = folder.path / name;
     std::ofstream(path) << text;
     std::filesystem::permissions(path, perms);
@@ -39,7 +38,7 @@ TEST(RunShell, ChoosesTheShell) {
         std::string chosen;
     } cases[] = {
         {runnable.c_str(), plain.c_str(), runnable},
-        {"runnable", runnable.c_str(), runnable},   // a relative $SHELL is not taken
+        {"runnable", runnable.c_str(), runnable},  // a relative $SHELL is not taken
         {plain.c_str(), runnable.c_str(), runnable},
         {missing.c_str(), runnable.c_str(), runnable},
         {nullptr, runnable.c_str(), runnable},
@@ -54,9 +53,10 @@ TEST(RunShell, ChoosesTheShell) {
 
 TEST(RunShell, SpawnsInTheWorkingFolderAndRestoresTheSignals) {
     TempFolder tools, work;
-    const std::string shell = Write(tools, "fake-shell", "#!/bin/sh\npwd -P > where.txt\n",
-                                    std::filesystem::perms::owner_all);
-    struct sigaction mine {}, before {};
+    const std::string shell =
+        Write(tools, "fake-shell", "#!/bin/sh\npwd -P > where.txt\n", std::filesystem::perms::owner_all);
+    struct sigaction mine {
+    }, before{};
     mine.sa_handler = OnInterrupt;
     sigemptyset(&mine.sa_mask);
     sigaction(SIGINT, &mine, &before);

@@ -19,26 +19,24 @@ void MakeFiles(TestApp& t, int count) {
     }
 }
 
-bool List(TestApp& t) {
-    return t.Run(ListDirectory);
-}
+bool List(TestApp& t) { return t.Run(ListDirectory); }
 }  // namespace
 
 TEST(ListDirectory, Pages) {
     const struct {
         int files;
         std::string_view keys;
-        std::string_view first;   // at row 3, column 3
-        std::string_view last;    // the last name of the page
+        std::string_view first;  // at row 3, column 3
+        std::string_view last;   // the last name of the page
         int lastRow, lastCol;
     } cases[] = {
         {100, "", "    F000.TXT", "    F099.TXT", 22, 63},
-        {100, "{PgDn}", "    F000.TXT", "    F099.TXT", 22, 63},   // one page: PgDn shows it again
+        {100, "{PgDn}", "    F000.TXT", "    F099.TXT", 22, 63},  // one page: PgDn shows it again
         {101, "", "    F000.TXT", "    F099.TXT", 22, 63},
         {101, "{PgDn}", "    F100.TXT", "    F100.TXT", 3, 3},
         {101, "{PgDn}{PgDn}", "    F000.TXT", "    F099.TXT", 22, 63},
         {101, "{PgDn}{Home}", "    F000.TXT", "    F099.TXT", 22, 63},
-        {101, "{PgDn}x{Up}", "    F100.TXT", "    F100.TXT", 3, 3},   // other keys do nothing
+        {101, "{PgDn}x{Up}", "    F100.TXT", "    F100.TXT", 3, 3},  // other keys do nothing
         {7, "", "    F000.TXT", "    F006.TXT", 4, 18},
     };
     for (const auto& c : cases) {

@@ -47,11 +47,11 @@ TEST(FilePicker, ShowsGridAndSelects) {
     EXPECT_EQ(app.Text(3, 19, 12), "       B.DMG");
     EXPECT_EQ(app.At(3, 4).fg, 15);
     EXPECT_EQ(app.At(3, 4).bg, 1);
-    EXPECT_EQ(app.At(3, 19).fg, 0);   // the cursor stays on the chosen name
+    EXPECT_EQ(app.At(3, 19).fg, 0);  // the cursor stays on the chosen name
     EXPECT_EQ(app.At(3, 19).bg, 7);
     EXPECT_EQ(app.TrimmedRow(4), "");
 
-    EXPECT_EQ(app.terminal.Count(beepTone), 1);   // Right beyond B.DMG
+    EXPECT_EQ(app.terminal.Count(beepTone), 1);  // Right beyond B.DMG
     EXPECT_EQ(app.state.gameFileName, "B.DMG");
     EXPECT_EQ(app.state.currentFileName, "B.DMG");
     EXPECT_FALSE(app.state.cancelled);
@@ -75,7 +75,8 @@ TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         TestApp app("{Right}{Esc}");
-        for (const char* name : {"one.dmg", "one.dmb", "one.dmw", "two.dmg", "two.dmb", "two.dmw"}) app.WriteFile(name, "");
+        for (const char* name : {"one.dmg", "one.dmb", "one.dmw", "two.dmg", "two.dmb", "two.dmw"})
+            app.WriteFile(name, "");
         app.state.gameFileName = "G.DMG";
         app.state.betFileName = "B.DMB";
         app.state.wheelFileName = "W.DMW";
@@ -89,7 +90,7 @@ TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
         EXPECT_EQ(app.state.betFileName, "B.DMB");
         EXPECT_EQ(app.state.wheelFileName, "W.DMW");
         EXPECT_EQ(app.state.currentFileName, "C");
-        EXPECT_EQ(app.ReadFile("two.dmg"), "");   // nothing erased by Esc
+        EXPECT_EQ(app.ReadFile("two.dmg"), "");  // nothing erased by Esc
     }
 }
 
@@ -102,12 +103,12 @@ TEST(FilePicker, CursorMovesAndRefusals) {
         {"{Enter}", 1, 0},
         {"{Up}{Left}{Enter}", 1, 2},
         {"{Down}{Down}{Enter}", 11, 0},
-        {"{Down}{Down}{Down}{Enter}", 11, 1},                       // 16 is beyond the last name
-        {"{Right}{Right}{Right}{Right}{Right}{Enter}", 5, 1},       // column 64 is the last
-        {"{Down}{Right}{Right}{Down}{Enter}", 8, 1},                // 13 is beyond the last name
+        {"{Down}{Down}{Down}{Enter}", 11, 1},                  // 16 is beyond the last name
+        {"{Right}{Right}{Right}{Right}{Right}{Enter}", 5, 1},  // column 64 is the last
+        {"{Down}{Right}{Right}{Down}{Enter}", 8, 1},           // 13 is beyond the last name
         {"{Down}{Down}{Right}{Right}{Enter}", 12, 1},
-        {"{Down}{Down}{Up}{Right}{Left}{Left}{Enter}", 6, 1},      // no wrap to the row above
-        {"x{PgDn}{Home} {Down}{Enter}", 6, 0},                      // other keys: ignored, no beep
+        {"{Down}{Down}{Up}{Right}{Left}{Left}{Enter}", 6, 1},  // no wrap to the row above
+        {"x{PgDn}{Home} {Down}{Enter}", 6, 0},                 // other keys: ignored, no beep
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -134,11 +135,12 @@ TEST(FilePicker, NamesPast100ShowOnRow23AsTheCursorPasses) {
     EXPECT_EQ(app.Text(22, 64, 12), "    F100.DMG");
     EXPECT_EQ(app.TrimmedRow(23), "");
 
-    app.Type("{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
-             "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
-             "{Right}{Right}{Right}{Right}{Right}{Enter}");
+    app.Type(
+        "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
+        "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
+        "{Right}{Right}{Right}{Right}{Right}{Enter}");
     ASSERT_TRUE(PickGame(app));
-    EXPECT_EQ(app.terminal.Count(beepTone), 2);   // Down on row 23, Right at column 64
+    EXPECT_EQ(app.terminal.Count(beepTone), 2);     // Down on row 23, Right at column 64
     EXPECT_EQ(app.state.gameFileName, "F105.DMG");  // 106 and 107 are never offered
     EXPECT_EQ(app.Text(23, 4, 12), "    F101.DMG");
     EXPECT_EQ(app.At(23, 4).bg, 1);
@@ -153,7 +155,8 @@ TEST(FilePicker, NoMatchingFile) {
     ASSERT_EQ(::mkfifo(app.PathOf("pipe.dmg").c_str(), 0644), 0);
     app.state.gameFileName = "G.DMG";
     ASSERT_TRUE(PickGame(app));
-    EXPECT_EQ(app.Text(24, 3, 76), std::string(15, ' ') + "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT" + std::string(15, ' '));
+    EXPECT_EQ(app.Text(24, 3, 76),
+              std::string(15, ' ') + "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT" + std::string(15, ' '));
     EXPECT_EQ(app.At(24, 3).fg, 14);
     EXPECT_EQ(app.At(24, 3).bg, 4);
     EXPECT_EQ(app.terminal.Count(errorTone), 1);
@@ -175,22 +178,22 @@ TEST(FilePicker, SortsWithoutCaseAndMarksLongNames) {
 
     app.Type("{Right}{Enter}");
     ASSERT_TRUE(PickGame(app));
-    EXPECT_EQ(app.state.gameFileName, "averyverylongname.dmg");   // the real name, not the cell's
+    EXPECT_EQ(app.state.gameFileName, "averyverylongname.dmg");  // the real name, not the cell's
 }
 
 TEST(FilePicker, EraseAsksDeletesAndStartsAgain) {
     TestApp app("{Right}{Enter}{Enter}{Esc}");
     for (const char* name : {"A.DMG", "B.DMG", "C.DMG"}) app.WriteRecords(name, {Drawing("01/01/90", '1', '2', '3')});
-    app.state.gameFileName = "C.DMG";   // another file of the kind is current
+    app.state.gameFileName = "C.DMG";  // another file of the kind is current
     app.state.betFileName = "X.DMB";
     ASSERT_TRUE(PickGame(app, PickMode::erase));
     EXPECT_FALSE(app.Exists("B.DMG"));
     EXPECT_TRUE(app.Exists("A.DMG"));
     EXPECT_TRUE(app.Exists("C.DMG"));
     EXPECT_EQ(app.Text(1, 49, 28), "             ERASE GAME FILE");
-    EXPECT_EQ(app.Text(1, 35, 14), std::string(14, ' '));   // the erasing marker is gone
+    EXPECT_EQ(app.Text(1, 35, 14), std::string(14, ' '));  // the erasing marker is gone
     EXPECT_EQ(app.Text(3, 4, 27), "       A.DMG          C.DMG");
-    EXPECT_EQ(app.At(3, 4).bg, 7);   // the list starts again with its cursor on the first name
+    EXPECT_EQ(app.At(3, 4).bg, 7);  // the list starts again with its cursor on the first name
     EXPECT_EQ(app.TrimmedRow(3).size(), 30u);
     EXPECT_EQ(app.state.gameFileName, "");
     EXPECT_EQ(app.state.betFileName, "X.DMB");
@@ -203,7 +206,8 @@ TEST(FilePicker, EraseQuestion) {
     app.WriteFile("A.DMG", "1");
     app.WriteFile("B.DMG", "2");
     EXPECT_FALSE(PickGame(app, PickMode::erase));
-    EXPECT_EQ(app.Text(24, 3, 76), std::string(11, ' ') + "PRESS [Enter] To ERASE FILE            [ESC] = Cancel" + std::string(12, ' '));
+    EXPECT_EQ(app.Text(24, 3, 76),
+              std::string(11, ' ') + "PRESS [Enter] To ERASE FILE            [ESC] = Cancel" + std::string(12, ' '));
     for (int col : {21, 25, 54, 56}) {
         EXPECT_EQ(app.At(24, col).fg, 15) << col;
         EXPECT_EQ(app.At(24, col).bg, 4) << col;

@@ -19,25 +19,40 @@ TEST(FindFiles, MatchesPatternsWithoutRegardToCase) {
         const char* pattern;
         bool matches;
     } cases[] = {
-        {"OLD.DMG", "*.dmg", true},       {"pick3.dmg", "*.DMG", true},  {"a.dmg.bak", "*.dmg", false},
-        {"a.dmgx", "*.dmg", false},       {"dmg", "*.dmg", false},       {".dmg", "*.dmg", true},
-        {"x.b.dmg", "*.dmg", true},       {"README", "*.*", true},       {"a.b", "*.*", true},
-        {"a", "?", true},                 {"ab", "?", false},            {"", "?", false},
-        {"anything", "*", true},          {"", "*", true},               {"p3.dmb", "p?.dmb", true},
-        {"p.dmb", "p?.dmb", false},       {"aXbXc", "a*b*c", true},      {"aXbX", "a*b*c", false},
-        {"mississippi", "*sip*", true},   {"mississippi", "m*s*pi", true}, {"a*b", "a*b", true},
+        {"OLD.DMG", "*.dmg", true},
+        {"pick3.dmg", "*.DMG", true},
+        {"a.dmg.bak", "*.dmg", false},
+        {"a.dmgx", "*.dmg", false},
+        {"dmg", "*.dmg", false},
+        {".dmg", "*.dmg", true},
+        {"x.b.dmg", "*.dmg", true},
+        {"README", "*.*", true},
+        {"a.b", "*.*", true},
+        {"a", "?", true},
+        {"ab", "?", false},
+        {"", "?", false},
+        {"anything", "*", true},
+        {"", "*", true},
+        {"p3.dmb", "p?.dmb", true},
+        {"p.dmb", "p?.dmb", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbX", "a*b*c", false},
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*s*pi", true},
+        {"a*b", "a*b", true},
     };
     for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
 TEST(FindFiles, NamesAsOnDiskSortedWithoutRegardToCase) {
     TestApp app;
-    for (const char* name : {"zed.dmg", "Beta.DMG", "alpha.dmg", "OLD.DMG", "b.dmb", "notes.txt"}) app.WriteFile(name, "");
+    for (const char* name : {"zed.dmg", "Beta.DMG", "alpha.dmg", "OLD.DMG", "b.dmb", "notes.txt"})
+        app.WriteFile(name, "");
     EXPECT_EQ(FindFiles(app.folder.path, "*.dmg", 105), (Names{"alpha.dmg", "Beta.DMG", "OLD.DMG", "zed.dmg"}));
     EXPECT_EQ(FindFiles(app.folder.path, "*.dmg", 2), (Names{"alpha.dmg", "Beta.DMG"}));
     EXPECT_EQ(FindFiles(app.folder.path, "*.dmg", 0), Names{});
     EXPECT_EQ(FindFiles(app.folder.path, "*.dmw", 105), Names{});
-    EXPECT_EQ(FindFiles(app.folder.path, "*.*", 500).size(), 6u);   // "." and ".." are not listed
+    EXPECT_EQ(FindFiles(app.folder.path, "*.*", 500).size(), 6u);  // "." and ".." are not listed
 
     // Names differing only in case keep one order.
     for (const char* name : {"beta.dmg", "BETA.DMG", "bETA.dmg", "BeTa.dmg", "betA.dmg"}) app.WriteFile(name, "");

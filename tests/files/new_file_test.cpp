@@ -47,9 +47,9 @@ TEST(NewFileName, AsksInItsBox) {
     EXPECT_EQ(app.Text(11, 62, 8), "PI......");
     EXPECT_EQ(app.At(11, 51).fg, 0);
     EXPECT_EQ(app.At(11, 51).bg, 7);
-    EXPECT_EQ(app.At(11, 64).fg, 16);   // the blinking cursor
+    EXPECT_EQ(app.At(11, 64).fg, 16);  // the blinking cursor
     EXPECT_EQ(app.Text(10, 50, 22), std::string(22, ' '));
-    EXPECT_EQ(app.At(13, 49).bg, 0);     // the shadow
+    EXPECT_EQ(app.At(13, 49).bg, 0);  // the shadow
     EXPECT_EQ(app.At(10, 72).code, 'X');
 
     // A wheel's box is at column 30 whatever the caller passed.
@@ -86,7 +86,8 @@ TEST(NewFileName, NewNameCreatesAnEmptyFileAndClearsTheBox) {
         EXPECT_FALSE(app.state.cancelled);
         for (int row = 10; row <= 15; ++row) {
             EXPECT_EQ(app.Text(row, c.clearLeft, c.clearRight - c.clearLeft + 1),
-                      std::string(c.clearRight - c.clearLeft + 1, ' ')) << row;
+                      std::string(c.clearRight - c.clearLeft + 1, ' '))
+                << row;
             EXPECT_EQ(app.At(row, c.clearLeft).bg, 1) << row;
             EXPECT_EQ(app.At(row, c.clearLeft - 1).code, 'X') << row;
             EXPECT_EQ(app.At(row, c.clearRight + 1).code, 'X') << row;
@@ -120,9 +121,9 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         bool cancelled;
     } cases[] = {
         {"pick3{Enter}y", true, false, "PICK3.DMG", false},
-        {"PICK3{Enter}xY", true, false, "PICK3.DMG", false},        // other keys are ignored
-        {"pick3{Enter}n", false, true, "PICK3.DMG", false},         // asks for the name again
-        {"pick3{Enter}n{Esc}", true, true, "", true},               // Esc empties every name
+        {"PICK3{Enter}xY", true, false, "PICK3.DMG", false},  // other keys are ignored
+        {"pick3{Enter}n", false, true, "PICK3.DMG", false},   // asks for the name again
+        {"pick3{Enter}n{Esc}", true, true, "", true},         // Esc empties every name
         {"pick3{Enter}Nother{Enter}", true, true, "other.dmg", false},
     };
     for (const auto& c : cases) {
@@ -162,7 +163,7 @@ TEST(NewFileName, FileWithoutWholeRecordIsTakenOverUntouched) {
 
 TEST(NewFileName, UnsafeNamesAreFailure64AndTouchNothing) {
     const char* cases[] = {
-        "a/b{Enter}", "../x{Enter}", "/{Enter}", ".{Enter}", "..{Enter}",
+        "a/b{Enter}",   "../x{Enter}",   "/{Enter}",       ".{Enter}",     "..{Enter}",
         "{Bs}x{Enter}", "{Left}{Enter}", "{Home}a{Enter}", "{Nul}{Enter}", "a{Tab}b{Enter}",
     };
     for (const char* keys : cases) {

@@ -1,9 +1,9 @@
 #include "files/unprivileged.h"
 
-#include <cstdio>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace {
 int Guarded(const std::function<int()>& check) {

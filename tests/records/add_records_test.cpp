@@ -27,14 +27,16 @@ TEST(AddRecords, AnEmptyFileSaysSoThenListsTheFirstRecord) {
     EXPECT_EQ(app.Text(23, 3, 76), std::string(76, '\xCD'));
 
     // A three-number drawing, then a four-number one; the first is stored with "A" in D.
-    app.Type("3{Enter}7{Enter}5{Enter}123{Enter}{Enter}" "1231999998{Enter}{Esc}");
+    app.Type(
+        "3{Enter}7{Enter}5{Enter}123{Enter}{Enter}"
+        "1231999998{Enter}{Esc}");
     Add(app, "game");
-    ASSERT_EQ(app.ReadRecords("pick.dmg"), (std::vector<Record>{Drawing("03/07/5", '1', '2', '3'),
-                                                                 Drawing("12/31/99", '9', '9', '9', '8')}));
+    ASSERT_EQ(app.ReadRecords("pick.dmg"),
+              (std::vector<Record>{Drawing("03/07/5", '1', '2', '3'), Drawing("12/31/99", '9', '9', '9', '8')}));
     EXPECT_EQ(app.ReadFile("pick.dmg").substr(0, 13), std::string("03/07/5 123A\0", 13));
     EXPECT_EQ(app.TrimmedRow(3), "   000001  03/07/5   1 2 3");
     EXPECT_EQ(app.TrimmedRow(4), "   000002  12/31/99  9 9 9 8   <--- LAST");
-    EXPECT_EQ(app.Text(1, 25, 21), std::string(21, ' '));   // the updating marker is gone
+    EXPECT_EQ(app.Text(1, 25, 21), std::string(21, ' '));  // the updating marker is gone
 }
 
 TEST(AddRecords, ListsTheLatestTwentyRecords) {
@@ -68,11 +70,13 @@ TEST(AddRecords, CreateModeEndsWhenTheNameIsLeft) {
     app.state.currentFileName = "old.dmg";
     app.state.currentExtension = ".dmg";
     Add(app, "game", AddMode::create);
-    EXPECT_EQ(app.Text(1, 55, 23), "   CREATE NEW GAME FILE");   // the add title never came
+    EXPECT_EQ(app.Text(1, 55, 23), "   CREATE NEW GAME FILE");  // the add title never came
 }
 
 TEST(AddRecords, CreateModeAddsToTheNewFile) {
-    TestApp app("pick{Enter}" "1234{Enter}{Esc}");
+    TestApp app(
+        "pick{Enter}"
+        "1234{Enter}{Esc}");
     app.state.currentExtension = ".dmb";
     Add(app, "bet", AddMode::create);
     EXPECT_EQ(app.Text(1, 55, 23), "ADD RECORDS TO DATABASE");

@@ -15,18 +15,18 @@ TEST(BrowseRecords, PagesThroughTheFile) {
     const struct {
         int count;
         std::string_view keys;
-        int first, last;   // records shown on rows 3 on; 0, 0 for an empty page
+        int first, last;  // records shown on rows 3 on; 0, 0 for an empty page
     } cases[] = {
         {45, "", 1, 20},
         {45, "{PgDn}", 21, 40},
         {45, "{PgDn}{PgDn}", 41, 45},
         {45, "{PgDn}{PgDn}{PgDn}", 1, 20},
         {45, "{End}", 26, 45},
-        {45, "{PgDn}{PgDn}{PgUp}", 7, 26},   // page mark 46 - 40 = 6
-        {45, "{End}{PgDn}", 0, 0},           // the page after record 45 is empty
+        {45, "{PgDn}{PgDn}{PgUp}", 7, 26},  // page mark 46 - 40 = 6
+        {45, "{End}{PgDn}", 0, 0},          // the page after record 45 is empty
         {45, "{PgDn}{PgUp}", 1, 20},
         {45, "{End}{Home}", 1, 20},
-        {45, "{PgDn}x{Down}", 21, 40},       // other keys are ignored
+        {45, "{PgDn}x{Down}", 21, 40},  // other keys are ignored
         {40, "{PgDn}", 21, 40},
         {40, "{PgDn}{PgDn}", 0, 0},
         {40, "{PgDn}{PgDn}{PgDn}", 1, 20},
@@ -59,7 +59,7 @@ TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     EXPECT_EQ(app.Text(24, 3, 75), "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
     for (int col : {4, 11, 18, 25, 32, 42, 52, 60, 69, 71}) EXPECT_EQ(app.At(24, col).fg, 4) << col;
     for (int col : {3, 8, 33, 68, 72}) EXPECT_EQ(app.At(24, col).fg, 0) << col;
-    EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 2 1");   // a wheel line has no date
+    EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 2 1");  // a wheel line has no date
 
     TestApp game;
     game.state.currentFileName = "pick.dmg";
@@ -80,7 +80,9 @@ TEST(BrowseRecords, AnEmptyFileTakesOnlyEsc) {
 TEST(BrowseRecords, RestartsAfterAnOperation) {
     // Delete every record with an upper-case D; the browser restarts on an empty page without
     // the empty-file line, and edit then refuses every record number.
-    TestApp app("D1{Enter}3{Enter}{Enter}" "e1{Enter}{Esc}{Esc}");
+    TestApp app(
+        "D1{Enter}3{Enter}{Enter}"
+        "e1{Enter}{Esc}{Esc}");
     app.state.currentFileName = "pick.dmg";
     app.WriteRecords("pick.dmg", Numbered(3));
     EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "game"); }));

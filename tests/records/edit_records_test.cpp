@@ -1,7 +1,7 @@
 #include "records/edit_records.h"
 
-#include <ctime>
 #include <gtest/gtest.h>
+#include <ctime>
 
 #include "records_fixture.h"
 
@@ -57,13 +57,26 @@ TEST(EditRecords, EditAndInsertTakeAWholeNewRecord) {
         // insert takes 1..n: n + 1 is the add screen's; 0 and a number past any file are refused
         {"game", 'i', "4{Enter}0{Enter}999999{Esc}", old, 3},
         // Esc at the month, the day, A and D and at the question restarts at the record number
-        {"game", 'e', "1{Enter}{Esc}" "1{Enter}3{Enter}{Esc}" "1{Enter}3{Enter}7{Enter}5{Enter}{Esc}"
-                      "1{Enter}3{Enter}7{Enter}5{Enter}987{Esc}" "1{Enter}3{Enter}7{Enter}5{Enter}9876{Esc}"
-                      "1{Enter}" + std::string(typeDrawing),
-         {typedDrawing, old[1], old[2]}, 0},
+        {"game",
+         'e',
+         "1{Enter}{Esc}"
+         "1{Enter}3{Enter}{Esc}"
+         "1{Enter}3{Enter}7{Enter}5{Enter}{Esc}"
+         "1{Enter}3{Enter}7{Enter}5{Enter}987{Esc}"
+         "1{Enter}3{Enter}7{Enter}5{Enter}9876{Esc}"
+         "1{Enter}" +
+             std::string(typeDrawing),
+         {typedDrawing, old[1], old[2]},
+         0},
         // a bet has no date; an empty D stores the no-number mark; letters are refused
         {"bet", 'e', "2{Enter}x123{Enter}{Enter}", {old[0], bet, old[2]}, 1},
-        {"bet", 'i', "1{Enter}{Esc}" "3{Enter}12{Esc}" "3{Enter}123{Enter}q{Enter}", {old[0], old[1], bet, old[2]}, 1},
+        {"bet",
+         'i',
+         "1{Enter}{Esc}"
+         "3{Enter}12{Esc}"
+         "3{Enter}123{Enter}q{Enter}",
+         {old[0], old[1], bet, old[2]},
+         1},
         {"bet", 'e', "{Esc}", old, 0},
     };
     for (const auto& c : cases) {
@@ -173,7 +186,7 @@ TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
     const struct {
         std::string_view kind;
         std::string_view keys;
-        std::string records;   // the lines printed after the header
+        std::string records;  // the lines printed after the header
         std::string range;
         int beeps;
     } cases[] = {
@@ -181,9 +194,16 @@ TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
         {"game", "{Enter}{Enter}{Enter}", " 000001  03/07/5   1 2 3  \r\n 000002  12/31/99  4 5 6 7\r\n", " 1 - 2 ", 0},
         {"bet", "2{Enter}{Enter}{Enter}", " 000002  --NONE--  4 5 6 7\r\n", " 2 - 2 ", 0},
         // text that is no number reads as 0; numbers past the file and below the first beep
-        {"wheel", "x{Enter}3{Enter}0{Enter}1.5{Enter}" "1{Enter}3{Enter}{Enter}" "{Enter}", " 000002  --NONE--  4 5 6 7\r\n",
-         " 2 - 2 ", 5},
-        {"game", "1{Enter}{Esc}" "2{Enter}2{Enter}{Esc}" "1{Enter}1{Enter}{Enter}", " 000001  03/07/5   1 2 3  \r\n", " 1 - 1 ", 0},
+        {"wheel",
+         "x{Enter}3{Enter}0{Enter}1.5{Enter}"
+         "1{Enter}3{Enter}{Enter}"
+         "{Enter}",
+         " 000002  --NONE--  4 5 6 7\r\n", " 2 - 2 ", 5},
+        {"game",
+         "1{Enter}{Esc}"
+         "2{Enter}2{Enter}{Esc}"
+         "1{Enter}1{Enter}{Enter}",
+         " 000001  03/07/5   1 2 3  \r\n", " 1 - 1 ", 0},
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
@@ -191,7 +211,8 @@ TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
         app.WriteRecords("Mine.dmg", {Drawing("03/07/5", '1', '2', '3'), Drawing("12/31/99", '4', '5', '6', '7')});
         EXPECT_TRUE(Operate(app, c.kind, "mine.dmg", 'p')) << c.keys;
         std::string header = "MINE.DMG DATABASE: Records" + c.range + std::string(30, ' ') + "12-31-1999\r\n" +
-                             std::string(79, '-') + "\r\n Record    Date    A B C D\r\n" + std::string(79, '-') + "\r\n";
+                             std::string(79, '-') + "\r\n Record    Date    A B C D\r\n" + std::string(79, '-') +
+                             "\r\n";
         EXPECT_EQ(app.printer.output, header + c.records + "\f") << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(24, 30, 20), "PRINTING IN PROGRESS") << c.keys;
@@ -229,11 +250,30 @@ TEST(EnterWheelLine, TakesIndexesWithinTheShape) {
         int beeps;
     } cases[] = {
         // A in 1..3, B and C in 1..2; D is not asked and stores the no-number mark
-        {'e', "1{Enter}4" "3" "3" "2" "0" "1" "{Enter}", {typed, second}, 3},
+        {'e',
+         "1{Enter}4"
+         "3"
+         "3"
+         "2"
+         "0"
+         "1"
+         "{Enter}",
+         {typed, second},
+         3},
         // Esc at A returns to the record number; the line typed after it is written
-        {'i', "2{Enter}{Esc}" "2{Enter}321{Enter}", {first, typed, second}, 0},
+        {'i',
+         "2{Enter}{Esc}"
+         "2{Enter}321{Enter}",
+         {first, typed, second},
+         0},
         // Esc at B, C and the question starts the line again at A
-        {'e', "2{Enter}1{Esc}" "12{Esc}" "121{Esc}" "321{Enter}", {first, typed}, 0},
+        {'e',
+         "2{Enter}1{Esc}"
+         "12{Esc}"
+         "121{Esc}"
+         "321{Enter}",
+         {first, typed},
+         0},
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
@@ -249,7 +289,7 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
         std::string_view shape;
         std::string_view keys;
         std::string_view prompt;
-        char cellD;   // blank when D is not asked, the field's dot while it is
+        char cellD;  // blank when D is not asked, the field's dot while it is
     } cases[] = {
         {"322z", "", "Enter The Number For Position A (1 - 3)", ' '},
         {"322z", "3", "Enter The Number For Clubs (1 - 2)", ' '},
@@ -263,7 +303,7 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
         app.state.currentFileName = "w.dmw";
         app.WriteRecords("w.dmw", {Drawing(c.shape, '1', '1', '1')});
         app.console.SetColor(0, 7);
-        app.console.WriteAt(13, 50, std::string(21, 'x'));   // the old values are blanked
+        app.console.WriteAt(13, 50, std::string(21, 'x'));  // the old values are blanked
         Record record;
         EXPECT_FALSE(app.Run([&](App& a) { EnterWheelLine(a, 50, record); }));
         std::string row = app.TrimmedRow(24);
@@ -271,7 +311,9 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
         EXPECT_EQ(app.At(13, 68).code, c.cellD) << c.shape << " " << c.keys;
     }
 
-    TestApp spades("1115" "4{Enter}");
+    TestApp spades(
+        "1115"
+        "4{Enter}");
     spades.state.currentFileName = "w.dmw";
     spades.WriteRecords("w.dmw", {Drawing("1114", '1', '1', '1')});
     Record record;

@@ -7,8 +7,8 @@
 namespace {
 struct Outcome {
     bool cancelled;
-    std::string date;        // dateText, 8 characters
-    std::string positions;   // posA..posD
+    std::string date;       // dateText, 8 characters
+    std::string positions;  // posA..posD
 };
 
 Outcome Enter(TestApp& app, std::string_view kind) {
@@ -16,8 +16,7 @@ Outcome Enter(TestApp& app, std::string_view kind) {
     bool finished = app.Run([&](App& a) { EnterDrawing(a, kind, 50, record); });
     EXPECT_TRUE(finished) << "still waiting for a key";
     EXPECT_FALSE(app.terminal.KeysLeft()) << "keys left over";
-    return {app.state.cancelled, record.Date(),
-            std::string{record.posA, record.posB, record.posC, record.posD}};
+    return {app.state.cancelled, record.Date(), std::string{record.posA, record.posB, record.posC, record.posD}};
 }
 }  // namespace
 
@@ -32,14 +31,34 @@ TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
         {"game", "7{Enter}4{Enter}5{Enter}1234{Enter}", {false, "07/04/5 ", "1234"}, 0},
         {"game", "123199123{Enter}{Enter}", {false, "12/31/99", "123A"}, 0},
         // month 0 and 13 are refused; February takes 29 in any year but not 30
-        {"game", "0{Enter}13" "2{Enter}30" "29" "01" "1234{Enter}", {false, "02/29/01", "1234"}, 3},
+        {"game",
+         "0{Enter}13"
+         "2{Enter}30"
+         "29"
+         "01"
+         "1234{Enter}",
+         {false, "02/29/01", "1234"},
+         3},
         // 31 is refused in the 30-day months
-        {"game", "1131" "30" "1{Enter}" "0000{Enter}", {false, "11/30/1 ", "0000"}, 1},
+        {"game",
+         "1131"
+         "30"
+         "1{Enter}"
+         "0000{Enter}",
+         {false, "11/30/1 ", "0000"},
+         1},
         {"game", "{Esc}", {true, "        ", "    "}, 0},
         // Esc at the day, the year, A, B, D and the question starts again at the month
-        {"game", "1{Enter}{Esc}" "1{Enter}1{Enter}{Esc}" "1{Enter}1{Enter}1{Enter}{Esc}" "3{Enter}7{Enter}5{Enter}1{Esc}"
-                 "3{Enter}7{Enter}5{Enter}123{Esc}" "3{Enter}7{Enter}5{Enter}1234{Esc}" "3{Enter}7{Enter}5{Enter}9876{Enter}",
-         {false, "03/07/5 ", "9876"}, 0},
+        {"game",
+         "1{Enter}{Esc}"
+         "1{Enter}1{Enter}{Esc}"
+         "1{Enter}1{Enter}1{Enter}{Esc}"
+         "3{Enter}7{Enter}5{Enter}1{Esc}"
+         "3{Enter}7{Enter}5{Enter}123{Esc}"
+         "3{Enter}7{Enter}5{Enter}1234{Esc}"
+         "3{Enter}7{Enter}5{Enter}9876{Enter}",
+         {false, "03/07/5 ", "9876"},
+         0},
         // a bet has no date; Esc at A leaves, Esc later restarts
         {"bet", "{Esc}", {true, "        ", "    "}, 0},
         {"bet", "12{Esc}5678{Enter}", {false, "        ", "5678"}, 0},
@@ -65,15 +84,18 @@ TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
 }
 
 TEST(EnterDrawing, DrawsTheBoxAndTheTypedValues) {
-    TestApp app("7{Enter}4{Enter}5{Enter}123{Enter}");   // stops at the question
+    TestApp app("7{Enter}4{Enter}5{Enter}123{Enter}");  // stops at the question
     Record record;
     EXPECT_FALSE(app.Run([&](App& a) { EnterDrawing(a, "game", 50, record); }));
 
-    EXPECT_EQ(app.Text(10, 50, 21), "\xC9\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xBB");
-    EXPECT_EQ(app.Text(12, 50, 21), "\xCC\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xB9");
-    EXPECT_EQ(app.Text(14, 50, 21), "\xC8\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xBC");
+    EXPECT_EQ(app.Text(10, 50, 21),
+              "\xC9\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xBB");
+    EXPECT_EQ(app.Text(12, 50, 21),
+              "\xCC\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xB9");
+    EXPECT_EQ(app.Text(14, 50, 21),
+              "\xC8\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xBC");
     EXPECT_EQ(app.Text(11, 50, 21), "\xBA  A \xBA  B \xBA  C \xBA  D \xBA");
-    EXPECT_EQ(app.Text(13, 50, 21), "\xBA  1 \xBA  2 \xBA  3 \xBA    \xBA");   // D left empty shows a blank
+    EXPECT_EQ(app.Text(13, 50, 21), "\xBA  1 \xBA  2 \xBA  3 \xBA    \xBA");  // D left empty shows a blank
     EXPECT_EQ(app.At(11, 53).fg, 4);
     EXPECT_EQ(app.At(11, 58).fg, 0);
     EXPECT_EQ(app.At(11, 53).bg, 7);

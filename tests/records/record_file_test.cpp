@@ -58,7 +58,7 @@ TEST(RecordFile, TrailingBytesSurviveEveryWrite) {
     {
         RecordFile file = OpenRecordFile(app.folder.path, "g.dmg");
         EXPECT_EQ(file.ReadRecord(2), second);
-        EXPECT_EQ(FailureOf([&] { file.ReadRecord(3); }), 62);   // record 3 is never offered
+        EXPECT_EQ(FailureOf([&] { file.ReadRecord(3); }), 62);  // record 3 is never offered
         file.WriteRecord(1, added);
         file.WriteRecord(3, first);
         EXPECT_EQ(file.recordCount(), 3);
@@ -80,7 +80,7 @@ TEST(RecordFile, TrailingBytesSurviveEveryWrite) {
 TEST(RecordFile, RoundTripsAndStoresNoDeleteMark) {
     TestApp app;
     Record stale = second;
-    stale.deleteMark = 'y';   // left in the shared buffer by a delete
+    stale.deleteMark = 'y';  // left in the shared buffer by a delete
     Record wheel = Drawing("322z", '1', '2', '1', 'A');
     {
         RecordFile file = OpenRecordFile(app.folder.path, "all.dmw");
@@ -128,7 +128,7 @@ TEST(RecordFile, CountsPast32767) {
     file.WriteRecord(many, second);
     file.WriteRecord(many + 1, added);
     EXPECT_EQ(file.recordCount(), many + 1);
-    std::vector<Record> tail = file.ReadRecords(1, many + 1);   // crosses several read chunks
+    std::vector<Record> tail = file.ReadRecords(1, many + 1);  // crosses several read chunks
     ASSERT_EQ(tail.size(), size_t{many + 1});
     EXPECT_EQ(tail.front(), first);
     EXPECT_EQ(tail[many - 1], second);
@@ -243,9 +243,7 @@ TEST(RecordFile, ALinkOutOfTheFolderIsReadButNeverWritten) {
     TestApp app;
     TempFolder outside;
     const std::string before = Bytes(first) + Bytes(second);
-    {
-        std::ofstream(outside.path / "real.dmg", std::ios::binary) << before;
-    }
+    { std::ofstream(outside.path / "real.dmg", std::ios::binary) << before; }
     std::filesystem::create_symlink(outside.path / "real.dmg", app.PathOf("away.dmg"));
     std::filesystem::create_symlink(outside.path / "missing.dmg", app.PathOf("dangling.dmg"));
     std::filesystem::create_symlink("../" / app.folder.path.filename() / "x.dmg", app.PathOf("round.dmg"));

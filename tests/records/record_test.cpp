@@ -49,8 +49,12 @@ TEST(RecordLayout, DeleteMarkIsReadButNeverWritten) {
     EXPECT_EQ(Bytes(record).back(), '\0');
 
     // A file from elsewhere reads as it is, mark included.
-    Record read = DecodeRecord(FromText("ab\x01\xFF" "cdefWXYZy"));
-    EXPECT_EQ(read.Date(), "ab\x01\xFF" "cdef");
+    Record read =
+        DecodeRecord(FromText("ab\x01\xFF"
+                              "cdefWXYZy"));
+    EXPECT_EQ(read.Date(),
+              "ab\x01\xFF"
+              "cdef");
     EXPECT_EQ(std::string({read.posA, read.posB, read.posC, read.posD}), "WXYZ");
     EXPECT_EQ(read.deleteMark, 'y');
 }
@@ -68,7 +72,8 @@ TEST(RecordLayout, DatesArePaddedCutAndBuilt) {
         int month, day;
         const char* year;
         const char* date;
-    } dates[] = {{3, 7, "5", "03/07/5"}, {12, 31, "99", "12/31/99"}, {1, 10, "0", "01/10/0"}, {11, 9, "05", "11/09/05"}};
+    } dates[] = {
+        {3, 7, "5", "03/07/5"}, {12, 31, "99", "12/31/99"}, {1, 10, "0", "01/10/0"}, {11, 9, "05", "11/09/05"}};
     for (const auto& d : dates) EXPECT_EQ(DrawingDate(d.month, d.day, d.year), d.date) << d.date;
 }
 
@@ -77,8 +82,8 @@ TEST(RecordLayout, WheelShapeFromRecordOne) {
         const char* date;
         int a, b, c, d;
     } cases[] = {
-        {"322z    ", 3, 2, 2, 0},   // D left empty
-        {"9990    ", 9, 9, 9, 0},   // D given as 0
+        {"322z    ", 3, 2, 2, 0},  // D left empty
+        {"9990    ", 9, 9, 9, 0},  // D given as 0
         {"1234    ", 1, 2, 3, 4},
     };
     for (const auto& c : cases) {

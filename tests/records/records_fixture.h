@@ -19,4 +19,3 @@ inline std::vector<Record> Numbered(int count) {
     }
     return records;
 }
-

@@ -1,13 +1,13 @@
 #include "records/replace_file.h"
 
-#include <csignal>
-#include <gtest/gtest.h>
-#include <set>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
+#include <set>
 
 #include "console/failure.h"
 #include "files/unprivileged.h"
@@ -15,8 +15,7 @@
 
 namespace {
 const Record newRecord = Drawing("03/07/5", '9', '8', '7', '6');
-const std::string tail = "xy";   // a partial record behind the last whole one
-
+const std::string tail = "xy";  // a partial record behind the last whole one
 
 // The operations that rewrite a file, on five records, with the content each must leave.
 struct Change {
@@ -33,8 +32,10 @@ std::vector<Change> Changes() {
         return EncodedRecords(picked) + tail;
     };
     return {
-        {"insert at 1", [](auto& path, auto& fault) { InsertRecord(path, 1, newRecord, fault); }, pick({0, 1, 2, 3, 4, 5})},
-        {"insert at 5", [](auto& path, auto& fault) { InsertRecord(path, 5, newRecord, fault); }, pick({1, 2, 3, 4, 0, 5})},
+        {"insert at 1", [](auto& path, auto& fault) { InsertRecord(path, 1, newRecord, fault); },
+         pick({0, 1, 2, 3, 4, 5})},
+        {"insert at 5", [](auto& path, auto& fault) { InsertRecord(path, 5, newRecord, fault); },
+         pick({1, 2, 3, 4, 0, 5})},
         {"delete 2-3", [](auto& path, auto& fault) { DeleteRecords(path, 2, 3, fault); }, pick({1, 4, 5})},
         {"delete all", [](auto& path, auto& fault) { DeleteRecords(path, 1, 5, fault); }, tail},
     };
@@ -63,9 +64,9 @@ TEST(ReplaceFile, InsertAndDeleteKeepEveryOtherByte) {
         EXPECT_EQ(folder.app.ReadFile("pick.dmg"), change.after) << change.name;
         EXPECT_EQ(folder.app.ReadFile("temp"), "the user's own file") << change.name;
         EXPECT_EQ(FileNamesIn(folder.app.folder.path), (std::set<std::string>{"pick.dmg", "temp"})) << change.name;
-        EXPECT_EQ(std::filesystem::status(folder.path).permissions(),
-                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                      std::filesystem::perms::group_read)
+        EXPECT_EQ(std::filesystem::status(folder.path).permissions(), std::filesystem::perms::owner_read |
+                                                                          std::filesystem::perms::owner_write |
+                                                                          std::filesystem::perms::group_read)
             << change.name;
     }
 }
@@ -228,5 +229,6 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
         RemoveStaleWorkFiles(folder.app.folder.path);
     });
     EXPECT_EQ(tries, 1);
-    EXPECT_EQ(folder.app.ReadFile("pick.dmg"), EncodedRecords({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
+    EXPECT_EQ(folder.app.ReadFile("pick.dmg"),
+              EncodedRecords({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "records/record_screen.h"
-#include "shell/dispatch.h"
 #include "records_fixture.h"
+#include "shell/dispatch.h"
 
 namespace {
 constexpr std::string_view wholeRange = "{Enter}{Enter}";
@@ -36,10 +36,10 @@ TEST(SearchRecords, MatchedPositions) {
         {Pattern('1', ' ', '3', 'A'), four, 0b0101},
         {Pattern('1', '2', '3', '4'), four, 0b1111},
         {Pattern('4', '3', '2', '1'), four, 0},
-        {Pattern(' ', ' ', ' ', '5'), three, 0},   // D is not compared for three numbers
-        {Pattern(' ', ' ', ' ', 'A'), three, 0},   // an empty D never equals the three-number mark
+        {Pattern(' ', ' ', ' ', '5'), three, 0},  // D is not compared for three numbers
+        {Pattern(' ', ' ', ' ', 'A'), three, 0},  // an empty D never equals the three-number mark
         {Pattern(' ', ' ', ' ', '4'), four, 0b1000},
-        {Pattern(' ', ' ', ' ', 'A'), Pattern(' ', ' ', ' ', '4'), 0},   // blanks take no part
+        {Pattern(' ', ' ', ' ', 'A'), Pattern(' ', ' ', ' ', '4'), 0},  // blanks take no part
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchedPositions(c.pattern, c.record), c.matched)
@@ -83,7 +83,7 @@ TEST(SearchRecords, NoFourthPositionToCompare) {
 TEST(SearchRecords, PagesOverTheRange) {
     const struct {
         std::string_view keys;
-        int first, last;   // the records shown from row 3 on
+        int first, last;  // the records shown from row 3 on
     } cases[] = {
         {"", 11, 30},
         {"{PgDn}", 31, 40},
@@ -91,7 +91,7 @@ TEST(SearchRecords, PagesOverTheRange) {
         {"{End}", 21, 40},
         {"{End}{PgUp}", 11, 30},
         {"{PgDn}{Home}", 11, 30},
-        {"{PgDn}x{Down}", 31, 40},   // other keys are ignored
+        {"{PgDn}x{Down}", 31, 40},  // other keys are ignored
     };
     for (const auto& c : cases) {
         TestApp t(std::string("11{Enter}40{Enter}") + std::string(emptyPattern) + std::string(c.keys));
@@ -120,9 +120,9 @@ TEST(SearchRecords, EscInTheListAsksANewPatternForTheSameRange) {
     EXPECT_NE(t.Row(24).find("ENTER THE NUMBER FOR POSITION A"), std::string::npos);
     EXPECT_EQ(t.Text(9, 52, 5), "     ") << "no range panel";
 
-
     // The new pattern is compared over the same range: A = 7 in records 17 and 27.
-    TestApp again(std::string("11{Enter}40{Enter}") + std::string(emptyPattern) + "{Esc}7{Enter}{Enter}{Enter}{Enter}{Enter}");
+    TestApp again(std::string("11{Enter}40{Enter}") + std::string(emptyPattern) +
+                  "{Esc}7{Enter}{Enter}{Enter}{Enter}{Enter}");
     again.WriteRecords("pick.dmg", Numbered(45));
     EXPECT_FALSE(Search(again, "game"));
     EXPECT_EQ(again.Text(3, 4, 6), "000011");
@@ -134,11 +134,11 @@ TEST(SearchRecords, RangeAnswersAndWaysBack) {
     const struct {
         std::string_view keys;
         int beeps;
-        bool ended;          // the command returned
-        bool patternAsked;   // the last thing on the screen is the pattern box
+        bool ended;         // the command returned
+        bool patternAsked;  // the last thing on the screen is the pattern box
     } cases[] = {
         {"0{Enter}46{Enter}x{Enter}{Esc}", 3, true, false},
-        {"5{Enter}4{Enter}46{Enter}{Esc}{Esc}", 2, true, false},   // Esc at Last: the first prompt again
+        {"5{Enter}4{Enter}46{Enter}{Esc}{Esc}", 2, true, false},  // Esc at Last: the first prompt again
         {"{Enter}{Enter}{Esc}", 0, false, false},                 // Esc at A: the range again
         {"{Enter}{Enter}{Esc}{Enter}{Enter}", 0, false, true},
         {"{Enter}{Enter}{Esc}{Esc}", 0, true, false},

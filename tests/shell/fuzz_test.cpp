@@ -5,6 +5,7 @@
 // another run (make fuzz SEED=... KEYS=...).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -15,7 +16,6 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -44,7 +44,8 @@ std::string Shown(const std::string& key) {
 
 // What a failure prints: the seed to run it again and the keys that led to it.
 std::string Replay(std::uint64_t seed, const FakeTerminal& terminal) {
-    std::string text = "seed " + std::to_string(seed) + ", after key " + std::to_string(terminal.keysRead.load()) + "; last keys:";
+    std::string text =
+        "seed " + std::to_string(seed) + ", after key " + std::to_string(terminal.keysRead.load()) + "; last keys:";
     for (const auto& key : terminal.lastKeys) text += " " + Shown(key);
     return text + "\n";
 }
@@ -76,10 +77,10 @@ public:
         if (roll < 52) return terminal.TypeKey(std::string(1, Pick(std::string_view("gbwuaqhynedpiIPEDYNGB=A"))));
         if (roll < 58) return terminal.TypeKey(std::string(1, static_cast<char>((Below(2) ? 'a' : 'A') + Below(26))));
         if (roll < 78) {
-            static const std::string named[] = {keys::up,   keys::down,  keys::left,   keys::right, keys::home,
-                                                keys::end,  keys::pgUp,  keys::pgDn,   keys::ins,   keys::del,
-                                                keys::f1,   keys::f10,   keys::f11,    keys::f12,   keys::backspace,
-                                                keys::unknown, "\t",     " ",          "-",         "/"};
+            static const std::string named[] = {keys::up,      keys::down, keys::left, keys::right, keys::home,
+                                                keys::end,     keys::pgUp, keys::pgDn, keys::ins,   keys::del,
+                                                keys::f1,      keys::f10,  keys::f11,  keys::f12,   keys::backspace,
+                                                keys::unknown, "\t",       " ",        "-",         "/"};
             return terminal.TypeKey(named[Below(std::size(named))]);
         }
         if (roll < 82) return terminal.TypeKey(std::string(1, static_cast<char>(Below(256) | 1)));
@@ -92,10 +93,10 @@ private:
 
     std::string Bytes() {
         static const std::string sequences[] = {
-            "\x1b[A",   "\x1b[B",   "\x1bOC",  "\x1bOD",   "\x1b[1~",  "\x1b[4~",   "\x1b[5~",  "\x1b[6~",
-            "\x1b[7~",  "\x1b[8~",  "\x1b[H",  "\x1b[F",   "\x1b[2~",  "\x1b[3~",   "\x1b[[A",  "\x1bOP",
-            "\x1b[24~", "\x1b[1;5A", "\x1b[5^", "\x1b\x1b[A", "\x1b[99~", "\x1b[?1;2c", "\x1bx",  "\xC3\xA9",
-            "\xE2\x95\x94", "\x1b",  "\r",     "\x7f",
+            "\x1b[A",     "\x1b[B",  "\x1bOC",   "\x1bOD",       "\x1b[1~", "\x1b[4~",    "\x1b[5~",
+            "\x1b[6~",    "\x1b[7~", "\x1b[8~",  "\x1b[H",       "\x1b[F",  "\x1b[2~",    "\x1b[3~",
+            "\x1b[[A",    "\x1bOP",  "\x1b[24~", "\x1b[1;5A",    "\x1b[5^", "\x1b\x1b[A", "\x1b[99~",
+            "\x1b[?1;2c", "\x1bx",   "\xC3\xA9", "\xE2\x95\x94", "\x1b",    "\r",         "\x7f",
         };
         int roll = Below(4);
         if (roll == 0) return sequences[Below(std::size(sequences))];
@@ -107,7 +108,10 @@ private:
         std::string bytes;
         for (int n = Below(6) + 1; n > 0; --n) {
             int kind = Below(4);
-            bytes += static_cast<char>(kind == 0 ? 0x80 + Below(128) : kind == 1 ? 0x1b : kind == 2 ? Below(32) : 32 + Below(96));
+            bytes += static_cast<char>(kind == 0   ? 0x80 + Below(128)
+                                       : kind == 1 ? 0x1b
+                                       : kind == 2 ? Below(32)
+                                                   : 32 + Below(96));
         }
         return bytes;
     }
@@ -120,7 +124,8 @@ std::vector<Record> SomeDrawings(int count) {
     for (int r = 0; r < count; ++r)
         records.push_back(Drawing("0" + std::to_string(1 + r % 9) + "/1" + std::to_string(r % 10) + "/95",
                                   static_cast<char>('0' + r * 7 % 10), static_cast<char>('0' + r * 3 % 10),
-                                  static_cast<char>('0' + r % 10), r % 5 == 0 ? noNumberMark : static_cast<char>('0' + r * 9 % 10)));
+                                  static_cast<char>('0' + r % 10),
+                                  r % 5 == 0 ? noNumberMark : static_cast<char>('0' + r * 9 % 10)));
     return records;
 }
 
@@ -134,7 +139,8 @@ bool IsDataFile(const fs::path& path) {
 TEST(Fuzz, RandomKeysFromTheMainMenu) {
     const std::uint64_t seed = Setting("QUORVANE_FUZZ_SEED", 20261221);
     const std::uint64_t total = Setting("QUORVANE_FUZZ_KEYS", 300'000);
-    std::printf("fuzz: seed %llu, %llu keys\n", static_cast<unsigned long long>(seed), static_cast<unsigned long long>(total));
+    std::printf("fuzz: seed %llu, %llu keys\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(total));
 
     // The working folder is a folder inside the test's own, which holds one file a link
     // points at: nothing else may appear there, and that file may not change.
@@ -205,7 +211,8 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
                 failed = true;
             }
             std::error_code error;
-            if (IsDataFile(entry.path()) && entry.is_regular_file(error) && fs::file_size(entry.path(), error) % recordSize != 0) {
+            if (IsDataFile(entry.path()) && entry.is_regular_file(error) &&
+                fs::file_size(entry.path(), error) % recordSize != 0) {
                 ADD_FAILURE() << name << " holds a partial record; " << Replay(seed, app.terminal);
                 failed = true;
             }

@@ -50,9 +50,9 @@ TEST(MainMenu, BarKeys) {
     const struct {
         const char* keys;
         int highlighted;
-        int open;   // 0: no pull-down
+        int open;  // 0: no pull-down
     } cases[] = {
-        {"{Left}", 7, 0},        // Left from GAMES wraps to HELP
+        {"{Left}", 7, 0},  // Left from GAMES wraps to HELP
         {"{Left}{Right}", 1, 0},
         {"{Right}{Right}x", 3, 0},
         {"{Left}{Left}{Right}{Right}{Right}", 2, 0},
@@ -60,13 +60,13 @@ TEST(MainMenu, BarKeys) {
         {"G", 1, 1},
         {"a", 5, 5},
         {"w", 3, 3},
-        {"{Esc}", 6, 6},         // Esc on the bar opens QUIT
+        {"{Esc}", 6, 6},  // Esc on the bar opens QUIT
         {"{Enter}", 1, 1},
         {"{Right}{Down}", 2, 2},
-        {"h{Right}", 1, 1},      // Right from HELP's pull-down wraps to GAMES
+        {"h{Right}", 1, 1},  // Right from HELP's pull-down wraps to GAMES
         {"g{Left}", 7, 7},
         {"g{Right}{Right}{Esc}", 3, 0},
-        {"q{Esc}", 6, 0},        // Esc in QUIT returns to the bar with QUIT highlighted
+        {"q{Esc}", 6, 0},  // Esc in QUIT returns to the bar with QUIT highlighted
     };
     for (const auto& c : cases) {
         TestApp t(c.keys);
@@ -199,7 +199,7 @@ TEST(MainMenu, MenusSetTheCurrentFile) {
     t.state.gameFileName = "g.dmg";
     t.state.betFileName = "b.dmb";
     t.Run(Loop);
-    EXPECT_EQ(t.state.currentFileName, "");   // the wheel file, emptied at the start
+    EXPECT_EQ(t.state.currentFileName, "");  // the wheel file, emptied at the start
     EXPECT_EQ(t.state.currentExtension, ".dmw");
     TestApp a("a");
     a.state.gameFileName = "g.dmg";
@@ -217,7 +217,8 @@ TEST(Title, AnimatesWithTonesAndPauses) {
     EXPECT_EQ(t.Text(13, 30, 21), "\xBA  5 \xBA  7 \xBA  9 \xBA  4 \xBA");
     EXPECT_EQ(t.At(13, 33), (Cell{'5', 4, 7}));
     EXPECT_EQ(t.At(13, 38), (Cell{'7', 0, 7}));
-    EXPECT_EQ(t.Text(12, 30, 21), "\xCC\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xB9");
+    EXPECT_EQ(t.Text(12, 30, 21),
+              "\xCC\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xB9");
     EXPECT_EQ(t.Text(6, 31, 19), "  Q U O R V A N E  ");
     EXPECT_EQ(t.At(6, 33), (Cell{'Q', 15, 1}));
     EXPECT_EQ(t.At(15, 29), (Cell{' ', 0, 0})) << "shadow";

@@ -17,9 +17,7 @@ std::vector<std::string> Items(int count) {
 // The menu as the loop opens GAMES: items from row 4 at column 6, bar over columns 5-19.
 std::string Choose(TestApp& t, int count) {
     std::string result;
-    bool done = t.Run([&](App& app) {
-        result = PullDownMenu(app.console, Items(count), 4, 6, 5, 20, 0, 7, 7, 0);
-    });
+    bool done = t.Run([&](App& app) { result = PullDownMenu(app.console, Items(count), 4, 6, 5, 20, 0, 7, 7, 0); });
     return done ? result : "(waiting)";
 }
 }  // namespace
@@ -32,17 +30,17 @@ TEST(PullDownMenu, Results) {
     } cases[] = {
         {6, "{Enter}", "1"},
         {6, "{Down}{Down}{Enter}", "3"},
-        {6, "{Up}{Enter}", "6"},                 // Up on item 1 wraps to the last
-        {6, "{Up}{Down}{Enter}", "1"},           // Down on the last wraps to item 1
+        {6, "{Up}{Enter}", "6"},        // Up on item 1 wraps to the last
+        {6, "{Up}{Down}{Enter}", "1"},  // Down on the last wraps to item 1
         {6, "3", "3"},
-        {6, "7", "(waiting)"},                   // no such item: ignored, no beep
+        {6, "7", "(waiting)"},  // no such item: ignored, no beep
         {6, "0=Ax", "(waiting)"},
         {6, "{Esc}", "\x1b"},
         {6, "{Left}", "left"},
         {6, "{Right}", "right"},
         {6, "{F10}", "utils"},
         {6, "{Home}", "home"},
-        {6, "{PgDn}{Ins}2", "2"},                // other extended keys match nothing
+        {6, "{PgDn}{Ins}2", "2"},  // other extended keys match nothing
         {11, "0", "10"},
         {11, "=", "11"},
         {11, "A", "11"},

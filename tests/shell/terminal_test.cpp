@@ -38,7 +38,7 @@ std::string Shell(const std::string& command, int* status = nullptr) {
 
 // ANSI colour numbers as the terminal shows them (1 is red, 4 is blue); -1 is the default.
 struct ShownCell {
-    std::uint8_t code = ' ';   // mapped back to code page 437
+    std::uint8_t code = ' ';  // mapped back to code page 437
     int fg = -1;
     int bg = -1;
 };
@@ -86,7 +86,8 @@ ShownScreen::ShownScreen(std::string_view captured) {
         } else if (byte == 0x1b && i + 1 < captured.size() && captured[i + 1] == '[') {
             std::vector<int> params{0};
             i += 2;
-            while (i < captured.size() && (std::isdigit(static_cast<unsigned char>(captured[i])) || captured[i] == ';')) {
+            while (i < captured.size() &&
+                   (std::isdigit(static_cast<unsigned char>(captured[i])) || captured[i] == ';')) {
                 if (captured[i] == ';')
                     params.push_back(0);
                 else
@@ -96,9 +97,9 @@ ShownScreen::ShownScreen(std::string_view captured) {
             if (i < captured.size() && captured[i] == 'm') Apply(params);
             ++i;
         } else if (byte == 0x1b) {
-            i += 3;   // a character set choice, ESC ( x
+            i += 3;  // a character set choice, ESC ( x
         } else if (byte < 32) {
-            ++i;      // shift in and out of the line set
+            ++i;  // shift in and out of the line set
         } else {
             Utf8Char ch = DecodeUtf8(captured.substr(i));
             i += ch.length;
@@ -112,13 +113,20 @@ ShownScreen::ShownScreen(std::string_view captured) {
 void ShownScreen::Apply(const std::vector<int>& params) {
     for (size_t k = 0; k < params.size(); ++k) {
         int p = params[k];
-        if (p == 0) fg = bg = -1;
-        else if (p >= 30 && p <= 37) fg = p - 30;
-        else if (p >= 90 && p <= 97) fg = p - 90 + 8;
-        else if (p == 39) fg = -1;
-        else if (p >= 40 && p <= 47) bg = p - 40;
-        else if (p >= 100 && p <= 107) bg = p - 100 + 8;
-        else if (p == 49) bg = -1;
+        if (p == 0)
+            fg = bg = -1;
+        else if (p >= 30 && p <= 37)
+            fg = p - 30;
+        else if (p >= 90 && p <= 97)
+            fg = p - 90 + 8;
+        else if (p == 39)
+            fg = -1;
+        else if (p >= 40 && p <= 47)
+            bg = p - 40;
+        else if (p >= 100 && p <= 107)
+            bg = p - 100 + 8;
+        else if (p == 49)
+            bg = -1;
         else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
             (p == 38 ? fg : bg) = params[k + 2];
             k += 2;
@@ -139,10 +147,10 @@ public:
         std::string program = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + term + " " + environment + " " + Quote(binary) +
                               "; echo EXIT=$? > " + Quote((side.path / "status").string());
         int status = 0;
-        std::string output = Tmux("-f " + Quote((side.path / "tmux.conf").string()) +
-                                      " new-session -d -s q -x 80 -y 25 -c " + Quote(folder.path.string()) + " " +
-                                      Quote(program),
-                                  &status);
+        std::string output =
+            Tmux("-f " + Quote((side.path / "tmux.conf").string()) + " new-session -d -s q -x 80 -y 25 -c " +
+                     Quote(folder.path.string()) + " " + Quote(program),
+                 &status);
         started = status == 0;
         if (!started) ADD_FAILURE() << "tmux did not start: " << output;
     }
@@ -183,11 +191,11 @@ public:
         return "still running";
     }
 
-    TempFolder folder;   // the program's working folder, fresh and empty
+    TempFolder folder;  // the program's working folder, fresh and empty
     bool started = false;
 
 private:
-    TempFolder side;     // tmux's socket, settings and the exit status, out of the program's sight
+    TempFolder side;  // tmux's socket, settings and the exit status, out of the program's sight
     std::string socket;
 };
 
@@ -204,15 +212,12 @@ bool TitleCardShown(const ShownScreen& s) {
     return s.Text(10, 30, 1) == "\xC9" && s.Text(11, 33, 1) == "A" && s.Text(11, 48, 1) == "D";
 }
 
-bool GamesOpen(const ShownScreen& s) {
-    return s.Text(4, 6, 7) == "[1] ADD" && s.Text(9, 6, 10) == "[6] SELECT";
-}
+bool GamesOpen(const ShownScreen& s) { return s.Text(4, 6, 7) == "[1] ADD" && s.Text(9, 6, 10) == "[6] SELECT"; }
 
 // Waits for the QUIT pull-down; Enter on it must end the program with exit status 0.
 void QuitFromThePullDown(TmuxProgram& program) {
-    ASSERT_TRUE(program.WaitFor("the QUIT pull-down", [](const ShownScreen& s) {
-        return s.Text(4, 57, 12) == "EXIT PROGRAM";
-    }));
+    ASSERT_TRUE(program.WaitFor("the QUIT pull-down",
+                                [](const ShownScreen& s) { return s.Text(4, 57, 12) == "EXIT PROGRAM"; }));
     program.Keys("Enter");
     EXPECT_EQ(program.WaitForExit(), "EXIT=0");
 }
@@ -236,8 +241,7 @@ TEST(Terminal, MenuBarPullDownsAndQuit) {
     ASSERT_TRUE(program.WaitFor("the GAMES pull-down", GamesOpen));
     {
         ShownScreen games = program.Capture();
-        EXPECT_EQ(games.Text(2, 3, 76),
-                  "  GAMES    BETS    WHEELS    UTILITIES    ANALYSIS   QUIT             HELP  ");
+        EXPECT_EQ(games.Text(2, 3, 76), "  GAMES    BETS    WHEELS    UTILITIES    ANALYSIS   QUIT             HELP  ");
         EXPECT_EQ(games.Text(3, 4, 1), "\xC9");
         EXPECT_EQ(games.Text(3, 20, 1), "\xBB");
         EXPECT_EQ(games.Text(10, 4, 1), "\xC8");
@@ -255,14 +259,12 @@ TEST(Terminal, MenuBarPullDownsAndQuit) {
         return s.Text(4, 63, 9) == "[1] GAMES" && s.Text(4, 6, 7) != "[1] ADD";
     }));
     program.Keys("Right");
-    ASSERT_TRUE(program.WaitFor("GAMES after Right from HELP", [](const ShownScreen& s) {
-        return GamesOpen(s) && s.Text(4, 63, 9) != "[1] GAMES";
-    }));
+    ASSERT_TRUE(program.WaitFor("GAMES after Right from HELP",
+                                [](const ShownScreen& s) { return GamesOpen(s) && s.Text(4, 63, 9) != "[1] GAMES"; }));
 
     program.Keys("Escape");
     ASSERT_TRUE(program.WaitFor("the bar after Esc", [](const ShownScreen& s) {
-        return s.Text(4, 6, 7) == std::string(7, ' ') &&
-               s.Text(3, 3, 38) == " SELECT AND MANIPULATE GAME DATABASES.";
+        return s.Text(4, 6, 7) == std::string(7, ' ') && s.Text(3, 3, 38) == " SELECT AND MANIPULATE GAME DATABASES.";
     }));
 
     program.Keys("Escape");
@@ -281,9 +283,10 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
     program.Resize(70, 20);
     ASSERT_TRUE(program.WaitFor("the size message", [](const ShownScreen& s) {
         return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25." &&
-               s.Text(2, 1, 20) == "This one is 70 x 20." && s.Text(3, 1, 40) == "Make it larger, or press Ctrl-C to quit.";
+               s.Text(2, 1, 20) == "This one is 70 x 20." &&
+               s.Text(3, 1, 40) == "Make it larger, or press Ctrl-C to quit.";
     }));
-    program.Keys("Escape");   // dropped: nothing it would act on can be seen
+    program.Keys("Escape");  // dropped: nothing it would act on can be seen
     program.Resize(80, 25);
     ASSERT_TRUE(program.WaitFor("the GAMES pull-down again", [](const ShownScreen& s) {
         return GamesOpen(s) && s.Text(3, 4, 1) == "\xC9" && s.Text(2, 5, 5) == "GAMES";
@@ -302,9 +305,8 @@ TEST(Terminal, DosShellRunsInTheWorkingFolderAndTheScreenComesBack) {
 
     ASSERT_TRUE(program.WaitFor("the title card", TitleCardShown));
     program.Keys("u");
-    ASSERT_TRUE(program.WaitFor("the UTILITIES pull-down", [](const ShownScreen& s) {
-        return s.Text(5, 33, 13) == "[2] DOS SHELL";
-    }));
+    ASSERT_TRUE(program.WaitFor("the UTILITIES pull-down",
+                                [](const ShownScreen& s) { return s.Text(5, 33, 13) == "[2] DOS SHELL"; }));
     program.Keys("2");
     ASSERT_TRUE(program.WaitFor("the reminder and the shell's prompt below it", [](const ShownScreen& s) {
         for (int row = 1; row < 25; ++row)
@@ -400,7 +402,8 @@ TEST(Terminal, WithoutATerminalSaysSoAndWritesNothingToStandardOutput) {
     const std::string out = (side.path / "out").string();
     const std::string err = (side.path / "err").string();
     int status = 0;
-    Shell("(cd " + Quote(side.path.string()) + " && " + Quote(binary) + " </dev/null >" + Quote(out) + " 2>" + Quote(err) + ")",
+    Shell("(cd " + Quote(side.path.string()) + " && " + Quote(binary) + " </dev/null >" + Quote(out) + " 2>" +
+              Quote(err) + ")",
           &status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     auto read = [](const std::string& path) {

@@ -9,11 +9,26 @@
 
 std::vector<std::string> ParseKeys(std::string_view script) {
     static const std::map<std::string, std::string, std::less<>> names = {
-        {"Enter", keys::enter}, {"Esc", keys::esc},   {"Bs", keys::backspace}, {"Left", keys::left},
-        {"Right", keys::right}, {"Up", keys::up},     {"Down", keys::down},    {"Home", keys::home},
-        {"End", keys::end},     {"PgUp", keys::pgUp}, {"PgDn", keys::pgDn},    {"F1", keys::f1},
-        {"F10", keys::f10},     {"Ins", keys::ins},   {"Del", keys::del},      {"Tab", "\t"},
-        {"Nul", std::string(1, '\0')}, {"F11", keys::f11}, {"F12", keys::f12}, {"Unknown", keys::unknown},
+        {"Enter", keys::enter},
+        {"Esc", keys::esc},
+        {"Bs", keys::backspace},
+        {"Left", keys::left},
+        {"Right", keys::right},
+        {"Up", keys::up},
+        {"Down", keys::down},
+        {"Home", keys::home},
+        {"End", keys::end},
+        {"PgUp", keys::pgUp},
+        {"PgDn", keys::pgDn},
+        {"F1", keys::f1},
+        {"F10", keys::f10},
+        {"Ins", keys::ins},
+        {"Del", keys::del},
+        {"Tab", "\t"},
+        {"Nul", std::string(1, '\0')},
+        {"F11", keys::f11},
+        {"F12", keys::f12},
+        {"Unknown", keys::unknown},
     };
     std::vector<std::string> out;
     for (size_t i = 0; i < script.size(); ++i) {

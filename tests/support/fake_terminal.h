@@ -55,12 +55,12 @@ public:
     int Beeps() const { return Count(beepTone); }
 
     std::vector<PlayedTone> tones;
-    Screen shown;       // the screen as last presented
+    Screen shown;  // the screen as last presented
     int presents = 0;
     int outsideRuns = 0;
     int outsideResult = 0;
-    std::atomic<long> keysRead{0};      // keys the program has taken (a watchdog may read it)
-    std::deque<std::string> lastKeys;   // the latest of them, for a failure's message
+    std::atomic<long> keysRead{0};     // keys the program has taken (a watchdog may read it)
+    std::deque<std::string> lastKeys;  // the latest of them, for a failure's message
 
 private:
     std::string Take();

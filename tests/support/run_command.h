@@ -6,8 +6,8 @@
 #include <string>
 
 struct CommandOutput {
-    std::string out;   // standard output; redirect in the command for the rest
-    int status = -1;   // the raw wait status, -1 when the command could not start
+    std::string out;  // standard output; redirect in the command for the rest
+    int status = -1;  // the raw wait status, -1 when the command could not start
 };
 
 inline CommandOutput RunCommand(const std::string& command) {

@@ -19,7 +19,7 @@ class StringPrinter : public Printer {
 public:
     void Send(std::string_view bytes) override;
     std::string output;
-    std::optional<int> failWith;   // makes every send fail with this number
+    std::optional<int> failWith;  // makes every send fail with this number
 };
 
 class TempFolder {

@@ -16,21 +16,20 @@ constexpr int fieldColor = 14;
 
 std::string Call(Field field, App& app, int maxLen) {
     switch (field) {
-    case Field::digits: return EnterDigits(app.console, maxLen, fieldRow, fieldCol, fieldColor);
-    case Field::text: return EnterText(app.console, maxLen, fieldRow, fieldCol, fieldColor);
-    case Field::name: return EnterName(app.console, maxLen, fieldRow, fieldCol, fieldColor);
+        case Field::digits: return EnterDigits(app.console, maxLen, fieldRow, fieldCol, fieldColor);
+        case Field::text: return EnterText(app.console, maxLen, fieldRow, fieldCol, fieldColor);
+        case Field::name: return EnterName(app.console, maxLen, fieldRow, fieldCol, fieldColor);
     }
     return {};
 }
-
 
 struct FieldCase {
     Field field;
     int maxLen;
     std::string_view keys;
-    std::optional<std::string> result;   // nullopt: still waiting when the keys ran out
-    std::string_view shown;              // the field's cells afterwards
-    int blink;                           // offset of the blinking cursor dot, -1 for none
+    std::optional<std::string> result;  // nullopt: still waiting when the keys ran out
+    std::string_view shown;             // the field's cells afterwards
+    int blink;                          // offset of the blinking cursor dot, -1 for none
     int beeps;
     int keysLeft;
 };
@@ -83,7 +82,7 @@ TEST(EntryField, AcceptsEditsAndEnds) {
         for (int i = 0; i < c.maxLen; ++i) {
             const Cell& cell = app.At(fieldRow, fieldCol + i);
             EXPECT_EQ(cell.fg, i == c.blink ? fieldColor + 16 : fieldColor) << "cell " << i;
-            EXPECT_EQ(cell.bg, 7) << "cell " << i;   // the field keeps the background it was given
+            EXPECT_EQ(cell.bg, 7) << "cell " << i;  // the field keeps the background it was given
         }
         EXPECT_EQ(app.At(fieldRow, fieldCol + c.maxLen).code, ' ');
         EXPECT_EQ(app.terminal.Beeps(), c.beeps);

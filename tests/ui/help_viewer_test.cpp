@@ -37,7 +37,7 @@ TEST(ShowHelp, Pages) {
     const struct {
         int lines;
         std::string_view keys;
-        int first, last;   // the lines shown from row 5 on
+        int first, last;  // the lines shown from row 5 on
         std::string_view label;
         int beeps;
     } cases[] = {
@@ -45,11 +45,11 @@ TEST(ShowHelp, Pages) {
         {15, "{PgDn}{End}{PgUp}{Home}x", 1, 15, "[Page 1 Of 1]", 5},
         {16, "", 1, 15, "[Page 1 Of 2]", 0},
         {16, "{PgDn}", 16, 16, "[Page 2 Of 2]", 0},
-        {16, "{PgDn}{End}", 16, 16, "[Page 2 Of 2]", 1},   // the last line is on the screen
+        {16, "{PgDn}{End}", 16, 16, "[Page 2 Of 2]", 1},  // the last line is on the screen
         {16, "{PgDn}{Home}", 1, 15, "[Page 1 Of 2]", 0},
         {16, "{End}", 2, 16, "[Page 2 Of 2]", 0},
         {40, "{PgDn}{PgDn}", 31, 40, "[Page 3 Of 3]", 0},
-        {40, "{PgDn}{PgDn}{PgUp}", 11, 25, "[Page 2 Of 3]", 0},   // 30 lines back from line 41
+        {40, "{PgDn}{PgDn}{PgUp}", 11, 25, "[Page 2 Of 3]", 0},  // 30 lines back from line 41
         {40, "{PgDn}{PgDn}{PgDn}", 31, 40, "[Page 3 Of 3]", 1},
         {40, "{End}{PgUp}{PgUp}", 1, 15, "[Page 1 Of 3]", 0},
         {40, "{PgUp}", 1, 15, "[Page 1 Of 3]", 1},
@@ -105,14 +105,14 @@ TEST(ShowHelp, WhereTheTextIsFound) {
     std::ofstream(source.path / "game.hlp", std::ios::binary) << "SOURCE TREE\r\n";
     std::ofstream(source.path / "bets.hlp", std::ios::binary) << "SOURCE BETS\r\n";
     const struct {
-        std::string_view own;   // the working folder's copy, "" for none
+        std::string_view own;  // the working folder's copy, "" for none
         std::string_view topic;
         std::string_view shown;
     } cases[] = {
         {"game.hlp", "game", "OWN COPY"},
-        {"GAME.HLP", "game", "OWN COPY"},   // the name in any case
+        {"GAME.HLP", "game", "OWN COPY"},  // the name in any case
         {"", "game", "INSTALLED"},
-        {"", "bets", "SOURCE BETS"},        // the next folder when the first has none
+        {"", "bets", "SOURCE BETS"},  // the next folder when the first has none
     };
     for (const auto& c : cases) {
         HelpApp t;
@@ -152,10 +152,10 @@ TEST(ShowHelp, SplitsLinesAndKeepsControlBytesOffTheScreen) {
         {"", {}},
         {"\r\n", {""}},
         {"one\r\ntwo\r\n", {"one", "two"}},
-        {"one\r\ntwo", {"one", "two"}},           // no line end after the last
+        {"one\r\ntwo", {"one", "two"}},  // no line end after the last
         {"one\ntwo\rthree\r\n", {"one", "two", "three"}},
         {"one\r\n\r\ntwo\r\n", {"one", "", "two"}},
-        {"one\r\n\x1A", {"one"}},                 // Ctrl-Z ends the text
+        {"one\r\n\x1A", {"one"}},  // Ctrl-Z ends the text
         {"one\x1Atwo\r\nthree", {"one"}},
         {std::string("\x01\x07\x00\xFF\t\r\n", 7), {std::string("\x01\x07\x00\xFF\t", 5)}},
         {std::string(71, 'y') + "\r\n", {std::string(70, 'y')}},
@@ -187,8 +187,8 @@ TEST(ShowHelp, ShippedTextsFitTheWindow) {
             std::string line = text.substr(start, end - start);
             EXPECT_LE(line.size(), 70u) << name << ":" << lineNumber << ": " << line;
             for (char ch : line)
-                EXPECT_TRUE(ch >= 32 && ch < 127) << name << ":" << lineNumber << " holds code "
-                                                  << static_cast<int>(static_cast<unsigned char>(ch));
+                EXPECT_TRUE(ch >= 32 && ch < 127)
+                    << name << ":" << lineNumber << " holds code " << static_cast<int>(static_cast<unsigned char>(ch));
             start = end + 2;
         }
     }
@@ -200,9 +200,8 @@ TEST(ShowHelp, EachHelpItemShowsItsOwnText) {
         const char* file;
         const char* topic;
     } cases[] = {
-        {"h1", "game.hlp", "GAME"},       {"h2", "bets.hlp", "BETS"},
-        {"h3", "wheel.hlp", "WHEELS"},    {"h4", "utility.hlp", "UTILITY"},
-        {"h5", "analyze.hlp", "ANALYZE"},
+        {"h1", "game.hlp", "GAME"},       {"h2", "bets.hlp", "BETS"},       {"h3", "wheel.hlp", "WHEELS"},
+        {"h4", "utility.hlp", "UTILITY"}, {"h5", "analyze.hlp", "ANALYZE"},
     };
     for (const auto& c : cases) {
         HelpApp t(c.keys);

@@ -31,7 +31,7 @@ TEST(StatusLine, ShowsTheTextInItsColoursAndLeaves15On1) {
 
     t.state.statusText = "WAIT";
     ShowStatusColored(t.app, 14, 4);
-    EXPECT_EQ(t.Text(24, 38, 4), "WAIT");   // 38.5 rounds to 38
+    EXPECT_EQ(t.Text(24, 38, 4), "WAIT");  // 38.5 rounds to 38
     EXPECT_EQ(t.At(24, 38), (Cell{'W', 14, 4}));
 
     ShowStatusWide(t.app);
@@ -107,7 +107,7 @@ TEST(ReportError, UnknownNumberKeepsTheTextAndNeverFails) {
     ReportError(t.app, 99);
     EXPECT_EQ(t.state.statusText, "SOME STATUS... PRESS A KEY");
     t.state.statusText = std::string(78, 'a');
-    ReportError(t.app, 1234);   // too long for the line: cut, not failure 5
+    ReportError(t.app, 1234);  // too long for the line: cut, not failure 5
     EXPECT_EQ(t.state.statusText.size(), 79u);
     EXPECT_EQ(t.At(24, 1).code, 'A');
 }
