@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/failure.h"
-#include "console/printer.h"
+#include "disk/spool_printer.h"
 #include "shell/program.h"
 #include "ui/app.h"
 

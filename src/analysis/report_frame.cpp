@@ -8,11 +8,11 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "records/record_file.h"
-#include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
 #include "ui/status.h"
+#include "ui/widgets.h"
 
 namespace {
 // Records are read in blocks of this many, so a long range never holds its raw bytes all at once.

@@ -9,14 +9,14 @@
 #include "console/failure.h"
 #include "console/keys.h"
 #include "console/text.h"
-#include "files/file_names.h"
+#include "disk/file_names.h"
+#include "disk/replace_file.h"
 #include "records/record_file.h"
-#include "records/record_screen.h"
-#include "records/replace_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
 #include "ui/status.h"
+#include "ui/widgets.h"
 
 namespace {
 constexpr int inputPastEnd = 62;

@@ -15,6 +15,7 @@
 #include "ui/entry_field.h"
 #include "ui/frames.h"
 #include "ui/status.h"
+#include "ui/widgets.h"
 
 namespace {
 // One digit in lo..hi at (row, col), asked until it fits; nullopt on Esc.

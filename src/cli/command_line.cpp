@@ -9,10 +9,10 @@
 #include "cli/import_history.h"
 #include "console/failure.h"
 #include "console/text.h"
-#include "console/whole_file.h"
+#include "disk/file_names.h"
+#include "disk/replace_file.h"
+#include "disk/whole_file.h"
 #include "files/file_kind.h"
-#include "files/file_names.h"
-#include "records/replace_file.h"
 
 namespace {
 constexpr std::string_view usage =

@@ -435,15 +435,38 @@ void CursesTerminal::Resume() {
     Present(backend->diff.Shown());
 }
 
-int CursesTerminal::RunOutside(const std::function<int()>& run) {
+namespace {
+// A child with job control moves the terminal to a process group of its own; should it end
+// without handing it back, the program takes it, which needs SIGTTOU out of the way.
+void ReclaimForeground() {
+    if (!isatty(STDIN_FILENO)) return;
+    pid_t group = getpgrp();
+    if (tcgetpgrp(STDIN_FILENO) == group) return;
+    struct sigaction ignore {
+    }, saved{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &saved);
+    tcsetpgrp(STDIN_FILENO, group);
+    sigaction(SIGTTOU, &saved, nullptr);
+}
+}  // namespace
+
+int CursesTerminal::RunOutside(std::string_view notice, const std::function<int()>& run) {
     Suspend();
+    // The terminal's own screen is back now: the notice goes above what run prints.
+    std::string line = std::string(notice) + "\n";
+    ssize_t ignored = write(STDOUT_FILENO, line.data(), line.size());
+    (void)ignored;
     int result = 0;
     try {
         result = run();
     } catch (...) {
+        ReclaimForeground();
         Resume();
         throw;
     }
+    ReclaimForeground();
     Resume();
     return result;
 }

@@ -30,7 +30,7 @@ public:
     std::chrono::milliseconds Now() override;
 
     // Suspend, run, Resume; the terminal is taken back also when run throws.
-    int RunOutside(const std::function<int()>& run) override;
+    int RunOutside(std::string_view notice, const std::function<int()>& run) override;
 
     // Hands the terminal to a child program (a shell) and takes it back with a full redraw.
     void Suspend();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -20,8 +21,12 @@ public:
     virtual void Tone(int hertz, double ticks, bool signal) = 0;
     // A monotonic clock; the fake's is virtual.
     virtual std::chrono::milliseconds Now() = 0;
-    // Hands the terminal in its normal state to run (a child program such as a shell), takes it
-    // back afterwards and sends the whole screen again at the next Present; returns run's
+    // Hands the terminal in its normal state to run (a child program such as a shell), with the
+    // line notice written on it first, takes it back afterwards (the foreground too, should the
+    // child have kept it) and sends the whole screen again at the next Present; returns run's
     // result. A terminal with no full-screen mode to leave just runs it.
-    virtual int RunOutside(const std::function<int()>& run) { return run(); }
+    virtual int RunOutside(std::string_view notice, const std::function<int()>& run) {
+        (void)notice;
+        return run();
+    }
 };

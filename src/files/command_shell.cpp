@@ -45,21 +45,6 @@ private:
     struct sigaction saved[2]{};
 };
 
-// A shell with job control moves the terminal to a process group of its own; should it end
-// without handing it back, the program takes it, which needs SIGTTOU out of the way.
-void ReclaimTerminal() {
-    if (!::isatty(STDIN_FILENO)) return;
-    pid_t group = ::getpgrp();
-    if (::tcgetpgrp(STDIN_FILENO) == group) return;
-    struct sigaction ignore {
-    }, saved{};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGTTOU, &ignore, &saved);
-    ::tcsetpgrp(STDIN_FILENO, group);
-    ::sigaction(SIGTTOU, &saved, nullptr);
-}
-
 // Between fork and exec only async-signal-safe calls; a failing step sends its errno up the pipe.
 [[noreturn]] void StartChild(const char* shell, const char* name, const char* folder, int report) {
     struct sigaction standard {};
@@ -112,7 +97,6 @@ int SpawnShell(const std::string& shell, const std::filesystem::path& folder) {
 
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    ReclaimTerminal();
     return got == sizeof childError ? childError : 0;
 }
 
@@ -126,13 +110,7 @@ void RunShell(App& app) {
 
     const std::string shell = ChooseShell(std::getenv("SHELL"), AccountShell());
     const std::filesystem::path folder = app.folder;
-    int err = console.GetTerminal().RunOutside([&] {
-        // The terminal's own screen is back now: the reminder goes above the shell's prompt.
-        std::string line = banner + "\n";
-        ssize_t ignored = ::write(STDOUT_FILENO, line.data(), line.size());
-        (void)ignored;
-        return SpawnShell(shell, folder);
-    });
+    int err = console.GetTerminal().RunOutside(banner, [&] { return SpawnShell(shell, folder); });
 
     console.SetColor(15, 1);
     console.SetBorder(1);

@@ -9,7 +9,7 @@
 
 #include "console/failure.h"
 #include "console/text.h"
-#include "files/file_names.h"
+#include "disk/file_names.h"
 
 namespace {
 bool LessIgnoringCase(const std::string& a, const std::string& b) {

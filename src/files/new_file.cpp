@@ -7,9 +7,9 @@
 #include "console/cp437.h"
 #include "console/failure.h"
 #include "console/keys.h"
+#include "disk/data_file.h"
+#include "disk/file_names.h"
 #include "files/file_kind.h"
-#include "files/file_names.h"
-#include "records/record_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -65,9 +65,10 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
         std::string name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
         std::int32_t count = 0;
         {
-            RecordFile file = RecordFile::Open(app.folder / name);
-            count = file.recordCount();
-            file.Close();
+            // Opened as the record files open, so a missing one is created here.
+            OpenedFile file = OpenDataFile(app.folder / name);
+            count = file.length >= recordSize ? 1 : 0;
+            file.fd.Close();
         }
         KindFileName(state, info.kind) = name;
         state.currentFileName = name;

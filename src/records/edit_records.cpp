@@ -11,14 +11,15 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
-#include "files/file_names.h"
+#include "disk/file_names.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
-#include "records/replace_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
 #include "ui/status.h"
+#include "ui/widgets.h"
 
 namespace {
 // How a pass through a dialogue ended: Esc at a later field starts it again.

@@ -7,6 +7,7 @@
 #include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/frames.h"
+#include "ui/widgets.h"
 
 void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record) {
     Console& console = app.console;

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-constexpr int recordSize = 13;
+#include "disk/data_file.h"  // recordSize
+
 using RecordBytes = std::array<char, recordSize>;
 
 struct Record {

@@ -9,70 +9,11 @@
 #include <limits>
 
 #include "console/failure.h"
-#include "files/file_names.h"
-
-bool LinksOutOfFolder(const std::filesystem::path& path) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
-    std::error_code error;
-    std::filesystem::path folder = path.parent_path();
-    std::filesystem::path realFolder = std::filesystem::canonical(folder.empty() ? "." : folder, error);
-    if (error) return true;
-    // Followed by hand: a dangling link has no canonical form, yet names where a create lands.
-    std::filesystem::path target = path;
-    for (int hops = 0; hops < 40 && ::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
-        std::filesystem::path next = std::filesystem::read_symlink(target, error);
-        if (error) return true;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    target = std::filesystem::weakly_canonical(target, error);
-    return error || target.parent_path() != realFolder;
-}
+#include "disk/file_names.h"
 
 RecordFile RecordFile::Open(const std::filesystem::path& path) {
-    // O_NONBLOCK: a pipe named like a data file must fail, not hang the open.
-    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | flags, 0644);
-    if (fd < 0 && errno == ELOOP) {
-        // A link: read through it, but write only when its file lies in the same folder.
-        if (LinksOutOfFolder(path)) {
-            fd = ::open(path.c_str(), O_RDONLY | flags);
-            // Missing behind the link: creating it would write outside the folder.
-            if (fd < 0) ThrowErrno(errno == ENOENT ? EACCES : errno);
-        } else {
-            fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
-        }
-    }
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        int refused = errno;
-        fd = ::open(path.c_str(), O_RDONLY | flags);
-        // Missing in a write-protected folder: the file could not be created, which is the failure.
-        if (fd < 0) ThrowErrno(errno == ENOENT ? refused : errno);
-    }
-    if (fd < 0) ThrowErrno(errno);
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        int err = errno;
-        ::close(fd);
-        ThrowErrno(err);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw Failure{failures::pathFileAccessError};
-    }
-    return RecordFile(fd, info.st_size);
-}
-
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd(other.fd), length(other.length) { other.fd = -1; }
-
-RecordFile::~RecordFile() {
-    if (fd >= 0) ::close(fd);
-}
-
-void RecordFile::Close() {
-    int closing = fd;
-    fd = -1;
-    if (closing >= 0 && ::close(closing) != 0) ThrowErrno(errno);
+    OpenedFile opened = OpenDataFile(path);
+    return RecordFile(std::move(opened.fd), opened.length);
 }
 
 std::int32_t RecordFile::recordCount() const {
@@ -82,9 +23,9 @@ std::int32_t RecordFile::recordCount() const {
 }
 
 void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
-    if (fd < 0) throw Failure{52};
+    if (!fd.valid()) throw Failure{52};
     while (size > 0) {
-        ssize_t n = ::pread(fd, data, size, offset);
+        ssize_t n = ::pread(fd.get(), data, size, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowErrno(errno);
@@ -97,9 +38,9 @@ void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
 }
 
 void RecordFile::WriteAt(std::int64_t offset, const char* data, size_t size) {
-    if (fd < 0) throw Failure{52};
+    if (!fd.valid()) throw Failure{52};
     while (size > 0) {
-        ssize_t n = ::pwrite(fd, data, size, offset);
+        ssize_t n = ::pwrite(fd.get(), data, size, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
             // A file opened read-only refuses writes with EBADF: it is write-protected.
@@ -176,8 +117,8 @@ void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
     } catch (const Failure&) {
         // Disk full or a size limit part way: back to the old length and the old trailing
         // bytes, which fit in the space they had, so no part of a record stays behind.
-        (void)!::ftruncate(fd, length);
-        if (!old.empty()) (void)!::pwrite(fd, old.data(), old.size(), offset);
+        (void)!::ftruncate(fd.get(), length);
+        if (!old.empty()) (void)!::pwrite(fd.get(), old.data(), old.size(), offset);
         throw;
     }
     length = offset + static_cast<std::int64_t>(data.size());
@@ -192,20 +133,4 @@ RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view 
 WheelShape ReadWheelShape(RecordFile& file) {
     if (file.recordCount() < 1) return {};
     return DecodeWheelShape(file.ReadRecord(1));
-}
-
-void DeleteFile(const std::filesystem::path& path) {
-    // Erasing is a write too: a link to a file outside the folder stays as it is.
-    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
-    if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
-}
-
-void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    // Renaming onto an existing name is refused, as the table's failure 58 says.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-    if (errno != EINVAL && errno != ENOSYS) ThrowErrno(errno);
-    // The file system cannot refuse a replace by itself: look first.
-    struct stat info;
-    if (::lstat(to.c_str(), &info) == 0) throw Failure{failures::fileAlreadyExists};
-    if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
 }

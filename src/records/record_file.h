@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "disk/data_file.h"
 #include "records/record.h"
 
 class RecordFile {
@@ -16,10 +17,8 @@ public:
     // is not a regular file is failure 75, without blocking on a pipe. A link out of the folder
     // opens for reading only, and writes through it are failure 70.
     static RecordFile Open(const std::filesystem::path& path);
-    RecordFile(RecordFile&& other) noexcept;
+    RecordFile(RecordFile&& other) noexcept = default;
     RecordFile& operator=(RecordFile&&) = delete;
-    RecordFile(const RecordFile&) = delete;
-    ~RecordFile();
 
     std::int32_t recordCount() const;
     std::int64_t byteLength() const { return length; }
@@ -37,32 +36,23 @@ public:
     // 1 <= n <= recordCount + 1; n = recordCount + 1 appends. The delete mark is stored as 0.
     void WriteRecord(std::int32_t n, const Record& record);
     // Closes now and reports a failing close; the destructor closes quietly.
-    void Close();
+    void Close() { fd.Close(); }
 
 private:
-    RecordFile(int fd, std::int64_t length) : fd(fd), length(length) {}
+    RecordFile(FileDescriptor fd, std::int64_t length) : fd(std::move(fd)), length(length) {}
     void ReadAt(std::int64_t offset, char* data, size_t size);
     void WriteAt(std::int64_t offset, const char* data, size_t size);
 
-    int fd;
+    FileDescriptor fd;
     std::int64_t length;
 };
-
-// True when path is a symbolic link whose file lies outside the folder path is in (or cannot
-// be resolved): it is read through, never written.
-bool LinksOutOfFolder(const std::filesystem::path& path);
 
 // The most records a command works on: record numbers show as six digits.
 constexpr std::int32_t maxRecordCount = 999'999;
 
-// Opens name in folder, resolved and checked as a plain name (files/file_names.h). A file of
+// Opens name in folder, resolved and checked as a plain name (disk/file_names.h). A file of
 // more than maxRecordCount records is failure 6 (Overflow), before anything is changed.
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name);
 
 // The shape in record 1 of a wheel file (all 0 when the file is empty).
 WheelShape ReadWheelShape(RecordFile& file);
-
-// Whole files, with the failures of the table (53 for a missing file, 58 onto an existing name).
-// Deleting a link out of the folder is refused with 70, as every write through it is.
-void DeleteFile(const std::filesystem::path& path);
-void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

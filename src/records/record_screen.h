@@ -28,18 +28,6 @@ std::string PositionsText(const Record& record);
 // top + 1, in 0 on 7.
 void DrawEntryGrid(App& app, int c, int top = 10);
 
-// statusText := text; ShowStatus; leaves 0 on 7 set for the field that follows.
-void Prompt(App& app, std::string_view text);
-
-// Waits for Enter (true) or Esc (false); other keys beep.
-bool EnterOrEsc(App& app);
-// The accept question of every record dialogue, then EnterOrEsc.
-bool AcceptRecord(App& app);
-
-// The grey box of a record range from column c on rows 7 to 15, with the "First" and "Last"
-// "Record ......" labels; the numbers are typed at rows 10 and 13, column c + 9.
-void DrawRangePanel(Console& console, int c);
-
 enum class WheelLineAnswer { typed, again, left };
 // The four numbers of a wheel line on row, in the cells from column c + 3, each 1 to its
 // position's amount in shape; D's cell is blanked when the shape has no D. typed puts them in
@@ -55,9 +43,5 @@ DateEntry EnterDate(App& app, int c, Record& record);
 // mayBeEmpty takes the field with EnterName, where Enter on the empty field gives "" and
 // leaves a blank in the cell; otherwise EnterText requires a character.
 std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty);
-
-// Digits typed into a record-number field read as a number in lo..hi, or nullopt; never
-// wraps, whatever the length.
-std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t lo, std::int64_t hi);
 
 bool IsGameKind(std::string_view kind);

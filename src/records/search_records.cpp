@@ -16,6 +16,7 @@
 #include "ui/entry_field.h"
 #include "ui/frames.h"
 #include "ui/status.h"
+#include "ui/widgets.h"
 
 namespace {
 constexpr int firstRow = 3;

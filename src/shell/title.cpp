@@ -1,6 +1,6 @@
 // The title screen: a card of four cells filled digit by digit with a tone each.
 #include "console/console.h"
-#include "records/replace_file.h"
+#include "disk/replace_file.h"
 #include "shell/program.h"
 #include "ui/app.h"
 #include "ui/frames.h"

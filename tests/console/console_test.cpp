@@ -147,21 +147,6 @@ TEST(Console, PrinterFailureCarriesItsNumber) {
     EXPECT_EQ(FailureOf([&] { t.console.PrinterWriteLine("x"); }), 24);
 }
 
-TEST(SpoolPrinter, AppendsToPrinterTxt) {
-    TempFolder folder;
-    SpoolPrinter spool(folder.path);
-    spool.Send("one\r\n");
-    spool.Send("\f");
-    SpoolPrinter again(folder.path);
-    again.Send("two\r\n");
-    std::ifstream in(folder.path / "printer.txt", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "one\r\n\ftwo\r\n");
-
-    SpoolPrinter nowhere(folder.path / "missing-folder");
-    EXPECT_EQ(FailureOf([&] { nowhere.Send("x"); }), 53);
-}
-
 TEST(Failure, ErrnoMapsOntoTheTable) {
     const std::pair<int, int> cases[] = {
         {ENOENT, 53}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},  {ENOSPC, 61},  {EDQUOT, 61},

@@ -100,6 +100,7 @@ TEST(RunShell, FromTheMenu) {
         TestApp t;
         EXPECT_TRUE(t.Run(RunShell));
         EXPECT_EQ(t.terminal.outsideRuns, 1);
+        EXPECT_EQ(t.terminal.outsideNotice, "TYPE EXIT TO RETURN TO QUORVANE ");
         std::string shownRow;
         for (int col = 1; col <= 33; ++col) shownRow += static_cast<char>(t.terminal.shown.At(1, col).code);
         EXPECT_EQ(shownRow, "TYPE EXIT TO RETURN TO QUORVANE  ");

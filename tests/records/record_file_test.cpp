@@ -13,8 +13,8 @@
 #include "files/unprivileged.h"
 #include "records/add_records.h"
 #include "records/browse_records.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
-#include "records/replace_file.h"
 #include "support/test_app.h"
 
 namespace {

@@ -44,8 +44,9 @@ public:
     std::chrono::milliseconds Now() override { return now; }
     // Never runs what it is given (a test must not start a shell): counts the call and
     // answers outsideResult.
-    int RunOutside(const std::function<int()>&) override {
+    int RunOutside(std::string_view notice, const std::function<int()>&) override {
         ++outsideRuns;
+        outsideNotice = notice;
         return outsideResult;
     }
 
@@ -59,6 +60,7 @@ public:
     int presents = 0;
     int outsideRuns = 0;
     int outsideResult = 0;
+    std::string outsideNotice;
     std::atomic<long> keysRead{0};     // keys the program has taken (a watchdog may read it)
     std::deque<std::string> lastKeys;  // the latest of them, for a failure's message
 

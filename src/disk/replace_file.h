@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "records/record.h"
-
 // The steps of a replacement, in order.
 enum class ReplaceStep { create, write, sync, rename, syncFolder };
 
@@ -42,12 +40,3 @@ void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes)
 // Removes the work files in folder that no running program holds: what a crash or a kill
 // left. A file another program holds locked is never touched.
 void RemoveStaleWorkFiles(const std::filesystem::path& folder);
-
-// Record k becomes record and the records from k on move one place up (1 <= k <= count + 1,
-// else failure 63). Bytes behind the last whole record stay at the end.
-void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Record& record,
-                  const ReplaceFault& fault = {});
-// Removes records first..last (1 <= first <= last <= count, else failure 63); the later
-// records and any bytes behind the last whole record move down.
-void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last,
-                   const ReplaceFault& fault = {});

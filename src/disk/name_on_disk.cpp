@@ -1,4 +1,4 @@
-#include "console/name_on_disk.h"
+#include "disk/name_on_disk.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

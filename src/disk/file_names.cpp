@@ -1,7 +1,7 @@
-#include "files/file_names.h"
+#include "disk/file_names.h"
 
 #include "console/failure.h"
-#include "console/name_on_disk.h"
+#include "disk/name_on_disk.h"
 
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;

@@ -1,4 +1,4 @@
-#include "records/replace_file.h"
+#include "disk/replace_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,38 +11,11 @@
 #include <vector>
 
 #include "console/failure.h"
-#include "records/record_file.h"
+#include "disk/data_file.h"
+#include "disk/file_descriptor.h"
 
 namespace {
-constexpr int badRecordNumber = 63;
 constexpr int inputPastEnd = 62;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            if (fd >= 0) ::close(fd);
-            fd = other.fd;
-            other.fd = -1;
-        }
-        return *this;
-    }
-    int get() const { return fd; }
-    // Closes now, so a failing close is seen (some file systems report write errors only here).
-    void Close() {
-        int closing = fd;
-        fd = -1;
-        if (::close(closing) != 0) ThrowErrno(errno);
-    }
-
-private:
-    int fd;
-};
 
 // Removes the work file unless the replacement went through; after an exchange it first
 // swaps the old content back into place.
@@ -97,19 +70,11 @@ void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) ThrowErrno(errno);
     if (::fsync(dir.get()) != 0) ThrowErrno(errno);
     dir.Close();
 }
-
-std::int64_t RecordCountOf(const std::filesystem::path& path) {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) ThrowErrno(errno);
-    return info.st_size / recordSize;
-}
-
-std::int64_t OffsetOf(std::int64_t record) { return (record - 1) * recordSize; }
 
 // The replacement of a file that exists.
 void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
@@ -125,7 +90,7 @@ void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiec
     // The work file goes beside the name, which is the target's folder too.
     const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
 
-    Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (old.get() < 0) ThrowErrno(errno);
     struct stat info;
     if (::fstat(old.get(), &info) != 0) ThrowErrno(errno);
@@ -138,13 +103,13 @@ void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiec
     // Held under an exclusive lock until it is gone, so a program starting meanwhile leaves it
     // alone (RemoveStaleWorkFiles). The lock has a descriptor of its own: the work file's is
     // closed before the rename, to see a failing close.
-    Descriptor lock(-1);
-    Descriptor work(-1);
+    FileDescriptor lock;
+    FileDescriptor work;
     for (;;) {
         name = (folder / std::string(workFilePrefix).append("XXXXXX")).string();
-        work = Descriptor(::mkostemp(name.data(), O_CLOEXEC));
+        work = FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
         if (work.get() < 0) ThrowErrno(errno);
-        lock = Descriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        lock = FileDescriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0) {
             int err = errno;
             ::unlink(name.c_str());
@@ -198,7 +163,7 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> p
     // made meanwhile is taken, and removed again when the replacement fails.
     struct stat named;
     if (::lstat(path.c_str(), &named) == 0) return ReplaceExisting(path, pieces, fault);
-    Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (created.get() < 0) ThrowErrno(errno);
     created.Close();
     try {
@@ -222,7 +187,7 @@ void RemoveStaleWorkFiles(const std::filesystem::path& folder) {
         if (std::string_view(entry->d_name).starts_with(workFilePrefix)) names.emplace_back(entry->d_name);
     for (const std::string& name : names) {
         const std::filesystem::path path = folder / name;
-        Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
         if (file.get() < 0) continue;
         struct stat held, named;
         if (::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode)) continue;
@@ -232,25 +197,4 @@ void RemoveStaleWorkFiles(const std::filesystem::path& folder) {
         if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) continue;
         ::unlink(path.c_str());
     }
-}
-
-void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Record& record, const ReplaceFault& fault) {
-    if (k < 1 || k > RecordCountOf(path) + 1) throw Failure{badRecordNumber};
-    RecordBytes bytes = EncodeRecord(record);
-    const FilePiece pieces[] = {
-        {0, OffsetOf(k), {}},
-        {0, 0, std::string(bytes.begin(), bytes.end())},
-        {OffsetOf(k), FilePiece::toEnd, {}},
-    };
-    ReplaceFile(path, pieces, fault);
-}
-
-void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last,
-                   const ReplaceFault& fault) {
-    if (first < 1 || last < first || last > RecordCountOf(path)) throw Failure{badRecordNumber};
-    const FilePiece pieces[] = {
-        {0, OffsetOf(first), {}},
-        {OffsetOf(static_cast<std::int64_t>(last) + 1), FilePiece::toEnd, {}},
-    };
-    ReplaceFile(path, pieces, fault);
 }

@@ -1,4 +1,4 @@
-#include "console/whole_file.h"
+#include "disk/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,15 +6,13 @@
 #include <cerrno>
 
 #include "console/failure.h"
+#include "disk/file_descriptor.h"
 
 std::string ReadWholeFile(const std::filesystem::path& path, FileSort sort) {
     const int wait = sort == FileSort::regularOnly ? O_NONBLOCK : 0;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | wait);
-    if (fd < 0) ThrowErrno(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | wait));
+    if (!file.valid()) ThrowErrno(errno);
+    const int fd = file.get();
     struct stat info;
     if (::fstat(fd, &info) != 0) ThrowErrno(errno);
     if (S_ISDIR(info.st_mode) || (sort == FileSort::regularOnly && !S_ISREG(info.st_mode)))

@@ -1,4 +1,4 @@
-#include "records/replace_file.h"
+#include "records/record_edits.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
