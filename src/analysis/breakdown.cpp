@@ -81,8 +81,7 @@ void ShowResults(App& app, const BreakdownStats& stats) {
 }
 
 void Print(App& app, const BreakdownStats& stats) {
-    app.state.statusText = "GAME SUMMARY NOW PRINTING";
-    ShowStatus(app);
+    ShowStatus(app, "GAME SUMMARY NOW PRINTING");
     PrintReportLines(app,
                      BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
 }

@@ -50,8 +50,7 @@ void DrawLists(App& app, const HotRange& hot) {
 }
 
 void PrintHotRange(App& app, const HotRange& hot) {
-    app.state.statusText = "Printing Hot Range";
-    ShowStatus(app);
+    ShowStatus(app, "Printing Hot Range");
     PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
 }
 

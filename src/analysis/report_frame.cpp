@@ -23,8 +23,7 @@ std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::str
                                       const std::string& defaultText, double low, double high) {
     Console& console = app.console;
     for (;;) {
-        app.state.statusText = prompt;
-        ShowStatus(app);
+        ShowStatus(app, prompt);
         console.SetColor(0, 7);
         std::string typed = EnterName(console, 6, row, col, 0);
         if (typed == keys::esc) return std::nullopt;
@@ -72,7 +71,7 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
         }
     }
     console.SetColor(15);
-    console.WriteAt(2, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     console.SetColor(15, 1);
     ClearArea(console, 1, screenCols, 3, 23);
 }
@@ -194,14 +193,13 @@ void DiscardTypedKeys(Console& console) {
 }
 
 void ShowKeyLine(App& app, std::string_view legend) {
-    app.state.statusText = legend;
-    ShowStatus(app);
+    ShowStatus(app, legend);
+    const int column = StatusColumn(legend);
     app.console.SetColor(4, 7);
     for (size_t open = legend.find('['); open != std::string_view::npos; open = legend.find('[', open + 1)) {
         size_t close = legend.find(']', open + 1);
         if (close == std::string_view::npos) break;
-        app.console.WriteAt(24, app.state.statusColumn + static_cast<int>(open) + 1,
-                            legend.substr(open + 1, close - open - 1));
+        app.console.WriteAt(24, column + static_cast<int>(open) + 1, legend.substr(open + 1, close - open - 1));
     }
     app.console.SetColor(15, 1);
 }
@@ -213,8 +211,7 @@ void ReportLoop(App& app, const ReportSteps& report) {
         if (app.state.firstRecord == 0) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
-        app.state.statusText = report.workingMessage;
-        ShowStatus(app);
+        ShowStatus(app, report.workingMessage);
         ShowRangeAndWorking(app);
         // The console shows the working marker while the file is read.
         app.console.Present();

@@ -69,8 +69,7 @@ std::optional<std::int32_t> AskNumber(App& app, int row, const std::string& stat
                                       std::int64_t high) {
     Console& console = app.console;
     for (;;) {
-        app.state.statusText = status;
-        ShowStatusWide(app);
+        ShowStatusWide(app, status);
         console.SetColor(0, 7);
         const std::string typed = EnterDigits(console, 4, row, 68, 0);
         if (typed == keys::esc) return std::nullopt;
@@ -89,8 +88,7 @@ std::optional<std::int32_t> AskNumber(App& app, int row, const std::string& stat
 std::optional<char> AskMode(App& app) {
     Console& console = app.console;
     for (;;) {
-        app.state.statusText = modeText;
-        ShowStatusWide(app);
+        ShowStatusWide(app, modeText);
         console.SetColor(4, 7);
         console.WriteAt(24, 7, "S");
         console.WriteAt(24, 35, "D");
@@ -143,9 +141,8 @@ std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t record
 // ---- the detailed listing ----
 
 void ShowContinueLine(App& app) {
-    app.state.statusText = pauseText;
-    ShowStatusWide(app);
-    MarkStatusKeys(app, {"Esc"}, 4, 7);
+    ShowStatusWide(app, pauseText);
+    MarkStatusKeys(app, pauseText, {"Esc"}, 4, 7);
 }
 
 // False when the user pressed Esc; otherwise a fresh page in 15 on 0.
@@ -221,8 +218,7 @@ void DrawSummaryHead(App& app) {
     console.SetColor(0, 7);
     console.WriteAt(3, 1, summaryMiddle);
     console.WriteAt(4, 1, summaryBottom);
-    app.state.statusText.clear();
-    ShowStatusWide(app);
+    ShowStatusWide(app, "");
 }
 
 void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& page) {
@@ -247,9 +243,8 @@ void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& 
         console.SetColor(15, 0);
         WriteCut(console, 23, 4, ClosingLine("     Average for combined games back =", summary));
     }
-    app.state.statusText = summaryKeys;
-    ShowStatusWide(app);
-    MarkStatusKeys(app, {"Enter", "P", "Esc"}, 4, 7);
+    ShowStatusWide(app, summaryKeys);
+    MarkStatusKeys(app, summaryKeys, {"Enter", "P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
 }
 
@@ -272,12 +267,10 @@ void ShowSummary(App& app, const SourceSummary& summary) {
         if (key == keys::enter) {
             page = (page + 1) % pages.size();
         } else if (keys::IsLetter(key, 'p')) {
-            app.state.statusText = "Printing Source Analysis Report";
-            ShowStatusWide(app);
+            ShowStatusWide(app, "Printing Source Analysis Report");
             for (const std::string& line : SourceAnalysisPrintout(summary, app.state.gameFileName))
                 console.PrinterWriteLine(line);
-            app.state.statusText.clear();
-            ShowStatusWide(app);
+            ShowStatusWide(app, "");
             page = 0;
         } else {
             Beep(console);
@@ -291,8 +284,7 @@ void ShowSummary(App& app, const SourceSummary& summary) {
 // Working marker, range on row 1, the whole file read, then the listing or the silent scan.
 void RunScan(App& app, const SourceScan& scan, char mode, std::int32_t recordCount) {
     Console& console = app.console;
-    app.state.statusText = "WORKING";
-    ShowStatusColored(app, 16, 7);
+    ShowStatusColored(app, "WORKING", 16, 7);
     console.SetColor(15, 1);
     ClearArea(console, 1, screenCols, 3, 23);
     console.SetColor(14, 1);
@@ -308,8 +300,7 @@ void RunScan(App& app, const SourceScan& scan, char mode, std::int32_t recordCou
         console.SetColor(15, 1);
         ClearArea(console, 1, screenCols, 2, 4);
         console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
-        app.state.statusText = "WORKING";
-        ShowStatusColored(app, 16, 7);
+        ShowStatusColored(app, "WORKING", 16, 7);
         console.Present();
         totals = SourceBackTotals(file, scan);
     }

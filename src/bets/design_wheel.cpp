@@ -52,8 +52,8 @@ void DrawWheelFrame(App& app) {
     console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
-    console.WriteAt(2, 3, app.state.doubleRule);
-    console.WriteAt(23, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 }  // namespace
 

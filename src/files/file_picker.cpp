@@ -33,10 +33,10 @@ void DrawName(Console& console, const std::vector<std::string>& names, int pick,
 bool ConfirmErase(App& app) {
     Console& console = app.console;
     for (;;) {
-        app.state.statusText = "PRESS [ENTER] To ERASE FILE            [ESC] = Cancel";
         ErrorTone(console);
-        ShowStatusColored(app, 14, 4);
-        MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
+        constexpr std::string_view keyLine = "PRESS [ENTER] To ERASE FILE            [ESC] = Cancel";
+        ShowStatusColored(app, keyLine, 14, 4);
+        MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 15, 4);
         std::string key = console.WaitKey();
         if (key == keys::esc) return false;
         if (key == keys::enter) return true;
@@ -54,16 +54,15 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteLineAt(2, 3, "DIRECTORY LISTING: " + std::string(info.listName));
-    state.statusText = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<std::string> names = FindFiles(app.folder, pattern, pickerEntries, true);
     if (names.empty()) {
         ErrorTone(console);
-        state.statusText = "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT";
-        ShowStatusColored(app, 14, 4);
+        ShowStatusColored(app, "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT", 14, 4);
         console.WaitKey();
         state.cancelled = true;
         return Outcome::done;

@@ -19,8 +19,7 @@ namespace {
 // True when the name is to be used, false when the user wants to type another.
 bool ConfirmOverwrite(App& app, const std::string& name) {
     ErrorTone(app.console);
-    app.state.statusText = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
-    ShowStatusColored(app, 14, 4);
+    ShowStatusColored(app, "File Exists.  Do You Wish To Overwrite It? (Y/N)", 14, 4);
     for (;;) {
         std::string key = app.console.WaitKey();
         if (keys::IsLetter(key, 'y')) {
@@ -40,9 +39,9 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
 
     for (;;) {
         console.SetColor(0, 7);
-        state.statusText = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        constexpr std::string_view keyLine = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
+        ShowStatus(app, keyLine);
+        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
         console.SetColor(0, 7);
         FillShadowed(console, 10, 12, c, 22);
         console.SetColor(0, 7);
@@ -78,8 +77,7 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
     console.SetColor(15, 1);
     ClearArea(console, c - 1, info.kind == "wheel" ? 24 : 23, 10, 15);
     console.SetColor(0, 7);
-    state.statusText = "";
-    ShowStatus(app);
+    ShowStatus(app, "");
     state.cancelled = false;
 }
 

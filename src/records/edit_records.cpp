@@ -147,13 +147,12 @@ Pass DeletePass(const Dialogue& d) {
     app.state.lastRecord = *last;
 
     ErrorTone(console);
-    app.state.statusText = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
-    ShowStatusColored(app, 14, 4);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
+    constexpr std::string_view keyLine = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
+    ShowStatusColored(app, keyLine, 14, 4);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 15, 4);
     if (!EnterOrEsc(app)) return Pass::restart;
 
-    app.state.statusText = "WAIT";
-    ShowStatus(app);
+    ShowStatus(app, "WAIT");
     ShowUpdating(app, true);
     DeleteRecords(CurrentPath(app), *first, *last);
     ShowUpdating(app, false);
@@ -215,14 +214,14 @@ Pass PrintPass(const Dialogue& d) {
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
-    app.state.statusText = "Press [Enter] To Print      [ESC] = CANCEL";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "Press [Enter] To Print      [ESC] = CANCEL";
+
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     if (!EnterOrEsc(app)) return Pass::restart;
 
     // Stays on the status line until the browser redraws it.
-    app.state.statusText = "PRINTING IN PROGRESS";
-    ShowStatusColored(app, 16, 7);
+    ShowStatusColored(app, "PRINTING IN PROGRESS", 16, 7);
     PrintRecords(app, d.kind, *first, *last);
     return Pass::finished;
 }

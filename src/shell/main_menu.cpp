@@ -77,8 +77,7 @@ Outcome MenuPass(App& app, Table table, int& menu) {
         // Bar mode.
         state.cancelled = false;
         console.SetColor(0, 7);
-        state.statusText = "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER";
-        ShowStatus(app);
+        ShowStatus(app, "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER");
         ShowMenuDescription(console, menu);
         if (state.reopenMenu != 0) {
             menu = state.reopenMenu;
@@ -110,9 +109,10 @@ Outcome MenuPass(App& app, Table table, int& menu) {
 
         // Pull-down mode.
         console.SetColor(0, 7);
-        state.statusText = "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        constexpr std::string_view keyLine =
+            "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
+        ShowStatus(app, keyLine);
+        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
 
         bool backToBar = false;
         while (!backToBar) {
