@@ -11,35 +11,13 @@
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
 namespace {
 constexpr int workingCol = 35;
 constexpr int widestRangeCol = 56;
-
-// One field of the range prompt; nullopt when the user pressed Esc.
-std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
-                                      const std::string& defaultText, double low, double high) {
-    Console& console = app.console;
-    for (;;) {
-        ShowStatus(app, prompt);
-        console.SetColor(0, 7);
-        std::string typed = EnterName(console, 6, row, col, 0);
-        if (typed == keys::esc) return std::nullopt;
-        std::string entry = typed.empty() ? defaultText : typed;
-        // Checked as typed, before narrowing, so a number too large for a record number is refused.
-        double value = ReadNumber(entry);
-        if (value < low || value > high) {
-            Beep(console);
-            continue;
-        }
-        if (entry.size() < 6) entry.insert(0, 6 - entry.size(), '0');
-        console.SetColor(0, 7);
-        console.WriteAt(row, col, entry);
-        return static_cast<std::int32_t>(RoundHalfEven(value));
-    }
-}
 
 // A range from col on row 1: its last blank dropped when it would run past column 80, and
 // moved left when it still would. The column it starts at.
@@ -90,16 +68,26 @@ void PromptRecordRange(App& app, int column) {
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);
-        auto first = AskRecord(app, 10, column + 9, count + " Records In File.  Enter Lowest To Include. (Default = 1)",
-                               "1", 1, recordCount);
+        // A record number as typed: "2.5" shows as 0002.5 and counts as 2.
+        NumberField field{.row = 10,
+                          .col = column + 9,
+                          .low = 1,
+                          .high = recordCount,
+                          .byDefault = 1,
+                          .reading = NumberReading::numberInBounds,
+                          .echo = NumberEcho::typedText};
+        ShowStatus(app, count + " Records In File.  Enter Lowest To Include. (Default = 1)");
+        auto first = AskNumber(app, field);
         if (!first) {
             state.firstRecord = 0;
             return;
         }
         state.firstRecord = *first;
-        auto last = AskRecord(app, 13, column + 9,
-                              count + " Records In File.  Enter Highest To Include. (Default = " + count + ")", count,
-                              *first, recordCount);
+        field.row = 13;
+        field.low = *first;
+        field.byDefault = recordCount;
+        ShowStatus(app, count + " Records In File.  Enter Highest To Include. (Default = " + count + ")");
+        auto last = AskNumber(app, field);
         if (!last) continue;
         state.lastRecord = *last;
         return;
