@@ -16,7 +16,6 @@
 #include "ui/widgets.h"
 
 namespace {
-constexpr int workingCol = 35;
 constexpr int widestRangeCol = 56;
 
 // A range from col on row 1: its last blank dropped when it would run past column 80, and
@@ -42,7 +41,7 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
         int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
         // The name ends before the working marker at column 35, or behind it before the
         // widest record range ("RECORDS 999999 TO 999999" from column 56).
-        int lastCol = col < workingCol ? workingCol - 1 : widestRangeCol - 1;
+        int lastCol = col < markerCol ? markerCol - 1 : widestRangeCol - 1;
         if (col <= lastCol) {
             console.SetColor(14);
             WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
@@ -107,9 +106,7 @@ void ShowRange(App& app, std::string_view label) {
 
 void ShowRangeAndWorking(App& app) {
     ShowRange(app);
-    app.console.SetColor(30, 1);
-    app.console.WriteAt(1, workingCol, "(WORKING) ");
-    app.console.SetColor(15, 1);
+    ShowWorking(app.console, workingMarkerLeft);
 }
 
 void ShowRangeAt(App& app, int col) {
@@ -121,8 +118,7 @@ void ShowRangeAt(App& app, int col) {
 
 void PrintReportLines(App& app, const std::vector<std::string>& lines) {
     Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
+    ShowWorking(console, printingMarker);
     console.Present();
     // Sent in large pieces, not a line at a time: a long printout has tens of thousands of lines.
     std::string bytes;
@@ -195,15 +191,20 @@ void ShowKeyLine(App& app, std::string_view legend) {
 void ReportLoop(App& app, const ReportSteps& report) {
     for (;;) {
         DrawReportTitle(app, report.title, report.nameColumn);
+        if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
         PromptRecordRange(app, 50);
         if (app.state.firstRecord == 0) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
-        ShowStatus(app, report.workingMessage);
-        ShowRangeAndWorking(app);
+        if (!report.workingMessage.empty()) ShowStatus(app, report.workingMessage);
+        if (report.opening)
+            report.opening(app);
+        else
+            ShowRangeAndWorking(app);
         // The console shows the working marker while the file is read.
         app.console.Present();
-        PositionHistory history = LoadPositionHistory(app);
+        const std::int32_t first = std::max<std::int32_t>(1, app.state.firstRecord - report.recordsBefore);
+        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, app.state.lastRecord);
         report.view(app, history);
     }
 }

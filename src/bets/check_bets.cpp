@@ -137,10 +137,6 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
     }
 }
 
-void ShowWorking(Console& console, int row, bool on) {
-    console.SetColor(on ? 31 : 15, 1);
-    console.WriteAt(row, 35, on ? " (WORKING)" : std::string(11, ' '));
-}
 }  // namespace
 
 std::uint32_t PackPositions(const Record& record) {
@@ -303,7 +299,7 @@ void CheckBets(App& app, std::string_view mode, int c) {
         console.SetColor(15, 1);
         ClearArea(console, c - 1, 20, 7, 17);
         const int workingRow = sim ? 1 : 22;
-        ShowWorking(console, workingRow, true);
+        ShowWorking(console, workingMarker, 31, workingRow);
         DrawingList drawings;
         if (sim) {
             ShowStatus(app, "Creating Random Drawings");
@@ -312,7 +308,8 @@ void CheckBets(App& app, std::string_view mode, int c) {
             ShowStatus(app, "Reading Game History");
             drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
         }
-        ShowWorking(console, workingRow, false);
+        console.SetColor(15, 1);
+        console.WriteAt(workingRow, markerCol, std::string(11, ' '));
         ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
         RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
 
