@@ -1,5 +1,6 @@
 #include "analysis/consecutive_hits.h"
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"

@@ -19,9 +19,6 @@
 #include "ui/widgets.h"
 
 namespace {
-constexpr int inputPastEnd = 62;
-constexpr int subscriptOutOfRange = 9;
-
 bool InRange(char ch, char lo, char hi) { return ch >= lo && ch <= hi; }
 
 enum class Step { name, build };
@@ -127,17 +124,17 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
 }  // namespace
 
 WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
-    if (lines.empty()) throw Failure{inputPastEnd};
+    if (lines.empty()) throw Failure{failures::inputPastEnd};
     const auto& characters = lines.front().dateText;
     for (int p = 0; p < 3; ++p)
-        if (!InRange(characters[p], '1', '9')) throw Failure{inputPastEnd};
-    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{inputPastEnd};
+        if (!InRange(characters[p], '1', '9')) throw Failure{failures::inputPastEnd};
+    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{failures::inputPastEnd};
     const WheelShape shape = DecodeWheelShape(lines.front());
     const int positions = PositionsOf(shape);
     for (const WheelRecord& line : lines)
         for (int p = 0; p < positions; ++p)
             if (!InRange(line.Position(p), '1', static_cast<char>('0' + AmountOf(shape, p))))
-                throw Failure{subscriptOutOfRange};
+                throw Failure{failures::subscriptOutOfRange};
     return shape;
 }
 

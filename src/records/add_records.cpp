@@ -58,7 +58,8 @@ void AddRecords(App& app, std::string_view kind, AddMode mode) {
         console.WriteAt(1, 25, "** UPDATING FILE **");
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         std::int32_t count = file.recordCount();
-        if (count == std::numeric_limits<std::int32_t>::max()) throw Failure{6};  // Overflow: no record number is left
+        if (count == std::numeric_limits<std::int32_t>::max())
+            throw Failure{failures::overflow};  // no record number is left
         file.WriteRecord(count + 1, *record);
         file.Close();
         console.SetColor(15, 1);

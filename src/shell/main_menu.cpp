@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/keys.h"
+#include "console/terminal.h"
 #include "files/file_kind.h"
 #include "files/file_picker.h"
 #include "shell/dispatch.h"
@@ -189,6 +190,9 @@ void MainMenuLoop(App& app, Table table) {
                 if (MenuPass(app, table, menu) == Outcome::quit) return;
         } catch (const Failure& failure) {
             number = failure.number;
+        } catch (const TerminalGone&) {
+            // Nothing can be shown or read any more: not a failure to report.
+            throw;
         } catch (const std::bad_alloc&) {
             number = failures::outOfMemory;
         } catch (const std::exception&) {
