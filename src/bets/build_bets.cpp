@@ -38,7 +38,6 @@ bool NameBetFile(App& app) {
         std::string typed = EnterText(console, 8, 11, 42, 0);
         if (typed == keys::esc) {
             state.betFileName.clear();
-            state.cancelled = true;
             return false;
         }
         // The field takes Backspace and extended keys as characters: only a plain name goes on.
@@ -162,7 +161,6 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
 void BuildBets(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    state.cancelled = false;
     console.SetColor(15, 1);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "FILE:");

@@ -331,8 +331,7 @@ void CheckBetHistory(App& app) {
     for (std::string_view kind : {"game", "bet"}) {
         const FileKindInfo& info = KindInfo(kind);
         state.currentExtension = info.extension;
-        PickFile(app, kind, PickMode::select, info.pattern);
-        if (state.cancelled) return;
+        if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
     }
     CheckBets(app, "chk");
 }

@@ -43,7 +43,11 @@ bool ConfirmErase(App& app) {
     }
 }
 
-enum class Outcome { done, again };
+// One showing of the grid: the name picked (nullopt when left), or again after an erase.
+struct Outcome {
+    std::optional<std::string> picked;
+    bool again = false;
+};
 
 Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_view pattern) {
     Console& console = app.console;
@@ -64,8 +68,7 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
         ErrorTone(console);
         ShowStatusColored(app, "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT", 14, 4);
         console.WaitKey();
-        state.cancelled = true;
-        return Outcome::done;
+        return {};
     }
 
     const int count = static_cast<int>(names.size());
@@ -76,17 +79,13 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
 
     for (;;) {
         std::string key = console.WaitKey();
-        if (key == keys::esc) {
-            state.cancelled = true;
-            return Outcome::done;
-        }
+        if (key == keys::esc) return {};
         if (key == keys::enter) {
             const std::string& name = names[static_cast<size_t>(pick) - 1];
             if (mode == PickMode::select) {
                 KindFileName(state, info.kind) = name;
                 state.currentFileName = name;
-                state.cancelled = false;
-                return Outcome::done;
+                return {name};
             }
             if (ConfirmErase(app)) {
                 ShowWorking(console, "** ERASING FILE **", 31);
@@ -94,7 +93,7 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
                 console.WriteAt(1, markerCol, std::string(20, ' '));
                 KindFileName(state, info.kind) = "";
             }
-            return Outcome::again;
+            return {.again = true};
         }
 
         int next = pick;
@@ -132,7 +131,10 @@ std::string GridName(std::string_view diskName) {
     return std::string(cellWidth - shown.size(), ' ') + shown;
 }
 
-void PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
+std::optional<std::string> PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
     const FileKindInfo& info = KindInfo(kind);
-    while (PickOnce(app, info, mode, pattern) == Outcome::again) {}
+    for (;;) {
+        Outcome outcome = PickOnce(app, info, mode, pattern);
+        if (!outcome.again) return outcome.picked;
+    }
 }

@@ -31,12 +31,13 @@ bool ConfirmOverwrite(App& app, const std::string& name) {
 }
 }  // namespace
 
-void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
+std::optional<std::string> EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
     const FileKindInfo& info = KindInfo(kind);
     const int c = info.kind == "wheel" ? 30 : boxColumn;
     Console& console = app.console;
     ProgramState& state = app.state;
 
+    std::string name;
     for (;;) {
         console.SetColor(0, 7);
         constexpr std::string_view keyLine = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
@@ -53,15 +54,14 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
             state.betFileName.clear();
             state.wheelFileName.clear();
             state.currentFileName.clear();
-            state.cancelled = true;
-            return;
+            return std::nullopt;
         }
 
         // The field lets Backspace and extended keys in as characters: refuse any name that is
         // not a plain one in the folder before anything is set or created.
         CheckPlainName(typed);
         // Stored in the file system's encoding: characters above 127 as UTF-8.
-        std::string name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
+        name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
         std::int32_t count = 0;
         {
             // Opened as the record files open, so a missing one is created here.
@@ -78,7 +78,7 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
     ClearArea(console, c - 1, info.kind == "wheel" ? 24 : 23, 10, 15);
     console.SetColor(0, 7);
     ShowStatus(app, "");
-    state.cancelled = false;
+    return name;
 }
 
 bool NameNewFile(App& app, std::string_view kind) {
@@ -88,12 +88,7 @@ bool NameNewFile(App& app, std::string_view kind) {
 
     console.SetColor(15, 1);
     console.WriteLineAt(1, 55, info.createTitle);
-    state.cancelled = false;
-    EnterNewFileName(app, kind, 50);
-    if (state.cancelled) {
-        state.cancelled = false;
-        return false;
-    }
+    if (!EnterNewFileName(app, kind, 50)) return false;
     // Up to the title at column 55, so no character of a longer old name stays.
     console.SetColor(14, 1);
     console.WriteAt(1, 9, std::string(46, ' '));

@@ -68,8 +68,9 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 
     Record record;
     if (wheel) {
-        EnterWheelLine(app, c, record);
-        if (app.state.cancelled) return Pass::restart;
+        std::optional<Record> line = EnterWheelLine(app, c);
+        if (!line) return Pass::restart;
+        record = *line;
     } else {
         if (game && EnterDate(app, c, record) != DateEntry::done) return Pass::restart;
         auto a = EnterPosition(app, "Enter The Value For Position A", c + 3, 4, false);
@@ -204,7 +205,6 @@ Pass PrintPass(const Dialogue& d) {
 }  // namespace
 
 void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
-    app.state.cancelled = false;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
     file.Close();
@@ -222,14 +222,13 @@ void EditRecords(App& app, std::string_view kind, int boxColumn, char operation)
     while (pass() == Pass::restart) {}
 }
 
-void EnterWheelLine(App& app, int boxColumn, Record& record) {
+std::optional<Record> EnterWheelLine(App& app, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    app.state.cancelled = false;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     const WheelShape shape = ReadWheelShape(file);
     // Every line carries the shape in its dateText.
-    record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
+    Record record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
     file.Close();
     record.deleteMark = 0;
 
@@ -237,10 +236,7 @@ void EnterWheelLine(App& app, int boxColumn, Record& record) {
         console.SetColor(0, 7);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
         const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);
-        if (answer == WheelLineAnswer::left) {
-            app.state.cancelled = true;
-            return;
-        }
-        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::left) return std::nullopt;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return record;
     }
 }

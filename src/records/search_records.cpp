@@ -163,10 +163,10 @@ void SearchRecords(App& app, std::string_view kind, int boxColumn) {
         if (!backToPattern && !AskRange(app, c, count)) return;
         backToPattern = false;
 
-        Record pattern;
+        std::optional<Record> pattern;
         for (;;) {
-            EnterDrawing(app, "search", c, pattern);
-            if (!app.state.cancelled) break;
+            pattern = EnterDrawing(app, "search", c);
+            if (pattern) break;
             // Left at position A: the range again.
             console.SetColor(15, 1);
             ClearArea(console, c - 1, 25, 10, 16);
@@ -174,7 +174,7 @@ void SearchRecords(App& app, std::string_view kind, int boxColumn) {
         }
 
         ShowResultFrame(app);
-        Results results{app, pattern, showDate};
+        Results results{app, *pattern, showDate};
         results.Run();
         console.SetColor(0, 7);
         console.WriteAt(2, 32, std::string(10, ' '));

@@ -53,8 +53,7 @@ int Neighbour(int menu, int step) { return (menu - 1 + step + 7) % 7 + 1; }
 // The picker runs when the item needs a file and none of the kind is current; false when left.
 bool EnsureFile(App& app, std::string_view kind) {
     if (!app.state.currentFileName.empty()) return true;
-    PickFile(app, kind, PickMode::select, KindInfo(kind).pattern);
-    return !app.state.cancelled;
+    return PickFile(app, kind, PickMode::select, KindInfo(kind).pattern).has_value();
 }
 
 enum class Outcome { quit, restart };
@@ -75,7 +74,6 @@ Outcome MenuPass(App& app, Table table, int& menu) {
 
     for (;;) {
         // Bar mode.
-        state.cancelled = false;
         console.SetColor(0, 7);
         ShowStatus(app, "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER");
         ShowMenuDescription(console, menu);

@@ -24,7 +24,6 @@ struct ProgramState {
     std::string statusText;  // what the status line shows; only the status routines set it
     int reopenMenu = 0;      // menu 1-7 whose pull-down reopens after a command
     int errorFlag = 0;       // set by the help viewer's trap
-    bool cancelled = false;  // the last picker or dialogue was left without a choice
 };
 
 struct App {
