@@ -361,7 +361,7 @@ void SimulateBets(App& app) { CheckBets(app, "sim"); }
 
 void CheckBetHistory(App& app) {
     ProgramState& state = app.state;
-    for (std::string_view kind : {"game", "bet"}) {
+    for (FileKind kind : {FileKind::game, FileKind::bet}) {
         const FileKindInfo& info = KindInfo(kind);
         state.currentExtension = info.extension;
         if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
