@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -33,11 +35,15 @@ void DrawLegend(App& app, FileKind kind) {
     console.WriteAt(1, 49, kind == FileKind::wheel ? "             VIEW/EDIT WHEEL" : "          VIEW/EDIT DATABASE");
 }
 
-// "e", "i", "d" or "p" for the keys of the record operations, either case; else 0.
-char OperationOf(std::string_view key) {
-    for (char op : {'e', 'i', 'd', 'p'})
-        if (keys::IsLetter(key, op)) return op;
-    return 0;
+// The operation of a key "e", "i", "d" or "p", either case.
+std::optional<RecordOperation> OperationOf(std::string_view key) {
+    constexpr std::pair<char, RecordOperation> operations[] = {{'e', RecordOperation::edit},
+                                                               {'i', RecordOperation::insert},
+                                                               {'d', RecordOperation::remove},
+                                                               {'p', RecordOperation::print}};
+    for (auto [letter, operation] : operations)
+        if (keys::IsLetter(key, letter)) return operation;
+    return std::nullopt;
 }
 
 // Shows records from start on; returns the page mark: the last record shown when the page
@@ -98,9 +104,9 @@ void BrowseRecords(App& app, FileKind kind) {
                 turnTo(m < 1 ? 1 : m + 1);
             } else if (key == keys::pgDn) {
                 turnTo(pageMark > count ? 1 : pageMark + 1);
-            } else if (char op = OperationOf(key)) {
+            } else if (const std::optional<RecordOperation> operation = OperationOf(key)) {
                 file.Close();
-                EditRecords(app, kind, boxColumn, op);
+                EditRecords(app, kind, boxColumn, *operation);
                 console.SetColor(15, 1);
                 ClearArea(console, 1, 80, firstRow, lastRow);
                 break;

@@ -32,13 +32,14 @@ struct Dialogue {
     std::int32_t count;  // taken once when the operation starts
 };
 
-const char* Title(char operation, bool wheel) {
+const char* Title(RecordOperation operation, bool wheel) {
     switch (operation) {
-        case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
-        case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
-        case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
-        default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
+        case RecordOperation::edit: return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
+        case RecordOperation::insert: return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
+        case RecordOperation::remove: return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
+        case RecordOperation::print: break;
     }
+    return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
 }
 
 void ShowUpdating(App& app, bool on) {
@@ -228,7 +229,7 @@ Pass PrintPass(const Dialogue& d) {
 }
 }  // namespace
 
-void EditRecords(App& app, FileKind kind, int boxColumn, char operation) {
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation) {
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
     file.Close();
@@ -237,11 +238,12 @@ void EditRecords(App& app, FileKind kind, int boxColumn, char operation) {
     app.console.WriteAt(1, 49, Title(operation, kind == FileKind::wheel));
     auto pass = [&] {
         switch (operation) {
-            case 'e': return EditOrInsertPass(dialogue, false);
-            case 'i': return EditOrInsertPass(dialogue, true);
-            case 'd': return DeletePass(dialogue);
-            default: return PrintPass(dialogue);
+            case RecordOperation::edit: return EditOrInsertPass(dialogue, false);
+            case RecordOperation::insert: return EditOrInsertPass(dialogue, true);
+            case RecordOperation::remove: return DeletePass(dialogue);
+            case RecordOperation::print: break;
         }
+        return PrintPass(dialogue);
     };
     while (pass() == Pass::restart) {}
 }
