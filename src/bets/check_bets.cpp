@@ -211,10 +211,10 @@ std::uint64_t DrawingSeed(const App& app) {
     return x ^ (x >> 31);
 }
 
-void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, std::int32_t recordsSearched) {
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int32_t recordsSearched) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    const bool sim = mode == "sim";
+    const bool sim = mode == CheckMode::simulation;
     Terminal& terminal = console.GetTerminal();
 
     console.SetColor(0, 7);
@@ -288,10 +288,10 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
     console.WriteAt(r, 1, std::string(80, ' '));
 }
 
-void CheckBets(App& app, std::string_view mode, int c) {
+void CheckBets(App& app, CheckMode mode, int c) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    const bool sim = mode == "sim";
+    const bool sim = mode == CheckMode::simulation;
     DrawCheckFrame(app, sim);
     for (;;) {
         std::int32_t n = 0;
@@ -324,14 +324,14 @@ void CheckBets(App& app, std::string_view mode, int c) {
     }
 }
 
-void SimulateBets(App& app) { CheckBets(app, "sim"); }
+void SimulateBets(App& app) { CheckBets(app, CheckMode::simulation); }
 
 void CheckBetHistory(App& app) {
     ProgramState& state = app.state;
-    for (std::string_view kind : {"game", "bet"}) {
+    for (FileKind kind : {FileKind::game, FileKind::bet}) {
         const FileKindInfo& info = KindInfo(kind);
         state.currentExtension = info.extension;
         if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
     }
-    CheckBets(app, "chk");
+    CheckBets(app, CheckMode::history);
 }

@@ -25,18 +25,19 @@ enum class Pass { restart, finished };
 
 struct Dialogue {
     App& app;
-    std::string_view kind;
+    FileKind kind;
     int c;
     std::int32_t count;  // taken once when the operation starts
 };
 
-const char* Title(char operation, bool wheel) {
+const char* Title(RecordOperation operation, bool wheel) {
     switch (operation) {
-        case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
-        case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
-        case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
-        default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
+        case RecordOperation::edit: return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
+        case RecordOperation::insert: return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
+        case RecordOperation::remove: return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
+        case RecordOperation::print: break;
     }
+    return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
 }
 
 void ShowUpdating(App& app, bool on) {
@@ -50,8 +51,8 @@ std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, 
 Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     App& app = d.app;
     Console& console = app.console;
-    const bool game = IsGameKind(d.kind);
-    const bool wheel = d.kind == "wheel";
+    const bool game = d.kind == FileKind::game;
+    const bool wheel = d.kind == FileKind::wheel;
     const int numberRow = game ? 8 : 9;
     const int c = d.c;
 
@@ -143,11 +144,11 @@ void PrintHeader(App& app, std::string_view firstLine) {
     console.PrinterWriteLine(std::string(79, '-'));
 }
 
-void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int32_t last) {
+void PrintRecords(App& app, FileKind kind, std::int32_t first, std::int32_t last) {
     Console& console = app.console;
     const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) +
                                   "-" + PlainNumber(last) + std::string(30, ' ') + Today(app);
-    const bool game = IsGameKind(kind);
+    const bool game = kind == FileKind::game;
     constexpr int pageTop = 5;
     constexpr int pageEnd = 54;  // 50 records a page under the four header lines
 
@@ -204,20 +205,21 @@ Pass PrintPass(const Dialogue& d) {
 }
 }  // namespace
 
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation) {
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
     file.Close();
 
     app.console.SetColor(15, 1);
-    app.console.WriteAt(1, 49, Title(operation, kind == "wheel"));
+    app.console.WriteAt(1, 49, Title(operation, kind == FileKind::wheel));
     auto pass = [&] {
         switch (operation) {
-            case 'e': return EditOrInsertPass(dialogue, false);
-            case 'i': return EditOrInsertPass(dialogue, true);
-            case 'd': return DeletePass(dialogue);
-            default: return PrintPass(dialogue);
+            case RecordOperation::edit: return EditOrInsertPass(dialogue, false);
+            case RecordOperation::insert: return EditOrInsertPass(dialogue, true);
+            case RecordOperation::remove: return DeletePass(dialogue);
+            case RecordOperation::print: break;
         }
+        return PrintPass(dialogue);
     };
     while (pass() == Pass::restart) {}
 }

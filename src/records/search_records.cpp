@@ -152,10 +152,10 @@ unsigned MatchedPositions(const Record& pattern, const Record& record) {
     return equal;
 }
 
-void SearchRecords(App& app, std::string_view kind, int boxColumn) {
+void SearchRecords(App& app, FileKind kind, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    const bool showDate = IsGameKind(kind);
+    const bool showDate = kind == FileKind::game;
     DrawFrame(app);
     bool backToPattern = false;
     for (;;) {
@@ -165,7 +165,7 @@ void SearchRecords(App& app, std::string_view kind, int boxColumn) {
 
         std::optional<Record> pattern;
         for (;;) {
-            pattern = EnterDrawing(app, "search", c);
+            pattern = EnterDrawing(app, EntryKind::pattern, c);
             if (pattern) break;
             // Left at position A: the range again.
             console.SetColor(15, 1);
