@@ -52,10 +52,8 @@ void Simulation(benchmark::State& state) {
     Run run;
     run.folder.Write("bench.dmb", tickets, true);
     for (auto _ : state) {
-        run.state.firstRecord = 1;
-        run.state.lastRecord = tickets;
         const DrawingList drawings = MakeRandomDrawings(1000, DrawingSeed(run.app));
-        RunBetCheck(run.app, CheckMode::simulation, drawings, tickets);
+        RunBetCheck(run.app, CheckMode::simulation, drawings, {1, tickets});
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * tickets * 1000);
@@ -70,7 +68,7 @@ void HistoryCheck(benchmark::State& state) {
     run.folder.Write("bench.dmb", 1000, true);
     for (auto _ : state) {
         const DrawingList drawings = LoadGameDrawings(run.folder.path, "bench.dmg", 1, games);
-        RunBetCheck(run.app, CheckMode::history, drawings, games);
+        RunBetCheck(run.app, CheckMode::history, drawings, {1, games});
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * games * 1000);

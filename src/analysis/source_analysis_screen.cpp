@@ -322,8 +322,6 @@ void SourceAnalysisReport(App& app) {
             return;
         }
         const auto [scan, mode] = *asked;
-        app.state.firstRecord = scan.firstRecord;
-        app.state.lastRecord = scan.lastRecord;
         RunScan(app, scan, mode, recordCount);
     }
 }

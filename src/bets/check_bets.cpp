@@ -87,8 +87,14 @@ void DrawCheckFrame(App& app, bool sim) {
     console.WriteAt(23, 3, doubleRule);
 }
 
-// The range panel and its prompts; false when the user left.
-bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
+// What the range panel asks for: the records and the number of drawings to check them against.
+struct CheckRun {
+    RecordRange range;
+    std::int32_t drawings = 0;
+};
+
+// The range panel and its prompts; nullopt when the user left.
+std::optional<CheckRun> AskRange(App& app, bool sim, int c) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const std::string fileWord = sim ? "Bet" : "Game";
@@ -112,8 +118,7 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
         auto first = AskNumber(
             app,
             {.row = 9, .col = c + 9, .low = 1, .high = n, .byDefault = 1, .reading = NumberReading::numberInBounds});
-        if (!first) return false;
-        state.firstRecord = *first;
+        if (!first) return std::nullopt;
         ShowStatus(
             app, "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")");
         auto last = AskNumber(app, {.row = 12,
@@ -123,17 +128,15 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
                                     .byDefault = n,
                                     .reading = NumberReading::numberInBounds});
         if (!last) continue;
-        state.lastRecord = *last;
+        const RecordRange range{*first, *last};
         if (sim) {
             ShowStatus(app, "Enter Number Of Drawings To Simulate (Max. = 1000)");
             auto count = AskNumber(
                 app, {.row = 14, .col = c + 11, .width = 4, .high = maxDrawings, .echo = NumberEcho::rightAligned});
             if (!count) continue;
-            drawings = *count;
-        } else {
-            drawings = *last - *first + 1;
+            return CheckRun{range, *count};
         }
-        return true;
+        return CheckRun{range, range.size()};
     }
 }
 
@@ -211,7 +214,7 @@ std::uint64_t DrawingSeed(const App& app) {
     return x ^ (x >> 31);
 }
 
-void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int32_t recordsSearched) {
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRange asked) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const bool sim = mode == CheckMode::simulation;
@@ -233,6 +236,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
     ShowTicketCounters(console, r, ticket);
     ShowSummaryCounters(console, summary);
 
+    const std::int32_t recordsSearched = asked.size();
     const std::string result =
         sim ? "RESULTS OF " + TrimmedNumber(static_cast<std::int64_t>(drawings.size())) + " SIMULATED DRAWINGS.   " +
                   TrimmedNumber(recordsSearched) + " BET RECORDS SEARCHED."
@@ -240,10 +244,8 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
     console.SetColor(1, 7);
     console.WriteAt(18, static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(result.size()) + 1) / 2)), result);
 
-    if (!sim) {
-        state.firstRecord = 1;
-        state.lastRecord = b;
-    }
+    // A history check takes every ticket.
+    const RecordRange tickets = sim ? asked : RecordRange{1, b};
     const auto n = static_cast<std::int32_t>(drawings.size());
     auto showProgress = [&](std::int32_t k) {
         console.SetColor(15, 1);
@@ -253,7 +255,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
     };
     std::chrono::milliseconds lastShown = terminal.Now();
 
-    betFile.ForEachRecord(state.firstRecord, state.lastRecord, [&](std::int32_t number, const BetRecord& bet) {
+    betFile.ForEachRecord(tickets.first, tickets.last, [&](std::int32_t number, const BetRecord& bet) {
         const bool hasD = !NoD(bet.posD);
         console.SetColor(15, 1);
         console.WriteAt(r, 4,
@@ -294,8 +296,8 @@ void CheckBets(App& app, CheckMode mode, int c) {
     const bool sim = mode == CheckMode::simulation;
     DrawCheckFrame(app, sim);
     for (;;) {
-        std::int32_t n = 0;
-        if (!AskRange(app, sim, c, n)) return;
+        const std::optional<CheckRun> run = AskRange(app, sim, c);
+        if (!run) return;
         console.SetColor(15, 1);
         ClearArea(console, c - 1, 20, 7, 17);
         const int workingRow = sim ? 1 : 22;
@@ -303,15 +305,15 @@ void CheckBets(App& app, CheckMode mode, int c) {
         DrawingList drawings;
         if (sim) {
             ShowStatus(app, "Creating Random Drawings");
-            drawings = MakeRandomDrawings(n, DrawingSeed(app));
+            drawings = MakeRandomDrawings(run->drawings, DrawingSeed(app));
         } else {
             ShowStatus(app, "Reading Game History");
-            drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
+            drawings = LoadGameDrawings(app.folder, state.gameFileName, run->range.first, run->range.last);
         }
         console.SetColor(15, 1);
         console.WriteAt(workingRow, markerCol, std::string(11, ' '));
         ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
-        RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
+        RunBetCheck(app, mode, drawings, run->range);
 
         const std::string_view done = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
                                           : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/record.h"
+#include "records/record_range.h"
 
 struct App;
 
@@ -70,10 +71,11 @@ enum class CheckMode { simulation, history };
 // The range panel at column c. Returns on Esc.
 void CheckBets(App& app, CheckMode mode, int c = 30);
 
-// The counting part of a run (summary box to the end of the last ticket): tickets
-// app.state.firstRecord..lastRecord of the bet file currentFileName against the drawings,
-// recordsSearched going into the result line.
-void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int32_t recordsSearched);
+// The counting part of a run (summary box to the end of the last ticket): tickets of the bet file
+// currentFileName against the drawings. asked is the range the user chose, its size going into
+// the result line: the tickets in a simulation, the game records in a history check, which
+// takes every ticket.
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRange asked);
 
 // BETS [4] SIMULATE.
 void SimulateBets(App& app);

@@ -108,11 +108,9 @@ Pass DeletePass(const Dialogue& d) {
     Prompt(app, "Enter Number Of First Record To Delete");
     auto first = AskNumber(app, {.row = 10, .col = d.c + 9, .low = 1, .high = d.count});
     if (!first) return Pass::finished;
-    app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Delete");
     auto last = AskNumber(app, {.row = 13, .col = d.c + 9, .low = *first, .high = d.count});
     if (!last) return Pass::restart;
-    app.state.lastRecord = *last;
 
     ErrorTone(console);
     constexpr std::string_view keyLine = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
@@ -181,7 +179,6 @@ Pass PrintPass(const Dialogue& d) {
                                  .byDefault = 1,
                                  .reading = NumberReading::roundedInBounds});
     if (!first) return Pass::finished;
-    app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Print (Default = " + TrimmedNumber(d.count) + ")");
     auto last = AskNumber(app, {.row = 13,
                                 .col = d.c + 9,
@@ -190,10 +187,8 @@ Pass PrintPass(const Dialogue& d) {
                                 .byDefault = d.count,
                                 .reading = NumberReading::roundedInBounds});
     if (!last) return Pass::restart;
-    app.state.lastRecord = *last;
 
     constexpr std::string_view keyLine = "Press [Enter] To Print      [ESC] = CANCEL";
-
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     if (!EnterOrEsc(app)) return Pass::restart;

@@ -14,8 +14,7 @@ struct App;
 enum class RecordOperation { edit, insert, remove, print };
 
 // The operation on app.state.currentFileName, with its dialogue panel from boxColumn. Insert and
-// delete replace the whole file in one step, so a failure leaves it as it was. Delete and print keep their range in
-// app.state.firstRecord and lastRecord.
+// delete replace the whole file in one step, so a failure leaves it as it was.
 void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation);
 
 // The four indexes of a wheel line at row 13, each within the wheel's shape (record 1 of

@@ -61,6 +61,13 @@ std::string SummaryRow(const SummaryCounts& summary) {
     return text + Four(summary.Total()) + "|";
 }
 
+// The (ticket, drawing) pairs a run counted: Match 0 to 4 of the summary added up.
+std::int64_t PairsCounted(const TestApp& app) {
+    std::int64_t pairs = 0;
+    for (int col : {14, 24, 34, 44, 54}) pairs += std::stoll(app.Text(16, col, 4));
+    return pairs;
+}
+
 // A fixed moment, so a test knows the drawings a simulation makes.
 void FixClock(TestApp& app) {
     app.app.wallClock = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)); };
@@ -179,8 +186,7 @@ TEST(Simulation, SixTicketsRunThroughFiveRows) {
     EXPECT_EQ(app.Text(10, 7, 22), "[ SIMULATION SUMMARY ]");
     EXPECT_EQ(app.Text(13, 14, 5), "Match");
     EXPECT_EQ(app.Text(14, 64, 5), "Total");
-    EXPECT_EQ(app.state.firstRecord, 1);
-    EXPECT_EQ(app.state.lastRecord, 6);
+    EXPECT_EQ(PairsCounted(app), 6 * 3) << "tickets 1 to 6 against 3 drawings";
 }
 
 TEST(Simulation, FrameAndRangePanel) {
@@ -236,11 +242,20 @@ TEST(Simulation, RangeKeys) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.terminal.TypeAt(later, "{Esc}");
+        FixClock(app);
         app.WriteRecords("mine.dmb", sixTickets);
         app.state.currentFileName = "mine.dmb";
         ASSERT_TRUE(app.Run(SimulateBets)) << c.keys;
-        EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
-        EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
+        // Tickets first to last ran, against one drawing: the summary is theirs, and up to five
+        // of them stand on rows 4 to 8 (five leave the rows cleared for the next).
+        const std::vector<BetRecord> ran(sixTickets.begin() + (c.first - 1), sixTickets.begin() + c.last);
+        EXPECT_EQ(SummaryRow(app), SummaryRow(CountMatches(ran, MakeRandomDrawings(1, DrawingSeed(app.app))).summary))
+            << c.keys;
+        const int ranCount = c.last - c.first + 1;
+        if (ranCount % 5 != 0) {
+            EXPECT_EQ(app.Text(4, 4, 6), SixDigits(c.first)) << c.keys;
+            EXPECT_EQ(app.Text(4 + (ranCount - 1) % 5, 4, 6), SixDigits(c.last)) << c.keys;
+        }
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_NE(app.TrimmedRow(18).find(" " + std::to_string(c.last - c.first + 1) + " BET RECORDS"),
                   std::string::npos)
@@ -292,8 +307,8 @@ TEST(HistoryCheck, PicksTheFilesAndCountsGameRecords) {
     EXPECT_EQ(SummaryRow(app), "   2|   0|   0|   1|   1|   2|");
     EXPECT_EQ(app.Text(5, 1, 26), "   000002   9 9 9        2");
     EXPECT_EQ(TicketRow(app, 5), "   1|   0|   0|   1|   0|   3|");
-    EXPECT_EQ(app.state.firstRecord, 1);  // every ticket took part
-    EXPECT_EQ(app.state.lastRecord, 2);
+    EXPECT_EQ(PairsCounted(app), 2 * 2) << "every ticket took part";
+    EXPECT_EQ(app.Text(4, 4, 6), "000001");
 }
 
 TEST(HistoryCheck, LeavingAPickerRunsNothing) {
