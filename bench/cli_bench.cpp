@@ -62,9 +62,7 @@ double RunProgram(benchmark::State& state, const std::vector<std::string>& args)
     return std::chrono::duration<double>(end - start).count();
 }
 
-std::vector<std::string> MasterChartArgs() {
-    return {"report", "master-chart", SharedFiles().Path("bench.dmg")};
-}
+std::vector<std::string> MasterChartArgs() { return {"report", "master-chart", SharedFiles().Path("bench.dmg")}; }
 std::vector<std::string> CheckArgs() {
     return {"check", SharedFiles().Path("bench.dmb"), SharedFiles().Path("bench.dmg"), "--summary"};
 }

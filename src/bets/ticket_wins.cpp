@@ -40,8 +40,8 @@ WinIndex::Buckets WinIndex::Sort(const DrawingList& drawings, int positions) {
     std::vector<std::int32_t> next(buckets.start.begin(), buckets.start.end() - 1);
     // In drawing order within each key, so a ticket's wins come out in record order.
     for (size_t k = 0; k < drawings.size(); ++k)
-        if (keyOf[k] >= 0) buckets.drawings[static_cast<size_t>(next[static_cast<size_t>(keyOf[k])]++)] =
-            static_cast<std::int32_t>(k);
+        if (keyOf[k] >= 0)
+            buckets.drawings[static_cast<size_t>(next[static_cast<size_t>(keyOf[k])]++)] = static_cast<std::int32_t>(k);
     return buckets;
 }
 

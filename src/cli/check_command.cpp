@@ -9,6 +9,7 @@
 #include "cli/match_summary.h"
 #include "cli/record_range.h"
 #include "cli/table_output.h"
+#include "console/failure.h"
 #include "console/number_format.h"
 #include "console/text.h"
 
@@ -91,14 +92,14 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
     const std::string& gameName = read.operands[1];
     const NamedRecordFile bets = FindRecordFile(folder, betName, ".dmb");
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
-    const std::vector<BetRecord> tickets = OnFile(betName, [&] {
+    const std::vector<BetRecord> tickets = ConcerningFile(betName, [&] {
         RecordFile file = OpenRecordFile(bets);
         std::vector<BetRecord> records = file.ReadRecords(1, file.recordCount());
         file.Close();
         return records;
     });
     RecordRange range;
-    const GameDrawings drawings = OnFile(gameName, [&] {
+    const GameDrawings drawings = ConcerningFile(gameName, [&] {
         RecordFile file = OpenRecordFile(game);
         range = FindRange(request, file, gameName);
         GameDrawings loaded = LoadDrawings(file, range, !summaryOnly);
@@ -119,8 +120,8 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
             out << "TICKET  NUMBERS  WIN         RECORD  DATE\n";
             for (size_t t = 0; t < tickets.size(); ++t) {
                 const PackedTicket packed = PackTicket(tickets[t]);
-                const std::string lead =
-                    SixDigits(static_cast<std::int64_t>(t) + 1) + "  " + Padded(TicketText(tickets[t], packed.HasD()), 9);
+                const std::string lead = SixDigits(static_cast<std::int64_t>(t) + 1) + "  " +
+                                         Padded(TicketText(tickets[t], packed.HasD()), 9);
                 const std::vector<TicketWin> wins = index.Wins(packed);
                 if (wins.empty() && !winsOnly) out << lead << "no win\n";
                 const int ways = BoxWays(packed);

@@ -3,13 +3,9 @@
 #include <sys/stat.h>
 
 #include "cli/command_errors.h"
+#include "console/failure.h"
 #include "console/text.h"
 #include "disk/file_names.h"
-
-CommandError FailureOn(const std::string& name, const Failure& failure) {
-    std::string_view message = FailureMessage(failure.number);
-    return {name + ": " + (message.empty() ? "failure " + std::to_string(failure.number) : std::string(message))};
-}
 
 bool EndsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() &&
@@ -23,11 +19,7 @@ std::filesystem::path Located(const std::filesystem::path& folder, const std::st
 
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path = Located(folder, name);
-    try {
-        return FilePath(path.parent_path(), path.filename().string());
-    } catch (const Failure& failure) {
-        throw FailureOn(name, failure);
-    }
+    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
 }
 
 NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::string& name,
@@ -37,7 +29,7 @@ NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::s
         throw CommandError{name + ": the name of a " + kind + " file ends in " + std::string(extension)};
     const std::filesystem::path path = LocatedRecordFile(folder, name);
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) throw FailureOn(name, Failure{failures::fileNotFound});
+    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound, name};
     return {path.parent_path(), path.filename().string()};
 }
 

@@ -13,11 +13,11 @@ bool EndsWith(std::string_view name, std::string_view extension);
 
 std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name);
 
-// Located, with the file name as it is on disk; failures name the file.
+// Located, with the file name as it is on disk; a failure names the file.
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name);
 
-// The existing record file name with the extension (".dmg", ".dmb"), for reading; a missing
-// file, another extension and the file's failures are CommandErrors naming it.
+// The existing record file name with the extension (".dmg", ".dmb"), for reading: another
+// extension is a CommandError, a missing file failure 53, each naming the file.
 struct NamedRecordFile {
     std::filesystem::path folder;  // where it is
     std::string name;              // as it is on disk there
@@ -25,13 +25,3 @@ struct NamedRecordFile {
 NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::string& name,
                                std::string_view extension);
 RecordFile OpenRecordFile(const NamedRecordFile& file);
-
-// step(), with a failure of it turned into a CommandError that names the file.
-template <class Step>
-auto OnFile(const std::string& name, Step&& step) -> decltype(step()) {
-    try {
-        return step();
-    } catch (const Failure& failure) {
-        throw FailureOn(name, failure);
-    }
-}

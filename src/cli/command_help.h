@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-extern const std::string_view scriptUsage;    // usage lines, each "       quorvane ..."
+extern const std::string_view scriptUsage;  // usage lines, each "       quorvane ..."
 // Paragraphs for quorvane --help.
 std::string ScriptDetails();
 

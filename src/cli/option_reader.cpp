@@ -52,7 +52,7 @@ std::int64_t WholeNumber(std::string_view option, std::string_view value, std::i
     if (digits)
         for (char ch : value) number = number * 10 + (ch - '0');
     if (!digits || number < low || number > high)
-        throw UsageError{std::string(option) + " takes a whole number from " + range + ", not \"" +
-                         std::string(value) + "\""};
+        throw UsageError{std::string(option) + " takes a whole number from " + range + ", not \"" + std::string(value) +
+                         "\""};
     return number;
 }

@@ -79,8 +79,8 @@ RecordRange FindRange(const RangeRequest& request, RecordFile& file, const std::
     RecordRange range{1, count};
     if (request.last) {
         if (*request.last > count)
-            throw CommandError{fileName + ": --last " + std::to_string(*request.last) + " runs past the file, which holds " +
-                               Records(count)};
+            throw CommandError{fileName + ": --last " + std::to_string(*request.last) +
+                               " runs past the file, which holds " + Records(count)};
         range.last = *request.last;
     } else if (request.until) {
         const auto until = *request.until;

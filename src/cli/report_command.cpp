@@ -8,8 +8,9 @@
 #include "cli/command_help.h"
 #include "cli/report_pictures.h"
 #include "cli/report_tables.h"
-#include "cli/table_output.h"
 #include "cli/report_text.h"
+#include "cli/table_output.h"
+#include "console/failure.h"
 #include "console/text.h"
 
 namespace {
@@ -76,8 +77,8 @@ ChoiceRequest ReadChoices(const ReadArguments& args, const ReportInfo& report) {
 }
 
 // The choices of the report, the one asked for or all of them in turn; the source analysis scan.
-void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceRequest& request,
-                std::int32_t recordCount, const std::string& gameName) {
+void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceRequest& request, std::int32_t recordCount,
+                const std::string& gameName) {
     if (report.choiceOption == "--target") {
         if (request.target)
             input.targets = {*request.target};
@@ -95,8 +96,8 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
     } else if (report.kind == ReportKind::sourceAnalysis) {
         // Without --back: the ten nearest drawings, as far as the file allows. As on the screen,
         // the farthest source is at most the file's records less the nearest distance.
-        const auto [nearest, farthest] =
-            request.back.value_or(std::pair<std::int32_t, std::int32_t>{1, std::min<std::int32_t>(10, recordCount - 1)});
+        const auto [nearest, farthest] = request.back.value_or(
+            std::pair<std::int32_t, std::int32_t>{1, std::min<std::int32_t>(10, recordCount - 1)});
         if (recordCount - nearest < nearest)
             throw CommandError{gameName + ": " + std::to_string(recordCount) +
                                (recordCount == 1 ? " record is" : " records are") + " too few for a source " +
@@ -128,7 +129,7 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
     ReportInput input;
     input.fileName = game.name;
     std::int32_t recordCount = 0;
-    OnFile(gameName, [&] {
+    ConcerningFile(gameName, [&] {
         RecordFile file = OpenRecordFile(game);
         recordCount = file.recordCount();
         input.range = FindRange(request, file, gameName);
@@ -146,7 +147,8 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
     std::int32_t from = first;
     if (report.kind == ReportKind::shadowing) from = std::max(1, first - 1);
     if (report.kind == ReportKind::sourceAnalysis) from = 1;
-    input.history = OnFile(gameName, [&] { return LoadPositionHistory(game.folder, game.name, from, input.range.last); });
+    input.history =
+        ConcerningFile(gameName, [&] { return LoadPositionHistory(game.folder, game.name, from, input.range.last); });
     input.threeNumbers = input.history.At(3, first) == noNumber;
     SetChoices(input, report, choices, recordCount, gameName);
 
@@ -157,15 +159,15 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
     }
 
     switch (format) {
-    case Format::text: WriteReportText(out, report.kind, input); break;
-    case Format::csv: WriteTable(out, ReportTable(report.kind, input), TableForm::csv); break;
-    case Format::json: WriteTable(out, ReportTable(report.kind, input), TableForm::json); break;
-    case Format::svg:
-        if (report.kind == ReportKind::masterChart)
-            WriteMasterChartSvg(out, input);
-        else
-            WriteSkipTraceSvg(out, input);
-        break;
+        case Format::text: WriteReportText(out, report.kind, input); break;
+        case Format::csv: WriteTable(out, ReportTable(report.kind, input), TableForm::csv); break;
+        case Format::json: WriteTable(out, ReportTable(report.kind, input), TableForm::json); break;
+        case Format::svg:
+            if (report.kind == ReportKind::masterChart)
+                WriteMasterChartSvg(out, input);
+            else
+                WriteSkipTraceSvg(out, input);
+            break;
     }
     return 0;
 }

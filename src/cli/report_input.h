@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/report_frame.h"
+#include "analysis/position_history.h"
 #include "analysis/skip_trace.h"
 #include "analysis/source_analysis.h"
 #include "cli/record_range.h"
@@ -46,8 +46,8 @@ struct ReportInput {
     // The drawings of the range; for shadowing from the record before it when there is one,
     // for source analysis from record 1, as the screens load them.
     PositionHistory history;
-    bool threeNumbers = false;  // of the range itself
-    std::vector<int> targets;   // pairs, triples, shadowing: 0 to 9, in the order they are written
+    bool threeNumbers = false;     // of the range itself
+    std::vector<int> targets;      // pairs, triples, shadowing: 0 to 9, in the order they are written
     std::vector<TraceMode> modes;  // skip trace
     SourceScan scan;               // source analysis
 };

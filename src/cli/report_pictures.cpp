@@ -18,11 +18,11 @@ std::string Xml(std::string_view text) {
     std::string out;
     for (char ch : NameText(text)) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += ch;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += ch;
         }
     }
     return out;
@@ -48,8 +48,7 @@ void Open(std::ostream& out, int width, int height, const std::string& title) {
         << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
         << "<title>" << Xml(title) << "</title>\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text x=\"20\" y=\"30\" " << font << " font-size=\"18\" font-weight=\"bold\">" << Xml(title)
-        << "</text>\n";
+        << "<text x=\"20\" y=\"30\" " << font << " font-size=\"18\" font-weight=\"bold\">" << Xml(title) << "</text>\n";
 }
 }  // namespace
 
@@ -83,8 +82,8 @@ void WriteMasterChartSvg(std::ostream& out, const ReportInput& input) {
             const bool over = static_cast<double>(hits) >= expected;
             out << "<rect class=\"bar\" data-number=\"" << number << "\" data-hits=\"" << hits << "\" x=\"" << x
                 << "\" y=\"" << Fixed(base - height) << "\" width=\"" << barWidth << "\" height=\"" << Fixed(height)
-                << "\" fill=\"" << (over ? "#c0392b" : "#2e6da4") << "\"><title>" << positionNames[p] << ' '
-                << number << ": " << hits << " hits</title></rect>\n"
+                << "\" fill=\"" << (over ? "#c0392b" : "#2e6da4") << "\"><title>" << positionNames[p] << ' ' << number
+                << ": " << hits << " hits</title></rect>\n"
                 << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << base + 16 << "\" " << font
                 << " font-size=\"13\" text-anchor=\"middle\">" << number << "</text>\n"
                 << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << Fixed(base - height - 4) << "\" " << font
@@ -110,8 +109,8 @@ void WriteSkipTraceSvg(std::ostream& out, const ReportInput& input) {
     const double width = column * drawings;
     const int blockHeight = numberCount * rowHeight;
     const int blocks = static_cast<int>(input.modes.size());
-    Open(out, labelWidth + static_cast<int>(std::ceil(width)) + 20,
-         top + blocks * (blockHeight + blockGap) + 20, Title("SKIP TRACE", input));
+    Open(out, labelWidth + static_cast<int>(std::ceil(width)) + 20, top + blocks * (blockHeight + blockGap) + 20,
+         Title("SKIP TRACE", input));
     out << "<text x=\"20\" y=\"50\" " << font << " font-size=\"12\" fill=\"#555\">One column a drawing, record "
         << input.range.first << " on the left to " << input.range.last
         << " on the right; a mark where the number came.</text>\n";

@@ -30,8 +30,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 void MasterChartRows(Table& table, const ReportInput& input) {
-    table.columns = {"position", "number", "hits",  "hit_percent", "misses", "miss_percent",
-                     "frequency", "since", "low",  "high",        "status"};
+    table.columns = {"position",  "number", "hits", "hit_percent", "misses", "miss_percent",
+                     "frequency", "since",  "low",  "high",        "status"};
     const MasterChartStats stats = ComputeMasterChart(input.history);
     for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p)
         for (int n = 1; n <= numberCount; ++n) {
@@ -47,7 +47,8 @@ void PairsRows(Table& table, const ReportInput& input) {
     // p_q: drawings with the target in position p and the number in position q.
     for (int p = 0; p < positionCount; ++p)
         for (int q = 0; q < positionCount; ++q)
-            if (p != q) table.columns.push_back(LowerCase(std::string(positionNames[p]) + "_" + std::string(positionNames[q])));
+            if (p != q)
+                table.columns.push_back(LowerCase(std::string(positionNames[p]) + "_" + std::string(positionNames[q])));
     const DrawingTally tally = TallyDrawings(input.history);
     for (int target : input.targets) {
         const NumberPairing pairing = ComputeNumberPairing(tally, target);
@@ -130,8 +131,8 @@ void HotRangeRows(Table& table, const ReportInput& input) {
             const std::vector<int>& list = hot.lists[p];
             for (size_t k = 0; k < list.size(); ++k)
                 if (list[k] == n) place = Whole(static_cast<std::int64_t>(k) + 1);
-            table.rows.push_back({Text(positionNames[p]), NumberOf(n), Whole(c.hits), Whole(c.expectedGap),
-                                  Whole(c.drawsSince), place});
+            table.rows.push_back(
+                {Text(positionNames[p]), NumberOf(n), Whole(c.hits), Whole(c.expectedGap), Whole(c.drawsSince), place});
         }
 }
 
@@ -183,17 +184,17 @@ Table ReportTable(ReportKind kind, const ReportInput& input) {
     table.Field("last_record", Whole(input.range.last));
     table.Field("drawings", Whole(input.range.last - input.range.first + 1));
     switch (kind) {
-    case ReportKind::masterChart: MasterChartRows(table, input); break;
-    case ReportKind::pairs: PairsRows(table, input); break;
-    case ReportKind::triples: TriplesRows(table, input); break;
-    case ReportKind::quads: QuadsRows(table, input); break;
-    case ReportKind::breakdown: BreakdownRows(table, input); break;
-    case ReportKind::ranking: RankingRows(table, input); break;
-    case ReportKind::skipTrace: SkipTraceRows(table, input); break;
-    case ReportKind::hotRange: HotRangeRows(table, input); break;
-    case ReportKind::consecutiveHits: ConsecutiveRows(table, input); break;
-    case ReportKind::shadowing: ShadowingRows(table, input); break;
-    case ReportKind::sourceAnalysis: SourceRows(table, input); break;
+        case ReportKind::masterChart: MasterChartRows(table, input); break;
+        case ReportKind::pairs: PairsRows(table, input); break;
+        case ReportKind::triples: TriplesRows(table, input); break;
+        case ReportKind::quads: QuadsRows(table, input); break;
+        case ReportKind::breakdown: BreakdownRows(table, input); break;
+        case ReportKind::ranking: RankingRows(table, input); break;
+        case ReportKind::skipTrace: SkipTraceRows(table, input); break;
+        case ReportKind::hotRange: HotRangeRows(table, input); break;
+        case ReportKind::consecutiveHits: ConsecutiveRows(table, input); break;
+        case ReportKind::shadowing: ShadowingRows(table, input); break;
+        case ReportKind::sourceAnalysis: SourceRows(table, input); break;
     }
     return table;
 }

@@ -29,47 +29,41 @@ void WriteReportText(std::ostream& out, ReportKind kind, const ReportInput& inpu
     const std::int32_t first = input.range.first;
     const std::int32_t last = input.range.last;
     switch (kind) {
-    case ReportKind::masterChart:
-        Write(out, MasterChartPrintout(ComputeMasterChart(history), name, first, last));
-        break;
-    case ReportKind::pairs: {
-        const DrawingTally tally = TallyDrawings(history);
-        for (int target : input.targets)
-            Write(out, NumberPairingPrintout(ComputeNumberPairing(tally, target), first, last));
-        break;
-    }
-    case ReportKind::triples: {
-        const DrawingTally tally = TallyDrawings(history);
-        for (int target : input.targets) Write(out, TriplesPrintout(ComputeTriples(tally, target), first, last));
-        break;
-    }
-    case ReportKind::quads:
-        Write(out, QuadsPrintout(ComputeQuads(history), first, last));
-        break;
-    case ReportKind::breakdown:
-        Write(out, BreakdownPrintout(ComputeBreakdown(history), name, first, last));
-        break;
-    case ReportKind::ranking:
-        Write(out, RankingPrintout(RankEntries(ComputeRanking(history)), name, first, last));
-        break;
-    case ReportKind::skipTrace:
-        for (TraceMode mode : input.modes)
-            Write(out, SkipTracePrintout(ComputeSkipTrace(history, mode), mode, name, first, last));
-        break;
-    case ReportKind::hotRange:
-        Write(out, HotRangePrintout(ComputeHotRange(history), name, first, last));
-        break;
-    case ReportKind::consecutiveHits:
-        Write(out, ConsecutiveHitsPrintout(CountConsecutiveHits(history), name, first, last));
-        break;
-    case ReportKind::shadowing: {
-        const ShadowingStats stats = ComputeShadowing(history, first);
-        for (int target : input.targets)
-            Write(out, ShadowingPrintout(stats.byTarget[static_cast<size_t>(target)], target, name, first, last));
-        break;
-    }
-    case ReportKind::sourceAnalysis:
-        Write(out, SourceAnalysisPrintout(SummariseSources(history, input.scan), name));
-        break;
+        case ReportKind::masterChart:
+            Write(out, MasterChartPrintout(ComputeMasterChart(history), name, first, last));
+            break;
+        case ReportKind::pairs: {
+            const DrawingTally tally = TallyDrawings(history);
+            for (int target : input.targets)
+                Write(out, NumberPairingPrintout(ComputeNumberPairing(tally, target), first, last));
+            break;
+        }
+        case ReportKind::triples: {
+            const DrawingTally tally = TallyDrawings(history);
+            for (int target : input.targets) Write(out, TriplesPrintout(ComputeTriples(tally, target), first, last));
+            break;
+        }
+        case ReportKind::quads: Write(out, QuadsPrintout(ComputeQuads(history), first, last)); break;
+        case ReportKind::breakdown: Write(out, BreakdownPrintout(ComputeBreakdown(history), name, first, last)); break;
+        case ReportKind::ranking:
+            Write(out, RankingPrintout(RankEntries(ComputeRanking(history)), name, first, last));
+            break;
+        case ReportKind::skipTrace:
+            for (TraceMode mode : input.modes)
+                Write(out, SkipTracePrintout(ComputeSkipTrace(history, mode), mode, name, first, last));
+            break;
+        case ReportKind::hotRange: Write(out, HotRangePrintout(ComputeHotRange(history), name, first, last)); break;
+        case ReportKind::consecutiveHits:
+            Write(out, ConsecutiveHitsPrintout(CountConsecutiveHits(history), name, first, last));
+            break;
+        case ReportKind::shadowing: {
+            const ShadowingStats stats = ComputeShadowing(history, first);
+            for (int target : input.targets)
+                Write(out, ShadowingPrintout(stats.byTarget[static_cast<size_t>(target)], target, name, first, last));
+            break;
+        }
+        case ReportKind::sourceAnalysis:
+            Write(out, SourceAnalysisPrintout(SummariseSources(history, input.scan), name));
+            break;
     }
 }

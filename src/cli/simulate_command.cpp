@@ -8,6 +8,7 @@
 #include "cli/command_help.h"
 #include "cli/match_summary.h"
 #include "cli/option_reader.h"
+#include "console/failure.h"
 #include "console/text.h"
 
 namespace {
@@ -46,7 +47,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::filesyst
 
     const std::string& betName = read.operands[0];
     const NamedRecordFile bets = FindRecordFile(folder, betName, ".dmb");
-    const std::vector<BetRecord> tickets = OnFile(betName, [&] {
+    const std::vector<BetRecord> tickets = ConcerningFile(betName, [&] {
         RecordFile file = OpenRecordFile(bets);
         std::vector<BetRecord> records = file.ReadRecords(1, file.recordCount());
         file.Close();

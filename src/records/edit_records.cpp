@@ -27,18 +27,19 @@ enum class Pass { restart, finished };
 
 struct Dialogue {
     App& app;
-    std::string_view kind;
+    FileKind kind;
     int c;
     std::int32_t count;  // taken once when the operation starts
 };
 
-const char* Title(char operation, bool wheel) {
+const char* Title(RecordOperation operation, bool wheel) {
     switch (operation) {
-        case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
-        case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
-        case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
-        default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
+        case RecordOperation::edit: return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
+        case RecordOperation::insert: return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
+        case RecordOperation::remove: return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
+        case RecordOperation::print: break;
     }
+    return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
 }
 
 void ShowUpdating(App& app, bool on) {
@@ -84,8 +85,8 @@ std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, 
 Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     App& app = d.app;
     Console& console = app.console;
-    const bool game = IsGameKind(d.kind);
-    const bool wheel = d.kind == "wheel";
+    const bool game = d.kind == FileKind::game;
+    const bool wheel = d.kind == FileKind::wheel;
     const int numberRow = game ? 8 : 9;
     const int c = d.c;
 
@@ -102,8 +103,9 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 
     Record record;
     if (wheel) {
-        EnterWheelLine(app, c, record);
-        if (app.state.cancelled) return Pass::restart;
+        std::optional<Record> line = EnterWheelLine(app, c);
+        if (!line) return Pass::restart;
+        record = *line;
     } else {
         if (game && EnterDate(app, c, record) != DateEntry::done) return Pass::restart;
         auto a = EnterPosition(app, "Enter The Value For Position A", c + 3, 4, false);
@@ -147,13 +149,12 @@ Pass DeletePass(const Dialogue& d) {
     app.state.lastRecord = *last;
 
     ErrorTone(console);
-    app.state.statusText = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
-    ShowStatusColored(app, 14, 4);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
+    constexpr std::string_view keyLine = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
+    ShowStatusColored(app, keyLine, 14, 4);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 15, 4);
     if (!EnterOrEsc(app)) return Pass::restart;
 
-    app.state.statusText = "WAIT";
-    ShowStatus(app);
+    ShowStatus(app, "WAIT");
     ShowUpdating(app, true);
     DeleteRecords(CurrentPath(app), *first, *last);
     ShowUpdating(app, false);
@@ -177,11 +178,11 @@ void PrintHeader(App& app, std::string_view firstLine) {
     console.PrinterWriteLine(std::string(79, '-'));
 }
 
-void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int32_t last) {
+void PrintRecords(App& app, FileKind kind, std::int32_t first, std::int32_t last) {
     Console& console = app.console;
     const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) +
                                   "-" + PlainNumber(last) + std::string(30, ' ') + Today(app);
-    const bool game = IsGameKind(kind);
+    const bool game = kind == FileKind::game;
     constexpr int pageTop = 5;
     constexpr int pageEnd = 54;  // 50 records a page under the four header lines
 
@@ -215,46 +216,45 @@ Pass PrintPass(const Dialogue& d) {
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
-    app.state.statusText = "Press [Enter] To Print      [ESC] = CANCEL";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "Press [Enter] To Print      [ESC] = CANCEL";
+
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     if (!EnterOrEsc(app)) return Pass::restart;
 
     // Stays on the status line until the browser redraws it.
-    app.state.statusText = "PRINTING IN PROGRESS";
-    ShowStatusColored(app, 16, 7);
+    ShowStatusColored(app, "PRINTING IN PROGRESS", 16, 7);
     PrintRecords(app, d.kind, *first, *last);
     return Pass::finished;
 }
 }  // namespace
 
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
-    app.state.cancelled = false;
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation) {
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
     file.Close();
 
     app.console.SetColor(15, 1);
-    app.console.WriteAt(1, 49, Title(operation, kind == "wheel"));
+    app.console.WriteAt(1, 49, Title(operation, kind == FileKind::wheel));
     auto pass = [&] {
         switch (operation) {
-            case 'e': return EditOrInsertPass(dialogue, false);
-            case 'i': return EditOrInsertPass(dialogue, true);
-            case 'd': return DeletePass(dialogue);
-            default: return PrintPass(dialogue);
+            case RecordOperation::edit: return EditOrInsertPass(dialogue, false);
+            case RecordOperation::insert: return EditOrInsertPass(dialogue, true);
+            case RecordOperation::remove: return DeletePass(dialogue);
+            case RecordOperation::print: break;
         }
+        return PrintPass(dialogue);
     };
     while (pass() == Pass::restart) {}
 }
 
-void EnterWheelLine(App& app, int boxColumn, Record& record) {
+std::optional<Record> EnterWheelLine(App& app, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    app.state.cancelled = false;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     const WheelShape shape = ReadWheelShape(file);
     // Every line carries the shape in its dateText.
-    record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
+    Record record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
     file.Close();
     record.deleteMark = 0;
 
@@ -262,10 +262,7 @@ void EnterWheelLine(App& app, int boxColumn, Record& record) {
         console.SetColor(0, 7);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
         const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);
-        if (answer == WheelLineAnswer::left) {
-            app.state.cancelled = true;
-            return;
-        }
-        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::left) return std::nullopt;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return record;
     }
 }

@@ -39,8 +39,6 @@ bool ValidDay(int day, int month) {
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 }  // namespace
 
-bool IsGameKind(std::string_view kind) { return kind == "game"; }
-
 void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;
     console.SetColor(15, 1);
@@ -63,7 +61,7 @@ void DrawRecordFrame(App& app, int nameLastCol) {
         console.WriteAt(2, letter.col, letter.letter);
     }
     console.SetColor(15, 1);
-    console.WriteAt(23, 3, app.state.doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 
 std::string PositionsText(const Record& record) {

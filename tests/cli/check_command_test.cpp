@@ -20,10 +20,9 @@ Record Ticket(std::string_view numbers) {
 // Match 0 to 4: 8, 9, 2, 4, 1; Total 16.
 struct Table {
     Table() {
-        app.WriteRecords("g.dmg",
-                         {Drawing("01/01/24", '1', '2', '3', '4'), Drawing("01/02/24", '4', '3', '2', '1'),
-                          Drawing("01/03/24", '1', '1', '2', '5'), Drawing("01/04/24", '1', '2', '1', '5'),
-                          Drawing("01/05/24", '2', '1', '1', '9'), Drawing("01/06/24", '1', '2', '3', '9')});
+        app.WriteRecords("g.dmg", {Drawing("01/01/24", '1', '2', '3', '4'), Drawing("01/02/24", '4', '3', '2', '1'),
+                                   Drawing("01/03/24", '1', '1', '2', '5'), Drawing("01/04/24", '1', '2', '1', '5'),
+                                   Drawing("01/05/24", '2', '1', '1', '9'), Drawing("01/06/24", '1', '2', '3', '9')});
         app.WriteRecords("b.dmb", {Ticket("1234"), Ticket("123"), Ticket("112"), Ticket("9999")});
     }
     TestApp app;
@@ -51,8 +50,8 @@ TEST(CheckCommand, WinsStraightAndBoxThenTheSummary) {
               "           8           9           2           4           1          16\n");
 
     // The summary is the screen's own: the same counts through the same tables.
-    const CheckCounts counts = CountMatches(table.app.ReadRecords("b.dmb"),
-                                            LoadGameDrawings(table.app.folder.path, "g.dmg", 1, 6));
+    const CheckCounts counts =
+        CountMatches(table.app.ReadRecords("b.dmb"), LoadGameDrawings(table.app.folder.path, "g.dmg", 1, 6));
     EXPECT_EQ(counts.summary.byMatches, (std::array<std::int64_t, 5>{8, 9, 2, 4, 1}));
 
     const CliRun wins = Cli(table.app, {"check", "b.dmb", "g.dmg", "--since", "01/04/2024", "--wins-only"});
@@ -163,8 +162,9 @@ TEST(SimulateCommand, TheSeedGivesTheDrawings) {
     const CliRun csv = Cli(table.app, {"simulate", "b.dmb", "--draws=500", "--seed=77", "--format", "csv"});
     EXPECT_EQ(csv.out, "tickets,drawings,seed,match_0,match_1,match_2,match_3,match_4,total\n4,500,77," + numbers +
                            std::to_string(counts.summary.Total()) + "\n");
-    EXPECT_TRUE(Contains(seeded.out, "DRAWING SIMULATION: B.DMB, SEED 77\n"
-                                     "RESULTS OF 500 SIMULATED DRAWINGS.   4 BET RECORDS SEARCHED.\n"));
+    EXPECT_TRUE(Contains(seeded.out,
+                         "DRAWING SIMULATION: B.DMB, SEED 77\n"
+                         "RESULTS OF 500 SIMULATED DRAWINGS.   4 BET RECORDS SEARCHED.\n"));
 
     // Without a seed each run takes its own, and says which.
     const CliRun one = Cli(table.app, {"simulate", "b.dmb", "--draws", "500"});

@@ -12,6 +12,7 @@
 #include "analysis/ranking.h"
 #include "analysis/skip_trace.h"
 #include "analysis/source_analysis.h"
+#include "analysis/source_analysis_screen.h"
 #include "analysis/triples.h"
 #include "cli/cli_fixture.h"
 
@@ -97,7 +98,8 @@ TEST(ReportCommand, ChoicesTheScreenRefusesAreRefused) {
         {{"report", "s", "game.dmg"}, 2, "quorvane: report \"s\" may be skip-trace, shadowing, source-analysis\n"},
         {{"report", "pairs"}, 2, "report needs GAME.dmg after the name of the report"},
         {{"report", "pairs", "game.dmg", "x.dmg"}, 2, "report takes NAME and GAME.dmg only"},
-        {{"report", "master-chart", "game.dmg", "--target", "3"}, 2,
+        {{"report", "master-chart", "game.dmg", "--target", "3"},
+         2,
          "--target is for pairs, triples, shadowing, not master-chart"},
         {{"report", "pairs", "game.dmg", "--target", "10"}, 2, "--target takes a whole number from 0 to 9"},
         {{"report", "skip-trace", "game.dmg", "--mode", "e"}, 2, "--mode takes a, b, c, d or s"},
@@ -110,7 +112,9 @@ TEST(ReportCommand, ChoicesTheScreenRefusesAreRefused) {
         {{"report", "pairs", "empty.dmg"}, 1, "quorvane: empty.dmg: the file holds no records\n"},
         {{"report", "quads", "three.dmg"}, 1, "quorvane: three.dmg: no quads possible in a three-number game\n"},
         {{"report", "skip-trace", "three.dmg", "--mode", "d"}, 1, "three.dmg: a three-number game has no position D"},
-        {{"report", "source-analysis", "game.dmg", "--back", "2-59"}, 1, "game.dmg: --back reaches past the file: with 60 records the farthest is 58"},
+        {{"report", "source-analysis", "game.dmg", "--back", "2-59"},
+         1,
+         "game.dmg: --back reaches past the file: with 60 records the farthest is 58"},
         {{"report", "source-analysis", "game.dmg", "--back", "6-2"}, 2, "--back takes a whole number from 6 to"},
     };
     for (const auto& c : cases) {

@@ -100,8 +100,9 @@ TEST(ReportNumbers, CsvHoldsTheComputedNumbers) {
         const auto rows = game.Csv({"triples", "--target", "4"});
         ASSERT_EQ(rows.size(), 100u);
         for (const auto& row : rows)
-            EXPECT_EQ(Whole(row.at("drawings")), matrix.counts[static_cast<size_t>(Whole(row.at("pair")))]
-                                                              [static_cast<size_t>(Whole(row.at("third")))]);
+            EXPECT_EQ(
+                Whole(row.at("drawings")),
+                matrix.counts[static_cast<size_t>(Whole(row.at("pair")))][static_cast<size_t>(Whole(row.at("third")))]);
     }
     {
         const std::vector<QuadEntry> quads = ComputeQuads(game.History());
@@ -163,7 +164,8 @@ TEST(ReportNumbers, CsvHoldsTheComputedNumbers) {
         ASSERT_EQ(rows.size(), 40u);
         std::map<std::string, std::vector<int>> lists;
         for (const auto& row : rows) {
-            const HotRangeCounts& c = hot.counts[static_cast<size_t>(row.at("position")[0] - 'A')][IndexOf(row.at("number"))];
+            const HotRangeCounts& c =
+                hot.counts[static_cast<size_t>(row.at("position")[0] - 'A')][IndexOf(row.at("number"))];
             EXPECT_EQ(Whole(row.at("hits")), c.hits);
             EXPECT_EQ(Whole(row.at("expected_gap")), c.expectedGap);
             EXPECT_EQ(Whole(row.at("draws_since")), c.drawsSince);
@@ -216,8 +218,8 @@ TEST(ReportNumbers, CsvHoldsTheComputedNumbers) {
 TEST(ReportNumbers, JsonIsOneDocumentWithTheRowsOfTheCsv) {
     Game game;
     for (const ReportInfo& info : Reports()) {
-        const std::vector<std::string> args = {"report", std::string(info.name), "game.dmg", "--first", "11",
-                                               "--last", "50", "--format"};
+        const std::vector<std::string> args = {
+            "report", std::string(info.name), "game.dmg", "--first", "11", "--last", "50", "--format"};
         auto with = [&](std::string format) {
             auto all = args;
             all.push_back(format);
@@ -257,8 +259,8 @@ TEST(ReportPictures, MasterChartHasABarForEachNumberAndPosition) {
         size_t positions;
     } cases[] = {{"game.dmg", 4}, {"three & <more>.dmg", 3}};
     for (const auto& c : cases) {
-        const CliRun run = Cli(game.app, {"report", "master-chart", c.file, "--first", "11", "--last", "50",
-                                          "--format", "svg"});
+        const CliRun run =
+            Cli(game.app, {"report", "master-chart", c.file, "--first", "11", "--last", "50", "--format", "svg"});
         ASSERT_EQ(run.status, 0) << run.err;
         const XmlElement svg = XmlReader::Read(run.out);
         EXPECT_EQ(svg.name, "svg");
@@ -299,7 +301,8 @@ TEST(ReportPictures, SkipTraceHitMapHasTenRowsAPosition) {
     game.app.WriteRecords("long.dmg", std::vector<Record>(10'001, Drawing("01/01/24", '1', '2', '3', '4')));
     const CliRun refused = Cli(game.app, {"report", "skip-trace", "long.dmg", "--format", "svg"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "quorvane: long.dmg: a hit map shows at most 10000 drawings; choose a shorter range "
-                           "(--recent 10000)\n");
+    EXPECT_EQ(refused.err,
+              "quorvane: long.dmg: a hit map shows at most 10000 drawings; choose a shorter range "
+              "(--recent 10000)\n");
     EXPECT_EQ(Cli(game.app, {"report", "skip-trace", "long.dmg", "--recent", "10000", "--format", "svg"}).status, 0);
 }

@@ -10,9 +10,9 @@
 
 struct JsonValue {
     enum Kind { null, boolean, number, string, array, object } kind = null;
-    std::string text;                                         // number: as written; string: decoded
-    bool truth = false;                                       // boolean
-    std::vector<JsonValue> items;                             // array
+    std::string text;                                        // number: as written; string: decoded
+    bool truth = false;                                      // boolean
+    std::vector<JsonValue> items;                            // array
     std::vector<std::pair<std::string, JsonValue>> members;  // object, in order
 
     // The member called name; throws when there is none.
