@@ -79,8 +79,8 @@ TEST(CheckCommand, ThreeNumbersAgainstFour) {
     app.WriteRecords("three.dmg", {Drawing("01/01/24", '1', '2', '3'), Drawing("01/02/24", '3', '2', '1'),
                                    Drawing("01/03/24", '7', '7', '7')});
     // A four-number ticket never wins against a drawing without D; a three-number one plays A to C,
-    // and a ticket of three equal numbers has one order only.
-    app.WriteRecords("b.dmb", {Ticket("1234"), Ticket("123"), Ticket("777"), Ticket("7777")});
+    // a ticket of three equal numbers has one order only, and a damaged one wins nothing.
+    app.WriteRecords("b.dmb", {Ticket("1234"), Ticket("123"), Ticket("777"), Ticket("7777"), Ticket("12x")});
     const CliRun run = Cli(app, {"check", "b.dmb", "three.dmg", "--wins-only"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Contains(run.out,
@@ -90,8 +90,9 @@ TEST(CheckCommand, ThreeNumbersAgainstFour) {
                          "000003  7 7 7    straight    000003  01/03/24\n"
                          "\n"))
         << run.out;
-    // 1234: 3, 1, 0 matches; 123: 3, 1, 0; 777: 0, 0, 3; 7777: 0, 0, 3 (its D never matches "A").
-    EXPECT_TRUE(Contains(run.out, "           6           2           0           4           0           6\n"))
+    // 1234: 3, 1, 0 matches; 123: 3, 1, 0; 777: 0, 0, 3; 7777: 0, 0, 3 (its D never matches "A");
+    // 12x: 2, 1, 0, as the history check counts it.
+    EXPECT_TRUE(Contains(run.out, "           7           3           1           4           0           8\n"))
         << run.out;
 }
 

@@ -138,3 +138,19 @@ TEST(ReportCommand, ThreeNumberGamesSkipPositionDWhereTheScreenDoes) {
     EXPECT_EQ(run.out, AsText(screen.printer.output));
     EXPECT_FALSE(Contains(run.out, "POSITION D"));
 }
+
+TEST(ReportCommand, HelpNamesEveryReportAndCommand) {
+    TestApp app;
+    const CliRun reports = Cli(app, {"report", "--help"});
+    EXPECT_EQ(reports.status, 0);
+    for (const char* name : {"master-chart", "pairs", "triples", "quads", "breakdown", "ranking", "skip-trace",
+                             "hot-range", "consecutive-hits", "shadowing", "source-analysis", "--target N", "--mode M",
+                             "--back N-M", "--recent N", "--since DATE"})
+        EXPECT_TRUE(Contains(reports.out, name)) << name;
+    const CliRun help = Cli(app, {"--help"});
+    for (const char* part : {"quorvane report NAME GAME.dmg", "quorvane check BETS.dmb GAME.dmg",
+                             "quorvane simulate BETS.dmb --draws N", "--wins-only"})
+        EXPECT_TRUE(Contains(help.out, part)) << part;
+    EXPECT_TRUE(Contains(Cli(app, {"check", "-h"}).out, "--summary    the summary alone"));
+    EXPECT_TRUE(Contains(Cli(app, {"simulate", "--help"}).out, "--seed S"));
+}
