@@ -89,11 +89,9 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
                 return {name};
             }
             if (ConfirmErase(app)) {
-                console.SetColor(31, 1);
-                console.WriteLineAt(1, 35, "** ERASING FILE **");
+                ShowWorking(console, "** ERASING FILE **", 31);
                 DeleteFile(app.folder / name);
-                console.SetColor(15, 1);
-                console.WriteAt(1, 35, std::string(20, ' '));
+                console.WriteAt(1, markerCol, std::string(20, ' '));
                 KindFileName(state, kind) = "";
             }
             return {.again = true};

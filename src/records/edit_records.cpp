@@ -1,7 +1,6 @@
 #include "records/edit_records.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -9,15 +8,14 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "disk/file_names.h"
 #include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
-#include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
@@ -47,38 +45,6 @@ void ShowUpdating(App& app, bool on) {
     app.console.WriteAt(1, 28, on ? "** UPDATING FILE **" : std::string(21, ' '));
 }
 
-// A record number of up to six digits in lo..hi, asked until it fits; nullopt on Esc.
-std::optional<std::int32_t> AskRecordNumber(App& app, int row, int col, std::int64_t lo, std::int64_t hi) {
-    for (;;) {
-        std::string text = EnterDigits(app.console, 6, row, col, 0);
-        if (text == keys::esc) return std::nullopt;
-        if (auto number = NumberInRange(text, lo, hi)) {
-            app.console.WriteAt(row, col, SixDigits(*number));
-            return number;
-        }
-        Beep(app.console);
-    }
-}
-
-// As AskRecordNumber, but any text is read as a number and Enter alone takes the default.
-std::optional<std::int32_t> AskPrintNumber(App& app, int row, int col, std::int64_t lo, std::int64_t hi,
-                                           std::int32_t byDefault) {
-    for (;;) {
-        std::string text = EnterName(app.console, 6, row, col, 0);
-        if (text == keys::esc) return std::nullopt;
-        double value = text.empty() ? byDefault : ReadNumber(text);
-        // Whole numbers round half to even; the range is checked before the number is narrowed.
-        if (std::isfinite(value) && std::abs(value) < 1e15) {
-            std::int64_t number = RoundHalfEven(value);
-            if (number >= lo && number <= hi) {
-                app.console.WriteAt(row, col, SixDigits(number));
-                return static_cast<std::int32_t>(number);
-            }
-        }
-        Beep(app.console);
-    }
-}
-
 std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, app.state.currentFileName); }
 
 // Edit and insert: the record number, then the whole record typed again.
@@ -98,7 +64,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 
     Prompt(app, insert ? "Enter The Record Number To Insert" : "Enter The Record Number To Edit");
     // Insert takes 1..n too: appending is the add screen's work.
-    auto k = AskRecordNumber(app, numberRow, c + 9, 1, d.count);
+    auto k = AskNumber(app, {.row = numberRow, .col = c + 9, .low = 1, .high = d.count});
     if (!k) return Pass::finished;
 
     Record record;
@@ -140,11 +106,11 @@ Pass DeletePass(const Dialogue& d) {
     Console& console = app.console;
     DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Delete");
-    auto first = AskRecordNumber(app, 10, d.c + 9, 1, d.count);
+    auto first = AskNumber(app, {.row = 10, .col = d.c + 9, .low = 1, .high = d.count});
     if (!first) return Pass::finished;
     app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Delete");
-    auto last = AskRecordNumber(app, 13, d.c + 9, *first, d.count);
+    auto last = AskNumber(app, {.row = 13, .col = d.c + 9, .low = *first, .high = d.count});
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
@@ -208,11 +174,21 @@ Pass PrintPass(const Dialogue& d) {
     App& app = d.app;
     DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Print (Default = 1)");
-    auto first = AskPrintNumber(app, 10, d.c + 9, 1, d.count, 1);
+    auto first = AskNumber(app, {.row = 10,
+                                 .col = d.c + 9,
+                                 .low = 1,
+                                 .high = d.count,
+                                 .byDefault = 1,
+                                 .reading = NumberReading::roundedInBounds});
     if (!first) return Pass::finished;
     app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Print (Default = " + TrimmedNumber(d.count) + ")");
-    auto last = AskPrintNumber(app, 13, d.c + 9, *first, d.count, d.count);
+    auto last = AskNumber(app, {.row = 13,
+                                .col = d.c + 9,
+                                .low = *first,
+                                .high = d.count,
+                                .byDefault = d.count,
+                                .reading = NumberReading::roundedInBounds});
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
