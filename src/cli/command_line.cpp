@@ -1,18 +1,23 @@
 #include "cli/command_line.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 
+#include "cli/escaped.h"
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
 #include "console/failure.h"
 #include "console/text.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
 #include "files/file_kind.h"
+#include "records/record_file.h"
 
 namespace {
 constexpr std::string_view usage =
@@ -56,6 +61,10 @@ constexpr std::string_view helpDetails =
 
 constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
 constexpr size_t listedBadLines = 10;
+// The largest source an import reads, whole, into memory: histories of a million drawings are
+// some 30 MB.
+constexpr std::int64_t importSourceLimit = std::int64_t{256} << 20;
+constexpr std::string_view importSourceLimitText = "256 MB";
 
 struct UsageError {
     std::string message;
@@ -80,6 +89,7 @@ Arguments Parse(const std::vector<std::string>& args) {
     bool options = true;
     auto setOutput = [&](std::string value) {
         if (parsed.output) throw UsageError{"-o is given twice"};
+        if (value.empty()) throw UsageError{"-o needs a file name"};
         parsed.output = std::move(value);
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -112,6 +122,8 @@ Arguments Parse(const std::vector<std::string>& args) {
     }
     if (parsed.help || parsed.version) return parsed;
     if (parsed.command.empty()) throw UsageError{"no command given"};
+    for (const std::string& operand : parsed.operands)
+        if (operand.empty()) throw UsageError{"a file name is empty"};
     if (parsed.command == "import") {
         if (parsed.output) throw UsageError{"-o belongs to export"};
         if (parsed.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
@@ -160,11 +172,6 @@ std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, con
     }
 }
 
-bool Exists(const std::filesystem::path& path) {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 std::vector<Record> Records(std::string_view bytes) {
     std::vector<Record> records(bytes.size() / recordSize);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -179,8 +186,44 @@ std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "f
 
 void ListBadLines(std::ostream& err, const std::vector<BadLine>& badLines) {
     for (size_t i = 0; i < std::min(badLines.size(), listedBadLines); ++i)
-        err << "  line " << badLines[i].line << ": " << badLines[i].reason << ": " << badLines[i].text << "\n";
+        err << "  line " << badLines[i].line << ": " << Escaped(badLines[i].reason) << ": " << Escaped(badLines[i].text)
+            << "\n";
     if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
+}
+
+// A source that is no file to read (a pipe, a device) is refused at once: "-" reads standard
+// input instead, with the same bound.
+std::string ReadSource(const std::filesystem::path& folder, const std::string& sourceName) {
+    try {
+        if (sourceName == "-") return ReadWholeStream(STDIN_FILENO, importSourceLimit);
+        const std::filesystem::path path = Located(folder, sourceName);
+        struct stat info;
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+            throw CommandError{sourceName + ": not a plain file (a pipe or a device); - reads standard input"};
+        return ReadWholeFile(path, importSourceLimit);
+    } catch (const Failure& failure) {
+        if (failure.number == failures::overflow)
+            throw CommandError{sourceName + ": larger than " + std::string(importSourceLimitText) +
+                               ", the most an import reads; nothing written"};
+        throw FailureOn(sourceName, failure);
+    }
+}
+
+// A record file is read whole only when it holds no more records than a record file may.
+std::string ReadRecordFile(const std::string& name, const std::function<std::string()>& read) {
+    try {
+        return read();
+    } catch (const Failure& failure) {
+        if (failure.number == failures::overflow)
+            throw CommandError{name + ": more than " + std::to_string(maxRecordCount) +
+                               " records, the most a record file holds; not read"};
+        throw FailureOn(name, failure);
+    }
+}
+
+// The work files a killed command left, removed as the full-screen program does at its start.
+void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
+    RemoveStaleWorkFiles(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
 }
 
 int Import(const Arguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
@@ -189,17 +232,12 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
     const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
 
-    std::string text;
-    try {
-        text = ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable);
-    } catch (const Failure& failure) {
-        throw FailureOn(sourceName, failure);
-    }
+    const std::string text = ReadSource(folder, sourceName);
     if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
     const ParsedHistory history = ParseHistory(text);
     if (!history.badLines.empty() && !args.skipBad) {
         const size_t bad = history.badLines.size();
-        err << "quorvane: " << sourceName << ": " << bad << (bad == 1 ? " line" : " lines")
+        err << "quorvane: " << Escaped(sourceName) << ": " << bad << (bad == 1 ? " line" : " lines")
             << " cannot be read, nothing written (--skip-bad writes the others)\n";
         ListBadLines(err, history.badLines);
         return 1;
@@ -208,12 +246,16 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         throw CommandError{sourceName +
                            (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
 
-    std::string old;
+    // The game file is read and written under its lock, as the full-screen program changes it.
+    std::optional<FileLock> lock;
     try {
-        if (Exists(gamePath)) old = ReadWholeFile(gamePath, FileSort::regularOnly);
+        lock.emplace(gamePath);
     } catch (const Failure& failure) {
         throw FailureOn(gameName, failure);
     }
+    std::string old = ReadRecordFile(gameName, [&] {
+        return lock->holdsFile() ? ReadWholeStream(lock->descriptor(), maxRecordBytes) : std::string();
+    });
     const std::vector<Record> existing = Records(old);
     if (!existing.empty() && !args.append)
         throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
@@ -231,6 +273,10 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
 
     const size_t written = history.drawings.size() - first;
+    if (existing.size() + written > static_cast<size_t>(maxRecordCount))
+        throw CommandError{gameName + ": would hold " + std::to_string(existing.size() + written) +
+                           " records, more than the " + std::to_string(maxRecordCount) +
+                           " a game file holds; nothing written"};
     if (written > 0) {
         std::string bytes;
         bytes.reserve(written * recordSize);
@@ -239,18 +285,20 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         // Bytes behind the last whole record stay behind.
         old.insert(existing.size() * recordSize, bytes);
         try {
-            WriteWholeFile(gamePath, old);
+            RemoveStaleWorkFilesBeside(gamePath);
+            WriteWholeFile(*lock, old);
         } catch (const Failure& failure) {
             throw FailureOn(gameName, failure);
         }
     }
+    lock.reset();
 
     if (!history.badLines.empty()) {
-        err << "quorvane: " << sourceName << ": skipped:\n";
+        err << "quorvane: " << Escaped(sourceName) << ": skipped:\n";
         ListBadLines(err, history.badLines);
     }
-    out << gameName << ": " << history.drawings.size() << (history.drawings.size() == 1 ? " drawing" : " drawings")
-        << " read, " << written << " written";
+    out << Escaped(gameName) << ": " << history.drawings.size()
+        << (history.drawings.size() == 1 ? " drawing" : " drawings") << " read, " << written << " written";
     if (written == 0) out << " (none after its last record)";
     out << ", " << history.badLines.size() << " skipped";
     if (written > 0)
@@ -263,12 +311,8 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     const std::string& name = args.operands[0];
     const std::string_view kind = RecordKind(name);
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(LocatedRecordFile(folder, name), FileSort::regularOnly);
-    } catch (const Failure& failure) {
-        throw FailureOn(name, failure);
-    }
+    const std::filesystem::path path = LocatedRecordFile(folder, name);
+    const std::string bytes = ReadRecordFile(name, [&] { return ReadWholeFile(path, maxRecordBytes); });
     std::string csv = ExportCsv(Records(bytes), kind);
     if (!args.output) {
         out << csv;
@@ -281,7 +325,9 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (!RecordKind(outName).empty())
         throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
     try {
-        WriteWholeFile(Located(folder, outName), csv);
+        const std::filesystem::path outPath = Located(folder, outName);
+        RemoveStaleWorkFilesBeside(outPath);
+        WriteWholeFile(outPath, csv);
     } catch (const Failure& failure) {
         throw FailureOn(outName, failure);
     }
@@ -303,10 +349,11 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
         }
         return parsed.command == "import" ? Import(parsed, folder, out, err) : Export(parsed, folder, out);
     } catch (const UsageError& error) {
-        err << "quorvane: " << error.message << "\n" << usage;
+        err << "quorvane: " << Escaped(error.message) << "\n" << usage;
         return 2;
     } catch (const CommandError& error) {
-        err << "quorvane: " << error.message << "\n";
+        // Names and quoted lines come from the user's files: never raw bytes to the terminal.
+        err << "quorvane: " << Escaped(error.message) << "\n";
     } catch (const Failure& failure) {
         err << "quorvane: failure " << failure.number << " (" << FailureMessage(failure.number) << ")\n";
     } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@ constexpr int overflow = 6;
 constexpr int outOfMemory = 7;
 constexpr int internalError = 51;
 constexpr int fileNotFound = 53;
+constexpr int fileAlreadyOpen = 55;
 constexpr int deviceIoError = 57;
 constexpr int fileAlreadyExists = 58;
 constexpr int diskFull = 61;

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "records/record_edits.h"
 #include "records/record_file.h"
@@ -30,6 +31,7 @@ struct Dialogue {
     std::string_view kind;
     int c;
     std::int32_t count;  // taken once when the operation starts
+    FileStamp shown;     // the file as the browser showed it, which a change is made on
 };
 
 const char* Title(char operation, bool wheel) {
@@ -122,13 +124,12 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     }
 
     ShowUpdating(app, true);
-    if (insert) {
-        InsertRecord(CurrentPath(app), *k, record);
-    } else {
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        file.WriteRecord(*k, record);
-        file.Close();
-    }
+    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) {
+        if (insert)
+            InsertRecord(lock, *k, record);
+        else
+            WriteRecordAt(lock, *k, record);
+    });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -155,7 +156,7 @@ Pass DeletePass(const Dialogue& d) {
     app.state.statusText = "WAIT";
     ShowStatus(app);
     ShowUpdating(app, true);
-    DeleteRecords(CurrentPath(app), *first, *last);
+    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) { DeleteRecords(lock, *first, *last); });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -228,10 +229,12 @@ Pass PrintPass(const Dialogue& d) {
 }
 }  // namespace
 
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
+void EditRecords(App& app, std::string_view kind, int boxColumn, char operation, const FileStamp& shown) {
     app.state.cancelled = false;
+    // Record numbers are chosen from what the browser showed.
+    if (!StillAsShown(app, CurrentPath(app), shown)) return;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-    Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
+    Dialogue dialogue{app, kind, boxColumn, file.recordCount(), shown};
     file.Close();
 
     app.console.SetColor(15, 1);

@@ -6,12 +6,14 @@
 #include "records/record.h"
 
 struct App;
+struct FileStamp;
 
 // operation "e", "i", "d" or "p" on app.state.currentFileName of kind "game", "bet" or
 // "wheel", with its dialogue panel from boxColumn. Insert and delete replace the whole file in
 // one step, so a failure leaves it as it was. Delete and print keep their range in
-// app.state.firstRecord and lastRecord.
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation);
+// app.state.firstRecord and lastRecord. shown is the stamp of the file as the browser showed
+// it: a file another program has changed since is not changed (the status line says so).
+void EditRecords(App& app, std::string_view kind, int boxColumn, char operation, const FileStamp& shown);
 
 // The four indexes of a wheel line at row 13, each within the wheel's shape (record 1 of
 // app.state.currentFileName); record gets record 1's dateText. app.state.cancelled is true

@@ -48,10 +48,15 @@ void Beep(Console& console) { console.Tone(500, 0.25, true); }
 void ErrorTone(Console& console) { console.Tone(2000, 5, true); }
 
 void ReportError(App& app, int errorNumber) {
+    std::string_view message = FailureMessage(errorNumber);
+    ReportProblem(app, message.empty() ? std::string(app.state.statusText) : std::string(message));
+}
+
+void ReportProblem(App& app, std::string_view message) {
     ProgramState& state = app.state;
-    if (std::string_view message = FailureMessage(errorNumber); !message.empty()) state.statusText = message;
-    state.statusText = UpperCase(state.statusText) + "... PRESS A KEY";
-    if (state.statusText.size() > 79) state.statusText.resize(79);
+    std::string text = UpperCase(message) + "... PRESS A KEY";
+    if (text.size() > 79) text.resize(79);
+    state.statusText = std::move(text);
     ErrorTone(app.console);
     ShowStatusColored(app, 14, 4);
     app.console.WaitKey();

@@ -29,3 +29,5 @@ void ErrorTone(Console& console);
 // Shows the failure's message upper-cased with "... PRESS A KEY" in 14 on 4 and waits for a key.
 // Never fails itself: a text too long for the line is cut.
 void ReportError(App& app, int errorNumber);
+// The same report for a message of the program's own ("File Changed By Another Program").
+void ReportProblem(App& app, std::string_view message);

@@ -181,8 +181,8 @@ TEST(BuildBets, ADamagedWheelChangesNothing) {
         int failure;
     } cases[] = {
         {{}, 62},                                                         // no shape record
-        {{Line("022z", '1', '1', '1')}, 62},                              // an amount of 0 for A
-        {{Line("32 x", '1', '1', '1')}, 62},                              // neither digits nor "z"
+        {{Line("022z", '1', '1', '1')}, 0},                               // an amount of 0 for A
+        {{Line("32 x", '1', '1', '1')}, 0},                               // neither digits nor "z"
         {{Line("322z", '1', '1', '1'), Line("322z", '4', '1', '1')}, 9},  // A above its amount
         {{Line("322z", '1', '1', '1'), Line("322z", '1', '0', '1')}, 9},  // index 0
         {{Line("322z", '1', '1', '1'), Line("322z", '1', '1', 'A')}, 9},  // no digit
@@ -198,6 +198,10 @@ TEST(BuildBets, ADamagedWheelChangesNothing) {
         b.app.WriteRecords("old.dmb", old);
         const auto before = b.Files();
         EXPECT_EQ(FailureOf([&] { b.Run(); }), c.failure);
+        // A shape that is garbage says so, before a name is asked.
+        if (c.failure == 0) {
+            EXPECT_EQ(Status(b.app), "NOT A WHEEL: RECORD 1 HOLDS NO SHAPE... PRESS A KEY");
+        }
         EXPECT_EQ(b.Files(), before);
         EXPECT_EQ(b.app.ReadRecords("old.dmb"), old);
     }

@@ -9,6 +9,7 @@
 
 #include "files/unprivileged.h"
 #include "records/add_records.h"
+#include "records/browse_records.h"
 #include "support/run_command.h"
 #include "support/test_app.h"
 
@@ -271,4 +272,24 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     output.clear();
     EXPECT_EQ(run("import", output), 2);
     EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
+}
+
+// The full-screen program prepared an insert; an import adds to the file meanwhile. The import
+// is kept and the insert refused.
+TEST(CommandLine, AnImportWhileTheProgramPreparesAChangeIsKept) {
+    TestApp app;
+    std::vector<Record> old = {Drawing("12/30/26", '1', '2', '3', '4'), Drawing("12/31/26", '4', '4', '4', '4')};
+    app.WriteRecords("pick.dmg", old);
+    app.WriteFile("next.csv", "Date,Numbers\n01/01/2027,5-5-5-5\n");
+    app.state.currentFileName = "pick.dmg";
+    app.Type("i1{Enter}3{Enter}7{Enter}5{Enter}9876");
+    app.terminal.Meanwhile([&] { EXPECT_EQ(Cli(app, {"import", "--append", "next.csv", "pick.dmg"}).status, 0); });
+    app.Type("{Enter}");
+    std::string status;
+    app.terminal.Meanwhile([&] { status = Status(app); });
+    app.Type("x{Esc}");
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "game"); }));
+    EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    old.push_back(Drawing("01/01/27", '5', '5', '5', '5'));
+    EXPECT_EQ(app.ReadRecords("pick.dmg"), old);
 }
