@@ -139,11 +139,6 @@ Arguments Parse(const std::vector<std::string>& args) {
     return parsed;
 }
 
-CommandError FailureOn(const std::string& name, const Failure& failure) {
-    std::string_view message = FailureMessage(failure.number);
-    return {name + ": " + (message.empty() ? "failure " + std::to_string(failure.number) : std::string(message))};
-}
-
 bool EndsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() &&
            EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
@@ -165,11 +160,7 @@ std::filesystem::path Located(const std::filesystem::path& folder, const std::st
 // program does, so the two never take GAME.DMG and game.dmg for different files.
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path = Located(folder, name);
-    try {
-        return FilePath(path.parent_path(), path.filename().string());
-    } catch (const Failure& failure) {
-        throw FailureOn(name, failure);
-    }
+    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
 }
 
 std::vector<Record> Records(std::string_view bytes) {
@@ -191,35 +182,34 @@ void ListBadLines(std::ostream& err, const std::vector<BadLine>& badLines) {
     if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
 }
 
-// A source that is no file to read (a pipe, a device) is refused at once: "-" reads standard
-// input instead, with the same bound.
-std::string ReadSource(const std::filesystem::path& folder, const std::string& sourceName) {
+// The bytes step reads; a file past its bound (failure 6) is said in words.
+std::string ReadBounded(const std::string& name, const std::string& tooLarge,
+                        const std::function<std::string()>& step) {
     try {
-        if (sourceName == "-") return ReadWholeStream(STDIN_FILENO, importSourceLimit);
-        const std::filesystem::path path = Located(folder, sourceName);
-        struct stat info;
-        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-            throw CommandError{sourceName + ": not a plain file (a pipe or a device); - reads standard input"};
-        return ReadWholeFile(path, importSourceLimit);
+        return ConcerningFile(name, step);
     } catch (const Failure& failure) {
-        if (failure.number == failures::overflow)
-            throw CommandError{sourceName + ": larger than " + std::string(importSourceLimitText) +
-                               ", the most an import reads; nothing written"};
-        throw FailureOn(sourceName, failure);
+        if (failure.number != failures::overflow) throw;
+        throw CommandError{name + ": " + tooLarge};
     }
 }
 
-// A record file is read whole only when it holds no more records than a record file may.
-std::string ReadRecordFile(const std::string& name, const std::function<std::string()>& read) {
-    try {
-        return read();
-    } catch (const Failure& failure) {
-        if (failure.number == failures::overflow)
-            throw CommandError{name + ": more than " + std::to_string(maxRecordCount) +
-                               " records, the most a record file holds; not read"};
-        throw FailureOn(name, failure);
-    }
+// A source that is no file to read (a pipe, a device) is refused at once: "-" reads standard
+// input instead, with the same bound.
+std::string ReadSource(const std::filesystem::path& folder, const std::string& sourceName) {
+    const std::filesystem::path path = Located(folder, sourceName);
+    struct stat info;
+    if (sourceName != "-" && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw CommandError{sourceName + ": not a plain file (a pipe or a device); - reads standard input"};
+    const std::string tooLarge =
+        "larger than " + std::string(importSourceLimitText) + ", the most an import reads; nothing written";
+    return ReadBounded(sourceName, tooLarge, [&] {
+        return sourceName == "-" ? ReadWholeStream(STDIN_FILENO, importSourceLimit)
+                                 : ReadWholeFile(path, importSourceLimit);
+    });
 }
+
+const std::string tooManyRecords =
+    "more than " + std::to_string(maxRecordCount) + " records, the most a record file holds; not read";
 
 // The work files a killed command left, removed as the full-screen program does at its start.
 void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
@@ -247,14 +237,9 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
                            (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
 
     // The game file is read and written under its lock, as the full-screen program changes it.
-    std::optional<FileLock> lock;
-    try {
-        lock.emplace(gamePath);
-    } catch (const Failure& failure) {
-        throw FailureOn(gameName, failure);
-    }
-    std::string old = ReadRecordFile(gameName, [&] {
-        return lock->holdsFile() ? ReadWholeStream(lock->descriptor(), maxRecordBytes) : std::string();
+    const FileLock lock = ConcerningFile(gameName, [&] { return FileLock(gamePath); });
+    std::string old = ReadBounded(gameName, tooManyRecords, [&] {
+        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), maxRecordBytes) : std::string();
     });
     const std::vector<Record> existing = Records(old);
     if (!existing.empty() && !args.append)
@@ -284,14 +269,11 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
             AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
         // Bytes behind the last whole record stay behind.
         old.insert(existing.size() * recordSize, bytes);
-        try {
+        ConcerningFile(gameName, [&] {
             RemoveStaleWorkFilesBeside(gamePath);
-            WriteWholeFile(*lock, old);
-        } catch (const Failure& failure) {
-            throw FailureOn(gameName, failure);
-        }
+            WriteWholeFile(lock, old);
+        });
     }
-    lock.reset();
 
     if (!history.badLines.empty()) {
         err << "quorvane: " << Escaped(sourceName) << ": skipped:\n";
@@ -311,8 +293,8 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     const std::string& name = args.operands[0];
     const std::string_view kind = RecordKind(name);
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
-    const std::filesystem::path path = LocatedRecordFile(folder, name);
-    const std::string bytes = ReadRecordFile(name, [&] { return ReadWholeFile(path, maxRecordBytes); });
+    const std::string bytes = ReadBounded(
+        name, tooManyRecords, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), maxRecordBytes); });
     std::string csv = ExportCsv(Records(bytes), kind);
     if (!args.output) {
         out << csv;
@@ -324,13 +306,11 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     // A slip of the arguments must not put CSV in place of records.
     if (!RecordKind(outName).empty())
         throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    try {
+    ConcerningFile(outName, [&] {
         const std::filesystem::path outPath = Located(folder, outName);
         RemoveStaleWorkFilesBeside(outPath);
         WriteWholeFile(outPath, csv);
-    } catch (const Failure& failure) {
-        throw FailureOn(outName, failure);
-    }
+    });
     return 0;
 }
 }  // namespace
@@ -355,7 +335,13 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
         // Names and quoted lines come from the user's files: never raw bytes to the terminal.
         err << "quorvane: " << Escaped(error.message) << "\n";
     } catch (const Failure& failure) {
-        err << "quorvane: failure " << failure.number << " (" << FailureMessage(failure.number) << ")\n";
+        const std::string_view message = FailureMessage(failure.number);
+        if (failure.file.empty())
+            err << "quorvane: failure " << failure.number << " (" << message << ")\n";
+        else if (message.empty())
+            err << "quorvane: " << Escaped(failure.file) << ": failure " << failure.number << "\n";
+        else
+            err << "quorvane: " << Escaped(failure.file) << ": " << message << "\n";
     } catch (const std::bad_alloc&) {
         err << "quorvane: " << FailureMessage(failures::outOfMemory) << "\n";
     }

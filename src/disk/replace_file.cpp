@@ -16,8 +16,6 @@
 #include "disk/file_descriptor.h"
 
 namespace {
-constexpr int inputPastEnd = 62;
-
 // Removes the work file unless the replacement went through; after an exchange it first
 // swaps the old content back into place, and a new file placed under its name goes again.
 class WorkFileGuard {
@@ -56,7 +54,7 @@ void WriteAll(int fd, const char* data, size_t size) {
 void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
     if (from < 0) {
         if (length == FilePiece::toEnd) return;
-        throw Failure{inputPastEnd};
+        throw Failure{failures::inputPastEnd};
     }
     std::vector<char> buffer(64 * 1024);
     while (length != 0) {
@@ -69,7 +67,7 @@ void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
         }
         if (n == 0) {
             if (length == FilePiece::toEnd) return;
-            throw Failure{inputPastEnd};
+            throw Failure{failures::inputPastEnd};
         }
         WriteAll(to, buffer.data(), static_cast<size_t>(n));
         offset += n;

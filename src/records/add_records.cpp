@@ -57,14 +57,13 @@ void AddRecords(App& app, std::string_view kind, AddMode mode) {
         // The user types the record against the latest records listed (a drawing is not
         // entered twice): a file changed meanwhile is listed again instead of written.
         const FileStamp shown = ListLatestRecords(app, kind, firstListing);
-        Record record;
-        EnterDrawing(app, kind, boxColumn, record);
-        if (app.state.cancelled) return;
+        const std::optional<Record> record = EnterDrawing(app, kind, boxColumn);
+        if (!record) return;
 
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
         ChangeAsShown(app, FilePath(app.folder, app.state.currentFileName), shown,
-                      [&](const FileLock& lock) { AppendRecord(lock, record); });
+                      [&](const FileLock& lock) { AppendRecord(lock, *record); });
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));
     }
