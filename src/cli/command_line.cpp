@@ -39,7 +39,8 @@ constexpr std::string_view helpDetails =
     "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
     "source. A line holds a date, an optional draw time and the drawing, in fields\n"
     "separated by commas, semicolons, tabs or blanks. A first line without a date\n"
-    "is a header and is skipped.\n"
+    "is a header and is skipped. SOURCE - reads standard input; a source of more\n"
+    "than 256 MB is not read, nor a pipe or device named as SOURCE.\n"
     "  dates      MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD, DD.MM.YYYY; slash\n"
     "             dates are month first unless the file's own dates show the day\n"
     "             first (13/05/2026); a two-digit year is 19YY from 70, else 20YY\n"
@@ -55,7 +56,7 @@ constexpr std::string_view helpDetails =
     "\n"
     "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
     "standard output: a header row, then one row per record.\n"
-    "  -o OUT.csv  write to OUT.csv instead\n"
+    "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n"
     "\n"
     "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
 

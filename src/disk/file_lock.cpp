@@ -16,6 +16,8 @@
 namespace {
 // File systems stamp changes from a clock that ticks as slowly as once in two seconds.
 constexpr std::int64_t unsureNanoseconds = 2'000'000'000;
+// Larger files are no data files of the program: their bytes are not read for a stamp.
+constexpr std::int64_t digestLimit = std::int64_t{64} << 20;
 
 std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -74,7 +76,8 @@ FileStamp StampOf(int fd) {
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
     // A time in the future counts as recent too.
-    if (S_ISREG(info.st_mode) && Nanoseconds(now) - std::max(stamp.modified, stamp.changed) < unsureNanoseconds) {
+    if (S_ISREG(info.st_mode) && stamp.size <= digestLimit &&
+        Nanoseconds(now) - std::max(stamp.modified, stamp.changed) < unsureNanoseconds) {
         stamp.digested = true;
         stamp.digest = Digest(fd);
     }
@@ -133,8 +136,10 @@ FileLock::FileLock(std::filesystem::path path, std::chrono::milliseconds patienc
         }
         struct stat named;
         if (::stat(name.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            // As the holder left it; the bytes are read only for a stamp that holds a digest.
+            if (::fstat(fd.get(), &held) != 0) ThrowErrno(errno);
             file = std::move(fd);
-            locked = StampOf(file.get());
+            locked = StampOfInfo(held);
             return;
         }
         // The name was given to another file (or taken away) while this one was waited for.
@@ -145,6 +150,5 @@ FileLock::FileLock(std::filesystem::path path, std::chrono::milliseconds patienc
 bool FileLock::Unchanged(const FileStamp& shown) const {
     if (!file.valid()) return !shown.exists;
     if (!SameTimesAndPlace(shown, locked)) return false;
-    if (!shown.digested) return true;
-    return (locked.digested ? locked.digest : Digest(file.get())) == shown.digest;
+    return !shown.digested || Digest(file.get()) == shown.digest;
 }

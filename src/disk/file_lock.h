@@ -48,7 +48,7 @@ public:
     bool holdsFile() const { return file.valid(); }
     // Open for reading (and writing where the file allows it); -1 when there is no file.
     int descriptor() const { return file.get(); }
-    // The file as it was when the lock was taken.
+    // The file as it was when the lock was taken (its place, length and times; no digest).
     const FileStamp& stamp() const { return locked; }
     std::int64_t size() const { return locked.size; }
     // True when the locked file is the one shown (stamped earlier) and is as it was; a name

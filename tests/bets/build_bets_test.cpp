@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/failure.h"
+#include "records/record_file.h"
 #include "support/test_app.h"
 
 namespace {
@@ -234,4 +235,28 @@ TEST(BuildBets, AFullDiskLeavesNoHalfBetFile) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(build(), testing::ExitedWithCode(61), "");
     EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw"}));
+}
+
+TEST(BuildBets, AWheelOfTheLargestRecordNumberBuildsAndALargerOneIsRefused) {
+    for (std::int32_t lines : {maxRecordCount, maxRecordCount + 1}) {
+        Build b({}, "all{Enter}123{Enter}");
+        std::string wheel;
+        wheel.reserve(static_cast<size_t>(lines) * recordSize);
+        for (std::int32_t i = 0; i < lines; ++i) AppendRecordBytes(wheel, Line("111z", '1', '1', '1'));
+        b.app.WriteFile("w.dmw", wheel);
+        const bool fits = lines <= maxRecordCount;
+        EXPECT_EQ(FailureOf([&] { b.Run(); }), fits ? 0 : failures::overflow) << lines;
+        EXPECT_EQ(b.app.Exists("all.dmb"), fits) << lines;
+        if (fits) EXPECT_EQ(std::filesystem::file_size(b.app.PathOf("all.dmb")), std::uintmax_t(lines) * recordSize);
+    }
+}
+
+TEST(BuildBets, ABetFileAnotherProgramWroteMeanwhileIsKept) {
+    Build b(exampleWheel, "mine{Enter}4790528");
+    // Another program writes the bet file while the numbers are confirmed.
+    b.app.terminal.Meanwhile([&] { b.app.WriteRecords("mine.dmb", {Ticket("", '1', '1', '1', '1')}); });
+    b.app.Type("{Enter}x");
+    ASSERT_TRUE(b.Run());
+    EXPECT_EQ(Status(b.app), "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    EXPECT_EQ(b.app.ReadRecords("mine.dmb"), (std::vector<BetRecord>{Ticket("", '1', '1', '1', '1')}));
 }

@@ -12,6 +12,7 @@
 
 #include "console/failure.h"
 #include "files/unprivileged.h"
+#include "records/record_file.h"
 #include "records_fixture.h"
 
 namespace {
@@ -308,5 +309,32 @@ TEST(ReplaceFile, OfTwoChangesPreparedOnOneFileOnlyOneIsWritten) {
         EXPECT_EQ(written, 1) << round;
         EXPECT_EQ(refused, 1) << round;
         EXPECT_EQ(folder.app.ReadRecords("pick.dmg").size(), 6u) << round;
+    }
+}
+
+// Record numbers show as six digits: no change makes a file of more records, and a refused one
+// writes nothing.
+TEST(ReplaceFile, NoChangeGrowsAFilePastTheLargestRecordNumber) {
+    const struct {
+        const char* what;
+        std::function<void(const FileLock&)> change;
+    } changes[] = {
+        {"append", [](const FileLock& lock) { AppendRecord(lock, newRecord); }},
+        {"write after the last", [](const FileLock& lock) { WriteRecordAt(lock, RecordCountOf(lock) + 1, newRecord); }},
+        {"insert at 1", [](const FileLock& lock) { InsertRecord(lock, 1, newRecord); }},
+    };
+    for (const auto& c : changes) {
+        for (std::int32_t count : {maxRecordCount - 1, maxRecordCount}) {
+            TestApp app;
+            // Sparse: a million records of zeros cost no disk.
+            app.WriteFile("big.dmg", "");
+            ASSERT_EQ(::truncate(app.PathOf("big.dmg").c_str(), off_t{count} * recordSize), 0);
+            const bool room = count < maxRecordCount;
+            EXPECT_EQ(FailureOf([&] { c.change(FileLock(app.PathOf("big.dmg"))); }), room ? 0 : failures::overflow)
+                << c.what << " " << count;
+            EXPECT_EQ(std::filesystem::file_size(app.PathOf("big.dmg")), std::uintmax_t(count + room) * recordSize)
+                << c.what << " " << count;
+            EXPECT_EQ(FileNamesIn(app.folder.path), std::set<std::string>{"big.dmg"}) << c.what;
+        }
     }
 }
