@@ -16,7 +16,7 @@
 namespace {
 void TimePgDn(benchmark::State& state, const bench::GameFile& file) {
     bench::TimeReportKeys(
-        state, file, [](App& app) { BrowseRecords(app, "game"); }, {keys::pgDn}, 0);
+        state, file, [](App& app) { BrowseRecords(app, FileKind::game); }, {keys::pgDn}, 0);
 }
 
 void BrowsePgDnJustChanged(benchmark::State& state) {

@@ -40,8 +40,6 @@ bool ValidDay(int day, int month) {
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 }  // namespace
 
-bool IsGameKind(std::string_view kind) { return kind == "game"; }
-
 namespace {
 constexpr std::string_view changedMeanwhile = "File Changed By Another Program - Nothing Written";
 }

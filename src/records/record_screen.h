@@ -48,8 +48,6 @@ DateEntry EnterDate(App& app, int c, Record& record);
 // leaves a blank in the cell; otherwise EnterText requires a character.
 std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty);
 
-bool IsGameKind(std::string_view kind);
-
 // Makes change under the lock of the file path names when that file is still as the screen
 // showed it (shown was stamped then) and returns true. When another program has changed it,
 // nothing is written: once the lock is let go the status line says so and waits for a key,

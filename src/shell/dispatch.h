@@ -1,7 +1,10 @@
 // The menus of the bar and the one table that maps each item to the command serving it.
 #pragma once
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "files/file_kind.h"
 
 struct App;
 
@@ -17,9 +20,9 @@ struct MenuInfo {
     int titleCol;
     char hotLetter;
     int hotCol;
-    std::string_view description;  // row 3
-    std::string_view fileKind;     // "" for menus that work on no file
-    std::string_view extension;    // "" where the menu leaves currentExtension alone
+    std::string_view description;      // row 3
+    std::optional<FileKind> fileKind;  // none for menus that work on no file
+    std::string_view extension;        // "" where the menu leaves currentExtension alone
     PullDownGeometry pullDown;
 };
 

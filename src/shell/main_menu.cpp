@@ -54,7 +54,7 @@ std::vector<std::string> ItemsOf(Table table, int menu) {
 int Neighbour(int menu, int step) { return (menu - 1 + step + 7) % 7 + 1; }
 
 // The picker runs when the item needs a file and none of the kind is current; false when left.
-bool EnsureFile(App& app, std::string_view kind) {
+bool EnsureFile(App& app, FileKind kind) {
     if (!app.state.currentFileName.empty()) return true;
     return PickFile(app, kind, PickMode::select, KindInfo(kind).pattern).has_value();
 }
@@ -114,8 +114,8 @@ void PrepareMenu(App& app, int menu) {
     console.WriteAt(3, 3, std::string(45, ' '));
     console.SetColor(0, 7);
     const MenuInfo& info = MenuOf(menu);
-    if (!info.fileKind.empty()) {
-        state.currentFileName = KindFileName(state, info.fileKind);
+    if (info.fileKind) {
+        state.currentFileName = KindFileName(state, *info.fileKind);
         if (!info.extension.empty()) state.currentExtension = info.extension;
     }
 }
@@ -141,7 +141,7 @@ Outcome Serve(App& app, Table table, int menu, MenuChoice choice) {
     // The analysis menu asks for its game file before it looks at the item.
     bool picked = false;
     if (menu == analysisMenu && state.currentFileName.empty()) {
-        if (!EnsureFile(app, info.fileKind)) return Outcome::restart;
+        if (!EnsureFile(app, *info.fileKind)) return Outcome::restart;
         picked = true;
     }
     const DispatchEntry* entry = isItem ? FindEntry(table, menu, choice.item) : nullptr;
@@ -152,7 +152,7 @@ Outcome Serve(App& app, Table table, int menu, MenuChoice choice) {
         state.reopenMenu = picked ? menu : 0;
         return picked ? Outcome::restart : Outcome::again;
     }
-    if (entry->needsFile && menu != analysisMenu && !EnsureFile(app, info.fileKind)) return Outcome::restart;
+    if (entry->needsFile && menu != analysisMenu && !EnsureFile(app, *info.fileKind)) return Outcome::restart;
     entry->command(app);
     return Outcome::restart;
 }

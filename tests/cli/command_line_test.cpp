@@ -46,7 +46,7 @@ TEST(CommandLine, ImportWritesTheBytesTheAddScreenWrites) {
         "121926123{Enter}{Enter}"
         "121926407{Enter}{Enter}{Esc}");
     typed.state.currentFileName = "typed.dmg";
-    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, "game", AddMode::add); }));
+    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }));
 
     TestApp app;
     app.WriteFile("pick.csv", download);
@@ -296,7 +296,7 @@ TEST(CommandLine, AnImportWhileTheProgramPreparesAChangeIsKept) {
     std::string status;
     app.terminal.Meanwhile([&] { status = Status(app); });
     app.Type("x{Esc}");
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "game"); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
     EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
     old.push_back(Drawing("01/01/27", '5', '5', '5', '5'));
     EXPECT_EQ(app.ReadRecords("pick.dmg"), old);
