@@ -2,7 +2,7 @@
 // table and summary written into the console, and the screen presented by the curses
 // terminal to a pseudo terminal that a thread drains, as a terminal emulator would read it.
 // Beside them, the plain way (every field written after every comparison) on a
-// hundredth of the tickets, and the comparisons alone.
+// hundredth of the tickets; the counting alone is in cli_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -126,13 +126,4 @@ void SimulationLiteral(benchmark::State& state) {
 // A hundredth of the 32,767 tickets: the whole file would take minutes.
 BENCHMARK(SimulationLiteral)->Arg(328)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void ComparisonsOnly(benchmark::State& state) {
-    const auto tickets = static_cast<std::int32_t>(state.range(0));
-    Folder folder;
-    const std::vector<Record> bets = folder.Write("bench.dmb", tickets, true);
-    const DrawingList drawings = MakeRandomDrawings(1000, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(CountMatches(bets, drawings));
-    state.SetItemsProcessed(state.iterations() * tickets * 1000);
-}
-BENCHMARK(ComparisonsOnly)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

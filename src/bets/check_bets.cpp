@@ -24,10 +24,6 @@ constexpr int ticketColumns[] = {30, 38, 46, 54, 62, 69};
 constexpr int summaryColumns[] = {14, 24, 34, 44, 54, 64};
 constexpr int firstTicketRow = 4;
 constexpr int lastTicketRow = 8;
-// Drawings compared between two looks at the clock.
-constexpr std::int32_t comparisonsPerLook = 1024;
-static_assert(comparisonsPerLook <= maxChunk);
-constexpr std::chrono::milliseconds refreshInterval{33};
 
 std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<double>(value)); }
 
@@ -139,42 +135,6 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
 
 }  // namespace
 
-std::uint32_t PackPositions(const Record& record) {
-    auto byte = [](char ch) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ch)); };
-    return byte(record.posA) | byte(record.posB) << 8 | byte(record.posC) << 16 | byte(record.posD) << 24;
-}
-
-PackedTicket PackTicket(const BetRecord& ticket) {
-    return {PackPositions(ticket), NoD(ticket.posD) ? 0xFF000000u : 0u};
-}
-
-void CountChunk(const PackedTicket& ticket, const std::uint32_t* drawings, std::int32_t count, TicketCounts& counts) {
-    // Five 12-bit counters in one register: no store waits on the one before, and a chunk of
-    // up to 4095 comparisons cannot carry from one counter into the next.
-    std::uint64_t packed = 0;
-    for (std::int32_t k = 0; k < count; ++k) packed += std::uint64_t{1} << (12 * MatchCount(ticket, drawings[k]));
-    for (int m = 0; m < 5; ++m) {
-        const auto found = static_cast<std::int64_t>(packed >> (12 * m) & 0xFFF);
-        counts.byMatches[m] += found;
-        counts.total += m * found;
-    }
-}
-
-CheckCounts CountMatches(const std::vector<BetRecord>& tickets, const DrawingList& drawings) {
-    CheckCounts counts;
-    counts.tickets.reserve(tickets.size());
-    for (const BetRecord& ticket : tickets) {
-        const PackedTicket packed = PackTicket(ticket);
-        TicketCounts row;
-        const auto n = static_cast<std::int32_t>(drawings.size());
-        for (std::int32_t k = 0; k < n; k += maxChunk)
-            CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
-        for (int m = 0; m < 5; ++m) counts.summary.byMatches[m] += row.byMatches[m];
-        counts.tickets.push_back(row);
-    }
-    return counts;
-}
-
 DrawingList MakeRandomDrawings(std::int32_t count, std::uint64_t seed) {
     std::mt19937_64 generator(seed);
     std::uniform_real_distribution<double> fraction(0.0, 1.0);
@@ -215,7 +175,6 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
     Console& console = app.console;
     ProgramState& state = app.state;
     const bool sim = mode == CheckMode::simulation;
-    Terminal& terminal = console.GetTerminal();
 
     console.SetColor(0, 7);
     FillShadowed(console, 10, 20, 6, 70);
@@ -251,7 +210,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
         ShowTicketCounters(console, r, ticket);
         ShowSummaryCounters(console, summary);
     };
-    std::chrono::milliseconds lastShown = terminal.Now();
+    const MatchTables tables(drawings);
 
     betFile.ForEachRecord(state.firstRecord, state.lastRecord, [&](std::int32_t number, const BetRecord& bet) {
         const bool hasD = !NoD(bet.posD);
@@ -259,19 +218,9 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
         console.WriteAt(r, 4,
                         SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
                             (hasD ? std::string(1, bet.posD) : std::string()));
-        const PackedTicket packed = PackTicket(bet);
-        // The counters move with every comparison; the screen follows them at the refresh rate.
-        for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
-            const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
-            const TicketCounts before = ticket;
-            CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
-            for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
-            if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
-                showProgress(k1);
-                console.Present();
-                lastShown = terminal.Now();
-            }
-        }
+        // The whole row comes from the tables at once; the screen shows it at the refresh rate.
+        ticket = tables.Count(PackTicket(bet));
+        summary.Add(ticket);
         if (n > 0) showProgress(n);
         console.Refresh();
 

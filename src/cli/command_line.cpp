@@ -7,9 +7,15 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/check_command.h"
+#include "cli/command_errors.h"
+#include "cli/command_files.h"
+#include "cli/command_help.h"
 #include "cli/escaped.h"
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
+#include "cli/report_command.h"
+#include "cli/simulate_command.h"
 #include "console/failure.h"
 #include "console/text.h"
 #include "disk/file_lock.h"
@@ -17,16 +23,29 @@
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
 #include "files/file_kind.h"
-#include "records/record_file.h"
 
 namespace {
-constexpr std::string_view usage =
+constexpr std::string_view usageHead =
     "usage: quorvane\n"
     "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
-    "       quorvane export FILE [-o OUT.csv]\n"
-    "       quorvane --help | --version\n";
+    "       quorvane export FILE [-o OUT.csv]\n";
 
-// --help prints helpIntro, the usage and helpDetails.
+std::string Usage() {
+    return std::string(usageHead) + std::string(scriptUsage) + "       quorvane --help | --version\n";
+}
+
+// report, check and simulate, each with a parser of its own.
+struct ScriptCommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out);
+};
+constexpr ScriptCommand scriptCommands[] = {
+    {"report", RunReportCommand},
+    {"check", RunCheckCommand},
+    {"simulate", RunSimulateCommand},
+};
+
+// --help prints helpIntro, the usage and HelpDetails.
 constexpr std::string_view helpIntro =
     "Quorvane Daily keeps the drawings of daily pick-3 and pick-4 lotteries and\n"
     "reports on them. Started without arguments it is the full-screen program,\n"
@@ -57,8 +76,11 @@ constexpr std::string_view helpDetails =
     "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
     "standard output: a header row, then one row per record.\n"
     "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n"
-    "\n"
-    "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+    "\n";
+
+std::string HelpDetails() {
+    return std::string(helpDetails) + ScriptDetails() + "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+}
 
 constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
 constexpr size_t listedBadLines = 10;
@@ -66,14 +88,6 @@ constexpr size_t listedBadLines = 10;
 // some 30 MB.
 constexpr std::int64_t importSourceLimit = std::int64_t{256} << 20;
 constexpr std::string_view importSourceLimitText = "256 MB";
-
-struct UsageError {
-    std::string message;
-};
-// Printed as "quorvane: " and the message.
-struct CommandError {
-    std::string message;
-};
 
 struct Arguments {
     std::string command;
@@ -140,28 +154,11 @@ Arguments Parse(const std::vector<std::string>& args) {
     return parsed;
 }
 
-bool EndsWith(std::string_view name, std::string_view extension) {
-    return name.size() >= extension.size() &&
-           EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
-}
-
 // The kind of file by the name's extension, in any case; nullopt for any other name.
 std::optional<FileKind> RecordKind(std::string_view name) {
     for (FileKind kind : fileKinds)
         if (EndsWith(name, KindInfo(kind).extension)) return kind;
     return std::nullopt;
-}
-
-std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
-    std::filesystem::path path(name);
-    return path.is_relative() ? folder / path : path;
-}
-
-// A record file is matched against its folder without regard to case, as the full-screen
-// program does, so the two never take GAME.DMG and game.dmg for different files.
-std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
-    std::filesystem::path path = Located(folder, name);
-    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
 }
 
 std::vector<Record> Records(std::string_view bytes) {
@@ -318,9 +315,20 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
                    std::ostream& err) {
     try {
+        // The first word that is no option names the command.
+        auto word = std::find_if(args.begin(), args.end(), [](const std::string& a) { return !a.starts_with("-"); });
+        for (const ScriptCommand& command : scriptCommands) {
+            if (word == args.end() || *word != command.name) continue;
+            std::vector<std::string> rest(args.begin(), word);
+            rest.insert(rest.end(), word + 1, args.end());
+            const int status = command.run(rest, folder, out);
+            out.flush();
+            if (!out) throw CommandError{"standard output: the " + std::string(command.name) + " could not be written"};
+            return status;
+        }
         Arguments parsed = Parse(args);
         if (parsed.help) {
-            out << helpIntro << usage << helpDetails;
+            out << helpIntro << Usage() << HelpDetails();
             return 0;
         }
         if (parsed.version) {
@@ -329,7 +337,7 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
         }
         return parsed.command == "import" ? Import(parsed, folder, out, err) : Export(parsed, folder, out);
     } catch (const UsageError& error) {
-        err << "quorvane: " << Escaped(error.message) << "\n" << usage;
+        err << "quorvane: " << Escaped(error.message) << "\n" << Usage();
         return 2;
     } catch (const CommandError& error) {
         // Names and quoted lines come from the user's files: never raw bytes to the terminal.

@@ -465,6 +465,19 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
     return start;
 }
 
+std::optional<year_month_day> ReadDate(std::string_view text) {
+    int drawTime = -1;
+    const auto written = DateField(Trim(text), drawTime);
+    if (!written || drawTime != -1) return std::nullopt;
+    int month = written->first, day = written->second;
+    if (written->form == WrittenDate::dot || (written->form == WrittenDate::slash && month > 12 && day <= 12))
+        std::swap(month, day);
+    const year_month_day date{std::chrono::year(written->year), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
 std::string DateText(const year_month_day& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(date.month()),

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bets/pairwise_check.h"
 #include "console/number_format.h"
 #include "support/test_app.h"
 
@@ -71,7 +72,8 @@ const std::vector<BetRecord> sixTickets = Bets({"123A", "4567", "890A", "0000", 
 
 TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
     std::mt19937 random(7);
-    // Digits, the three-number mark, a blank and any other byte, so every byte pattern meets the XOR.
+    // Digits, the three-number mark, a blank and any other byte, so every byte pattern meets the
+    // tables and the comparison of damaged tickets.
     auto character = [&] {
         int pick = static_cast<int>(random() % 16);
         if (pick < 10) return static_cast<char>('0' + pick);
@@ -79,9 +81,13 @@ TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
         if (pick < 13) return ' ';
         return static_cast<char>(random() % 256);
     };
+    auto digit = [&] { return static_cast<char>('0' + random() % 10); };
     for (int round = 0; round < 20; ++round) {
         std::vector<BetRecord> tickets(1 + random() % 40);
-        for (auto& t : tickets) t = Bet(std::string{character(), character(), character(), character()});
+        // Every other round, tickets as the bet screens write them: digits, and "A" for no D.
+        for (auto& t : tickets)
+            t = round % 2 ? Bet(std::string{digit(), digit(), digit(), random() % 3 ? digit() : 'A'})
+                          : Bet(std::string{character(), character(), character(), character()});
         // The first round passes the length of a counting chunk (4095) twice.
         std::vector<Record> records(round == 0 ? 9000 : 1 + random() % 300);
         DrawingList drawings;
@@ -107,6 +113,7 @@ TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
             EXPECT_EQ(counts.tickets[t].total, c[1] + 2 * c[2] + 3 * c[3] + 4 * c[4]);
         }
         EXPECT_EQ(counts.summary.byMatches, expectedSummary.byMatches) << round;
+        EXPECT_EQ(pairwise::CountMatches(tickets, drawings).summary.byMatches, expectedSummary.byMatches) << round;
         const auto& s = counts.summary.byMatches;
         EXPECT_EQ(s[0] + s[1] + s[2] + s[3] + s[4], static_cast<std::int64_t>(records.size() * tickets.size()));
     }
@@ -124,9 +131,11 @@ TEST(CountMatches, NoDNeverMatches) {
         {"1234", "1234", 4}, {"1234", "4321", 0},  // positional only: no any-order matches
         {"1234", "3214", 2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MatchCount(PackTicket(Bet(c.ticket)), PackPositions(Bet(c.drawing))), c.matches)
-            << c.ticket << " " << c.drawing;
+    for (const auto& c : cases) {
+        const CheckCounts counts = CountMatches({Bet(c.ticket)}, {PackPositions(Bet(c.drawing))});
+        EXPECT_EQ(counts.tickets[0].byMatches[static_cast<size_t>(c.matches)], 1) << c.ticket << " " << c.drawing;
+        EXPECT_EQ(counts.tickets[0].total, c.matches) << c.ticket << " " << c.drawing;
+    }
 }
 
 TEST(RandomDrawings, DigitsEquallyLikelyAndSeededPerRun) {
