@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/number_format.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "records/record_edits.h"
 #include "records/record_file.h"
@@ -28,6 +29,7 @@ struct Dialogue {
     FileKind kind;
     int c;
     std::int32_t count;  // taken once when the operation starts
+    FileStamp shown;     // the file as the browser showed it, which a change is made on
 };
 
 const char* Title(RecordOperation operation, bool wheel) {
@@ -90,13 +92,12 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     }
 
     ShowUpdating(app, true);
-    if (insert) {
-        InsertRecord(CurrentPath(app), *k, record);
-    } else {
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        file.WriteRecord(*k, record);
-        file.Close();
-    }
+    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) {
+        if (insert)
+            InsertRecord(lock, *k, record);
+        else
+            WriteRecordAt(lock, *k, record);
+    });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -120,7 +121,7 @@ Pass DeletePass(const Dialogue& d) {
 
     ShowStatus(app, "WAIT");
     ShowUpdating(app, true);
-    DeleteRecords(CurrentPath(app), *first, *last);
+    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) { DeleteRecords(lock, *first, *last); });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -200,9 +201,11 @@ Pass PrintPass(const Dialogue& d) {
 }
 }  // namespace
 
-void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation) {
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation, const FileStamp& shown) {
+    // Record numbers are chosen from what the browser showed.
+    if (!StillAsShown(app, CurrentPath(app), shown)) return;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-    Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
+    Dialogue dialogue{app, kind, boxColumn, file.recordCount(), shown};
     file.Close();
 
     app.console.SetColor(15, 1);

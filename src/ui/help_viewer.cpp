@@ -119,7 +119,7 @@ void ShowHelp(App& app, std::string_view topic) {
     app.state.errorFlag = 0;
     std::filesystem::path path = FindHelpFile(app, HelpFileName(topic));
     std::string text;
-    HelpTrap(app, [&] { text = ReadWholeFile(path, FileSort::regularOnly); });
+    HelpTrap(app, [&] { text = ReadWholeFile(path, helpTextLimit); });
     if (app.state.errorFlag == 1) {
         app.state.errorFlag = 0;
         return;

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <ctime>
 
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "records_fixture.h"
 
 namespace {
-// Runs one operation on file name of kind; true when it returned before the keys ran out.
+// Runs one operation on file name of kind, as shown by the browser just before; true when it
+// returned before the keys ran out.
 bool Operate(TestApp& app, FileKind kind, std::string_view name, RecordOperation operation) {
     app.state.currentFileName = std::string(name);
-    return app.Run([&](App& a) { EditRecords(a, kind, 50, operation); });
+    const FileStamp shown = StampOf(FilePath(app.folder.path, name));
+    return app.Run([&](App& a) { EditRecords(a, kind, 50, operation, shown); });
 }
 
 std::vector<Record> Pick(const std::vector<Record>& from, std::initializer_list<int> numbers) {
