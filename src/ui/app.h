@@ -20,7 +20,6 @@ struct ProgramState {
     std::string currentExtension;  // ".dmg", ".dmb" or ".dmw": what a new file of the open menu gets
     std::string statusText;        // what the status line shows; only the status routines set it
     int reopenMenu = 0;            // menu 1-7 whose pull-down reopens after a command
-    int errorFlag = 0;             // set by the help viewer's trap
 };
 
 struct App {

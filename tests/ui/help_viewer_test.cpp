@@ -132,8 +132,11 @@ TEST(ShowHelp, MissingFileIsReportedAndTheViewerReturns) {
     EXPECT_EQ(t.terminal.tones, (std::vector<PlayedTone>{errorTone}));
     EXPECT_EQ(t.Text(21, 33, 6), std::string(6, '\xCD')) << "no page label";
     EXPECT_EQ(t.Text(1, 35, 10), " (WORKING)") << "the marker stays for the menu loop to clear";
-    EXPECT_EQ(t.state.errorFlag, 0);
     EXPECT_FALSE(t.terminal.KeysLeft());
+    // Nothing of the failure stays behind: the next viewing shows its file.
+    t.WriteFile("utility.hlp", "NOW HERE\r\n");
+    t.Show("utility");
+    EXPECT_EQ(t.Trimmed(5), "NOW HERE");
 }
 
 TEST(ShowHelp, ATextPastTheBoundIsRefusedBeforeItIsRead) {
