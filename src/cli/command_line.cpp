@@ -5,6 +5,8 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/append_start.h"
+#include "cli/drawing_dates.h"
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
 #include "console/failure.h"
@@ -17,7 +19,8 @@
 namespace {
 constexpr std::string_view usage =
     "usage: quorvane\n"
-    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
+    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad] [--dry-run]\n"
+    "                       [--column NAME]... [--draw NAME]...\n"
     "       quorvane export FILE [-o OUT.csv]\n"
     "       quorvane --help | --version\n";
 
@@ -32,21 +35,50 @@ constexpr std::string_view helpDetails =
     "\n"
     "import reads a history of drawings from a text or CSV file and writes it to\n"
     "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
-    "source. A line holds a date, an optional draw time and the drawing, in fields\n"
-    "separated by commas, semicolons, tabs or blanks. A first line without a date\n"
-    "is a header and is skipped.\n"
+    "source. A first line without a date is a header. When its names, split by\n"
+    "commas, semicolons or tabs, show a column of dates and one of drawings, only\n"
+    "those and the draw-time columns are read; winners, prizes, sums, bonus or\n"
+    "multiplier columns are ignored whatever they hold:\n"
+    "  date       Date, Draw Date, DrawDate, ...\n"
+    "  draw time  Draw, Draw Time, DrawTime, Time, Session, ...: a draw name, a\n"
+    "             clock time or both in two columns (Night, 11:34pm)\n"
+    "  drawing    Winning Numbers, Numbers, Result, Pick 3, ... or one digit a\n"
+    "             column: Digit1-Digit3, Ball 1-Ball 4, N1-N4, A-D\n"
+    "Otherwise each line is read by its shape: a date, an optional draw time and\n"
+    "the drawing, in fields split by commas, semicolons, tabs or blanks; fields\n"
+    "before the date and after the drawing are ignored.\n"
     "  dates      MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD, DD.MM.YYYY; slash\n"
     "             dates are month first unless the file's own dates show the day\n"
     "             first (13/05/2026); a two-digit year is 19YY from 70, else 20YY\n"
     "  drawing    one field (407, 4071, 4-0-7, \"4 0 7\", \"4,0,7\") or three or\n"
     "             four one-digit fields\n"
-    "  draw time  midday/evening, day/night, M/E or a clock time (12:59, 7:50 PM)\n"
-    "Fields before the date and after the drawing (draw numbers, bonus balls,\n"
-    "prizes) are ignored. A line that cannot be read is never guessed at: nothing\n"
-    "is written and the first ten such lines are listed. Without --append the game\n"
-    "file must be new or empty.\n"
-    "  --append    add only the drawings after the game file's last record\n"
-    "  --skip-bad  write the readable lines and say how many were skipped\n"
+    "  draw time  a clock time (12:59, 7:50 PM, 19:50) orders the day; names alone\n"
+    "             order it morning, midday (day, noon, mid, M), afternoon,\n"
+    "             evening (eve, E), night (late)\n"
+    "An exact repeat of a drawing is dropped and counted. A line that cannot be\n"
+    "read is never guessed at, nor are two different drawings for one date and\n"
+    "draw: nothing is written and the first ten such lines are listed. Without\n"
+    "--append the game file must be new or empty.\n"
+    "  --append       add only the drawings after the game file's last record\n"
+    "  --skip-bad     write the others and say how many lines were skipped\n"
+    "  --dry-run      read, check and report everything, write nothing\n"
+    "  --column NAME  the column of drawings to read (case-blind), needed where\n"
+    "                 several hold drawings; more than one give each date's\n"
+    "                 drawings in that order; an empty cell is no drawing\n"
+    "  --draw NAME    only the drawings of this draw name (repeatable)\n"
+    "\n"
+    "A download with a draw name and a clock time, three drawings a day:\n"
+    "  Date,Draw,DrawTime,Digit1,Digit2,Digit3,Winners,TotalPayout\n"
+    "  8/1/25,Night,11:34pm,7,9,0,\"1,048\",\"$76,295 \"\n"
+    "  8/1/25,Evening,6:59pm,6,4,8,\"1,767\",\"$171,499 \"\n"
+    "  $ quorvane import pick3.csv pick3.dmg\n"
+    "Only its evening drawings, into a game file of their own:\n"
+    "  $ quorvane import --draw evening pick3.csv evening.dmg\n"
+    "A wide file, one row a date and a column for each drawing:\n"
+    "  Draw Date,Midday Daily #,Midday Daily Sum,Evening Daily #,Evening Daily Sum\n"
+    "  08/01/2025,407,11,123,6\n"
+    "  $ quorvane import daily.csv daily.dmg --column \"Midday Daily #\" \\\n"
+    "        --column \"Evening Daily #\"\n"
     "\n"
     "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
     "standard output: a header row, then one row per record.\n"
@@ -72,6 +104,9 @@ struct Arguments {
     bool version = false;
     bool append = false;
     bool skipBad = false;
+    bool dryRun = false;
+    std::vector<std::string> columns;
+    std::vector<std::string> draws;
     std::optional<std::string> output;
 };
 
@@ -95,6 +130,15 @@ Arguments Parse(const std::vector<std::string>& args) {
                 parsed.append = true;
             else if (arg == "--skip-bad")
                 parsed.skipBad = true;
+            else if (arg == "--dry-run")
+                parsed.dryRun = true;
+            else if (arg == "--column" || arg == "--draw") {
+                if (i + 1 == args.size()) throw UsageError{arg + " needs a name"};
+                (arg == "--column" ? parsed.columns : parsed.draws).push_back(args[++i]);
+            } else if (arg.starts_with("--column="))
+                parsed.columns.push_back(arg.substr(9));
+            else if (arg.starts_with("--draw="))
+                parsed.draws.push_back(arg.substr(7));
             else if (arg == "-o" || arg == "--output") {
                 if (i + 1 == args.size()) throw UsageError{arg + " needs a file name"};
                 setOutput(args[++i]);
@@ -117,8 +161,13 @@ Arguments Parse(const std::vector<std::string>& args) {
         if (parsed.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
         if (parsed.operands.size() > 2) throw UsageError{"import takes SOURCE and GAME.dmg only"};
     } else if (parsed.command == "export") {
-        if (parsed.append || parsed.skipBad)
-            throw UsageError{std::string(parsed.append ? "--append" : "--skip-bad") + " belongs to import"};
+        const char* importOnly = parsed.append             ? "--append"
+                                 : parsed.skipBad          ? "--skip-bad"
+                                 : parsed.dryRun           ? "--dry-run"
+                                 : !parsed.columns.empty() ? "--column"
+                                 : !parsed.draws.empty()   ? "--draw"
+                                                           : nullptr;
+        if (importOnly) throw UsageError{std::string(importOnly) + " belongs to import"};
         if (parsed.operands.empty()) throw UsageError{"export needs FILE"};
         if (parsed.operands.size() > 1) throw UsageError{"export takes one FILE"};
     } else {
@@ -177,10 +226,32 @@ std::vector<Record> Records(std::string_view bytes) {
 
 std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "four-number"; }
 
-void ListBadLines(std::ostream& err, const std::vector<BadLine>& badLines) {
+std::string Counted(size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// The lines that stop an import, or that --skip-bad left out: the first ten of each kind.
+void ListRefusedLines(std::ostream& err, const ParsedHistory& history) {
+    const std::vector<BadLine>& badLines = history.badLines;
     for (size_t i = 0; i < std::min(badLines.size(), listedBadLines); ++i)
         err << "  line " << badLines[i].line << ": " << badLines[i].reason << ": " << badLines[i].text << "\n";
     if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
+    const std::vector<Conflict>& conflicts = history.conflicts;
+    for (size_t i = 0; i < std::min(conflicts.size(), listedBadLines); ++i) {
+        const std::vector<int>& lines = conflicts[i].lines;
+        err << "  lines ";
+        for (size_t k = 0; k < lines.size(); ++k)
+            err << (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") << lines[k];
+        err << ": " << conflicts[i].reason << "\n";
+    }
+    if (conflicts.size() > listedBadLines) err << "  and " << conflicts.size() - listedBadLines << " more conflicts\n";
+}
+
+// "01/02/2016 Midday 12:29pm 123 (line 3330)"
+std::string DrawingText(const ImportedDrawing& drawing) {
+    std::string draw = DrawTimeText(drawing.draw);
+    return DateText(drawing.date) + " " + (draw.empty() ? "" : draw + " ") + std::string(NumbersText(drawing.numbers)) +
+           " (line " + std::to_string(drawing.line) + ")";
 }
 
 int Import(const Arguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
@@ -196,17 +267,31 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         throw FailureOn(sourceName, failure);
     }
     if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
-    const ParsedHistory history = ParseHistory(text);
-    if (!history.badLines.empty() && !args.skipBad) {
+    const ParsedHistory history = ParseHistory(text, {args.columns, args.draws});
+    std::string().swap(text);  // the drawings are all that is needed of it now
+    if (!history.refusal.empty()) {
+        err << "quorvane: " << sourceName << ": nothing written: " << history.refusal
+            << (history.choices.empty() ? "\n" : ":\n");
+        for (const std::string& choice : history.choices) err << "  " << choice << "\n";
+        return 1;
+    }
+    size_t conflicting = 0;
+    for (const Conflict& conflict : history.conflicts) conflicting += conflict.lines.size();
+    const size_t skipped = history.badLines.size() + conflicting;
+    if (skipped > 0 && !args.skipBad) {
         const size_t bad = history.badLines.size();
-        err << "quorvane: " << sourceName << ": " << bad << (bad == 1 ? " line" : " lines")
-            << " cannot be read, nothing written (--skip-bad writes the others)\n";
-        ListBadLines(err, history.badLines);
+        err << "quorvane: " << sourceName << ": ";
+        if (bad > 0) err << Counted(bad, "line", "lines") << " cannot be read";
+        if (bad > 0 && conflicting > 0) err << " and " << conflicting << " conflict";
+        if (bad == 0) err << conflicting << " lines conflict";
+        err << ", nothing written (--skip-bad " << (conflicting > 0 ? "drops them and " : "") << "writes the others)\n";
+        ListRefusedLines(err, history);
         return 1;
     }
     if (history.drawings.empty())
-        throw CommandError{sourceName +
-                           (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
+        throw CommandError{sourceName + (history.otherDraws > 0 ? ": no drawing of the draws --draw names"
+                                         : skipped == 0         ? ": no drawings in the file"
+                                                                : ": no readable drawing")};
 
     std::string old;
     try {
@@ -231,31 +316,45 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
 
     const size_t written = history.drawings.size() - first;
-    if (written > 0) {
+    if (written > 0 && !args.dryRun) {
+        const size_t records = existing.size() * recordSize;
         std::string bytes;
-        bytes.reserve(written * recordSize);
+        bytes.reserve(old.size() + written * recordSize);
+        bytes.append(old, 0, records);
         for (size_t i = first; i < history.drawings.size(); ++i)
             AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
         // Bytes behind the last whole record stay behind.
-        old.insert(existing.size() * recordSize, bytes);
+        bytes.append(old, records);
         try {
-            WriteWholeFile(gamePath, old);
+            // The bytes go to the replacement as they are, not copied once more.
+            const FilePiece whole[] = {{0, 0, std::move(bytes)}};
+            ReplaceFile(gamePath, whole);
         } catch (const Failure& failure) {
             throw FailureOn(gameName, failure);
         }
     }
 
-    if (!history.badLines.empty()) {
+    if (skipped > 0) {
         err << "quorvane: " << sourceName << ": skipped:\n";
-        ListBadLines(err, history.badLines);
+        ListRefusedLines(err, history);
     }
-    out << gameName << ": " << history.drawings.size() << (history.drawings.size() == 1 ? " drawing" : " drawings")
-        << " read, " << written << " written";
+    out << gameName << ": " << (args.dryRun ? "dry run, nothing written: " : "")
+        << Counted(history.drawings.size(), "drawing", "drawings") << " read, " << written
+        << (args.dryRun ? " to write" : " written");
     if (written == 0) out << " (none after its last record)";
-    out << ", " << history.badLines.size() << " skipped";
+    out << ", " << skipped << " skipped";
+    if (history.duplicates > 0)
+        out << ", " << Counted(history.duplicates, "duplicate line", "duplicate lines") << " dropped";
+    if (history.emptyCells > 0)
+        out << ", " << Counted(history.emptyCells, "empty cell", "empty cells") << " (no drawing that day)";
+    if (history.otherDraws > 0)
+        out << ", " << Counted(history.otherDraws, "drawing", "drawings") << " of other draws left out";
     if (written > 0)
         out << ", " << DateText(history.drawings[first].date) << " to " << DateText(history.drawings.back().date);
-    out << "\n";
+    out << "\ncolumns: " << history.columns << "\n";
+    if (args.dryRun && written > 0)
+        out << "first to write: " << DrawingText(history.drawings[first]) << "\n"
+            << "last to write: " << DrawingText(history.drawings.back()) << "\n";
     return 0;
 }
 

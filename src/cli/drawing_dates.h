@@ -1,0 +1,47 @@
+// Dates as the command line reads them, from a downloaded history or an argument, and as game
+// records store them.
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/record.h"
+
+// The years a two-digit year stands for: 19YY from 70 up, 20YY below.
+inline constexpr int firstYear = 1970;
+inline constexpr int lastYear = 2069;
+
+// A date as written, before a file's order of day and month is known.
+struct WrittenDate {
+    enum class Form { slash, iso, dot } form = Form::slash;
+    int first = 0;  // slash: month or day; iso: month; dot: day
+    int second = 0;
+    int year = 0;  // with its century
+
+    // A slash date that can be read only one way (13/05/2026, 05/13/2026).
+    bool OnlyDayFirst() const { return form == Form::slash && first > 12 && second <= 12; }
+    bool OnlyMonthFirst() const { return form == Form::slash && second > 12 && first <= 12; }
+};
+
+// "12/19/2026", "12/19/26", "2026-12-19", "19.12.2026"; nothing else in text.
+std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
+
+// A date field of a download: the date, then perhaps a time after a blank or a "T"
+// ("12/19/2026 12:00:00 AM", "2026-12-19T19:50"), which goes to timeText.
+std::optional<WrittenDate> ReadDateField(std::string_view text, std::string_view& timeText);
+
+// The calendar date, a slash date read day first when dayFirst. Empty, with the reason, when it
+// is no such date or its year does not fit a game record's two digits.
+std::optional<std::chrono::year_month_day> CalendarDate(const WrittenDate& date, bool dayFirst, std::string& reason);
+
+// A date given as an argument, read as a source's dates are read where none shows the day
+// first: slash dates month first.
+std::optional<std::chrono::year_month_day> ParseDate(std::string_view text);
+
+// The date of a stored drawing ("MM/DD/YY" or a one-digit year), empty when the text is none.
+// Month 2 may have day 29 in any year, as the add screen takes it; such a date still orders.
+std::optional<std::chrono::year_month_day> StoredDrawingDate(const Record& record);
+
+// MM/DD/YYYY, for messages.
+std::string DateText(const std::chrono::year_month_day& date);
