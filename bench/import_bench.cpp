@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,11 +38,19 @@ std::string Download(int lines) {
         char digits[3];
         for (char& digit : digits) digit = bench::RandomDigit(state);
         const int winners = 100 + static_cast<int>(state % 2900), payout = 1000 + static_cast<int>(state % 299000);
+        auto thousands = [](int value) {
+            char text[16];
+            if (value < 1000)
+                std::snprintf(text, sizeof text, "%d", value);
+            else
+                std::snprintf(text, sizeof text, "%d,%03d", value / 1000, value % 1000);
+            return std::string(text);
+        };
         char line[96];
-        std::snprintf(line, sizeof line, "%u/%u/%02d,%s,%c,%c,%c,\"%d,%03d\",\"$%d,%03d \"\n",
+        std::snprintf(line, sizeof line, "%u/%u/%02d,%s,%c,%c,%c,\"%s\",\"$%s \"\n",
                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                       static_cast<int>(date.year()) % 100, draws[i % 3], digits[0], digits[1], digits[2],
-                      winners / 1000, winners % 1000, payout / 1000, payout % 1000);
+                      thousands(winners).c_str(), thousands(payout).c_str());
         text += line;
     }
     return text;
@@ -54,9 +61,8 @@ struct DownloadFolder {
     bench::TempFolder folder;
 };
 
-// Runs argv in folder with standard output to /dev/null; the child's peak memory in KiB, or -1
-// when it could not run or failed.
-long RunProcess(const std::vector<std::string>& argv, const std::filesystem::path& folder) {
+// Runs argv in folder with standard output to /dev/null; false when it could not run or failed.
+bool RunProcess(const std::vector<std::string>& argv, const std::filesystem::path& folder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -67,20 +73,16 @@ long RunProcess(const std::vector<std::string>& argv, const std::filesystem::pat
     pid_t pid;
     const int started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
+    if (started != 0) return false;
     int status = 0;
-    struct rusage usage {};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void ImportProcess(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
     DownloadFolder download(lines);
-    long memory = 0;
     for (auto _ : state) {
-        memory = RunProcess({QUORVANE_PROGRAM, "import", "download.csv", "game.dmg"}, download.folder.path);
-        if (memory < 0) {
+        if (!RunProcess({QUORVANE_PROGRAM, "import", "download.csv", "game.dmg"}, download.folder.path)) {
             state.SkipWithError("quorvane import failed");
             break;
         }
@@ -88,7 +90,6 @@ void ImportProcess(benchmark::State& state) {
         std::filesystem::remove(download.folder.path / "game.dmg");
         state.ResumeTiming();
     }
-    state.counters["peakKiB"] = static_cast<double>(memory);
     state.SetItemsProcessed(state.iterations() * lines);
 }
 BENCHMARK(ImportProcess)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -97,15 +98,12 @@ BENCHMARK(ImportProcess)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTim
 void MawkSplitAndPrint(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
     DownloadFolder download(lines);
-    long memory = 0;
     for (auto _ : state) {
-        memory = RunProcess({"mawk", "-F,", "{ $1 = $1; print }", "download.csv"}, download.folder.path);
-        if (memory < 0) {
+        if (!RunProcess({"mawk", "-F,", "{ $1 = $1; print }", "download.csv"}, download.folder.path)) {
             state.SkipWithError("mawk did not run: is it installed?");
             break;
         }
     }
-    state.counters["peakKiB"] = static_cast<double>(memory);
     state.SetItemsProcessed(state.iterations() * lines);
 }
 BENCHMARK(MawkSplitAndPrint)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -87,7 +87,6 @@ constexpr std::string_view helpDetails =
     "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
 
 constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
-constexpr size_t listedBadLines = 10;
 
 struct UsageError {
     std::string message;
@@ -232,19 +231,19 @@ std::string Counted(size_t count, std::string_view one, std::string_view many) {
 
 // The lines that stop an import, or that --skip-bad left out: the first ten of each kind.
 void ListRefusedLines(std::ostream& err, const ParsedHistory& history) {
-    const std::vector<BadLine>& badLines = history.badLines;
-    for (size_t i = 0; i < std::min(badLines.size(), listedBadLines); ++i)
-        err << "  line " << badLines[i].line << ": " << badLines[i].reason << ": " << badLines[i].text << "\n";
-    if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
+    for (const BadLine& bad : history.badLines)
+        err << "  line " << bad.line << ": " << bad.reason << ": " << bad.text << "\n";
+    if (static_cast<size_t>(history.badLineCount) > history.badLines.size())
+        err << "  and " << static_cast<size_t>(history.badLineCount) - history.badLines.size() << " more\n";
     const std::vector<Conflict>& conflicts = history.conflicts;
-    for (size_t i = 0; i < std::min(conflicts.size(), listedBadLines); ++i) {
+    for (size_t i = 0; i < std::min(conflicts.size(), listedLines); ++i) {
         const std::vector<int>& lines = conflicts[i].lines;
         err << "  lines ";
         for (size_t k = 0; k < lines.size(); ++k)
             err << (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") << lines[k];
         err << ": " << conflicts[i].reason << "\n";
     }
-    if (conflicts.size() > listedBadLines) err << "  and " << conflicts.size() - listedBadLines << " more conflicts\n";
+    if (conflicts.size() > listedLines) err << "  and " << conflicts.size() - listedLines << " more conflicts\n";
 }
 
 // "01/02/2016 Midday 12:29pm 123 (line 3330)"
@@ -260,15 +259,22 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
     const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
 
-    std::string text;
+    // Read as it comes: a long download is never held whole.
+    const std::filesystem::path sourcePath = Located(folder, sourceName);
+    std::error_code unknown;
+    const std::uintmax_t sizeHint = std::filesystem::file_size(sourcePath, unknown);
+    HistoryReader reader({args.columns, args.draws}, unknown ? 0 : static_cast<size_t>(sizeHint));
+    size_t size = 0;
     try {
-        text = ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable);
+        ReadFileInPieces(sourcePath, FileSort::anyReadable, [&](std::string_view piece) {
+            size += piece.size();
+            reader.Read(piece);
+        });
     } catch (const Failure& failure) {
         throw FailureOn(sourceName, failure);
     }
-    if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
-    const ParsedHistory history = ParseHistory(text, {args.columns, args.draws});
-    std::string().swap(text);  // the drawings are all that is needed of it now
+    if (size == 0) throw CommandError{sourceName + ": the file is empty"};
+    const ParsedHistory history = reader.Finish();
     if (!history.refusal.empty()) {
         err << "quorvane: " << sourceName << ": nothing written: " << history.refusal
             << (history.choices.empty() ? "\n" : ":\n");
@@ -277,9 +283,9 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
     size_t conflicting = 0;
     for (const Conflict& conflict : history.conflicts) conflicting += conflict.lines.size();
-    const size_t skipped = history.badLines.size() + conflicting;
+    const size_t skipped = static_cast<size_t>(history.badLineCount) + conflicting;
     if (skipped > 0 && !args.skipBad) {
-        const size_t bad = history.badLines.size();
+        const size_t bad = static_cast<size_t>(history.badLineCount);
         err << "quorvane: " << sourceName << ": ";
         if (bad > 0) err << Counted(bad, "line", "lines") << " cannot be read";
         if (bad > 0 && conflicting > 0) err << " and " << conflicting << " conflict";
@@ -321,8 +327,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         std::string bytes;
         bytes.reserve(old.size() + written * recordSize);
         bytes.append(old, 0, records);
-        for (size_t i = first; i < history.drawings.size(); ++i)
-            AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
+        AppendGameRecords(bytes, std::span(history.drawings).subspan(first));
         // Bytes behind the last whole record stay behind.
         bytes.append(old, records);
         try {

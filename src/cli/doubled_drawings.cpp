@@ -23,8 +23,8 @@ std::string Described(const ImportedDrawing& drawing) {
 class DayChecker {
 public:
     DayChecker(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
-               const std::function<std::string_view(int)>& lineText)
-        : drawings(drawings), columnNames(columnNames), lineText(lineText), drop(drawings.size(), false) {}
+               const std::function<bool(int, int)>& sameLine)
+        : drawings(drawings), columnNames(columnNames), sameLine(sameLine), drop(drawings.size(), false) {}
 
     DoubledDrawings Check() {
         for (size_t begin = 0; begin < drawings.size();) {
@@ -40,7 +40,8 @@ public:
             drawings.resize(kept);
         }
         std::sort(repeatedLines.begin(), repeatedLines.end());
-        result.duplicates = static_cast<int>(std::unique(repeatedLines.begin(), repeatedLines.end()) - repeatedLines.begin());
+        result.duplicates =
+            static_cast<int>(std::unique(repeatedLines.begin(), repeatedLines.end()) - repeatedLines.begin());
         std::sort(result.conflicts.begin(), result.conflicts.end(),
                   [](const Conflict& a, const Conflict& b) { return a.lines.front() < b.lines.front(); });
         return std::move(result);
@@ -65,7 +66,8 @@ private:
         for (size_t i = begin; i < end; ++i) {
             if (!Timed(drawings[i])) return false;
             for (size_t k = begin; k < i; ++k)
-                if (drawings[k].column == drawings[i].column && DrawOf(drawings[k]) == DrawOf(drawings[i])) return false;
+                if (drawings[k].column == drawings[i].column && DrawOf(drawings[k]) == DrawOf(drawings[i]))
+                    return false;
             if (i > begin && drawings[i].draw.name < drawings[i - 1].draw.name) return false;
         }
         return true;
@@ -88,10 +90,9 @@ private:
             group.assign(1, i);
             bool equal = true;
             for (size_t k = i + 1; k < end; ++k) {
-                const bool sameDraw = timed == 0 ? SameDrawing(drawings[i], drawings[k]) &&
-                                                       lineText(drawings[i].line) == lineText(drawings[k].line)
-                                                 : drawings[k].column == drawings[i].column &&
-                                                       DrawOf(drawings[k]) == DrawOf(drawings[i]);
+                const bool sameDraw =
+                    timed == 0 ? SameDrawing(drawings[i], drawings[k]) && sameLine(drawings[i].line, drawings[k].line)
+                               : drawings[k].column == drawings[i].column && DrawOf(drawings[k]) == DrawOf(drawings[i]);
                 if (!sameDraw) continue;
                 seen[k - begin] = true;
                 group.push_back(k);
@@ -114,8 +115,7 @@ private:
                 std::sort(group.begin(), group.end(),
                           [&](size_t a, size_t b) { return drawings[a].line < drawings[b].line; });
                 std::string reason = "different drawings for one draw of " + date();
-                if (columnNames.size() > 1)
-                    reason += " in " + columnNames[static_cast<size_t>(drawings[i].column)];
+                if (columnNames.size() > 1) reason += " in " + columnNames[static_cast<size_t>(drawings[i].column)];
                 for (size_t k = 0; k < group.size(); ++k)
                     reason += (k == 0 ? ": " : ", ") + Described(drawings[group[k]]);
                 Refuse(group, reason);
@@ -137,17 +137,17 @@ private:
 
     std::vector<ImportedDrawing>& drawings;
     std::span<const std::string> columnNames;
-    const std::function<std::string_view(int)>& lineText;
+    const std::function<bool(int, int)>& sameLine;
     std::vector<bool> drop;
     bool dropped = false;
-    std::vector<bool> seen;      // of the day being checked
-    std::vector<size_t> group;   // drawings of one draw
+    std::vector<bool> seen;          // of the day being checked
+    std::vector<size_t> group;       // drawings of one draw
     std::vector<int> repeatedLines;  // a line of several drawings may repeat more than one
     DoubledDrawings result;
 };
 }  // namespace
 
 DoubledDrawings DropDoubledDrawings(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
-                                    const std::function<std::string_view(int line)>& lineText) {
-    return DayChecker(drawings, columnNames, lineText).Check();
+                                    const std::function<bool(int line, int other)>& sameLine) {
+    return DayChecker(drawings, columnNames, sameLine).Check();
 }

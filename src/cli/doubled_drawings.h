@@ -4,7 +4,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/drawing_numbers.h"
@@ -25,6 +24,6 @@ struct DoubledDrawings {
 // drawings for one draw are refused, as are days where some drawings have a draw time and some
 // not, days whose draw names and clock times give two orders, and the same line twice on a day
 // without draw times (a repeat or two drawings alike). Refused drawings leave drawings.
-// lineText gives a drawing's line in the source.
+// sameLine tells whether two lines of the source read alike.
 DoubledDrawings DropDoubledDrawings(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
-                                    const std::function<std::string_view(int line)>& lineText);
+                                    const std::function<bool(int line, int other)>& sameLine);

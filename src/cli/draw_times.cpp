@@ -14,7 +14,7 @@ struct NameText {
 };
 
 constexpr NameText names[] = {
-    {DrawName::morning, "Morning", 9 * 60},  {DrawName::midday, "Midday", 12 * 60},
+    {DrawName::morning, "Morning", 9 * 60},      {DrawName::midday, "Midday", 12 * 60},
     {DrawName::afternoon, "Afternoon", 15 * 60}, {DrawName::evening, "Evening", 19 * 60},
     {DrawName::night, "Night", 22 * 60},
 };
@@ -57,7 +57,8 @@ std::optional<int> ClockMinutes(std::string_view text, std::string_view meridiem
     size_t i = 0;
     auto number = [&](size_t most, int& value) {
         const size_t start = i;
-        for (value = 0; i < text.size() && i - start < most && IsDigit(text[i]); ++i) value = value * 10 + text[i] - '0';
+        for (value = 0; i < text.size() && i - start < most && IsDigit(text[i]); ++i)
+            value = value * 10 + text[i] - '0';
         return i - start;
     };
     int h = 0, minutes = 0, seconds = 0;

@@ -1,12 +1,13 @@
 // Draw times as downloads write them: a draw name (Midday, Evening, Night), a clock time
 // (12:29pm, 7:50 PM, 19:50) or both, and the order they give the drawings of one day.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 // In the order of the day.
-enum class DrawName { none, morning, midday, afternoon, evening, night };
+enum class DrawName : std::uint8_t { none, morning, midday, afternoon, evening, night };
 
 // Case-blind: morning; midday, mid-day, mid, noon, day, M; afternoon; evening, eve, E; night,
 // late. None for any other word.
@@ -23,7 +24,7 @@ std::optional<int> ClockMinutes(std::string_view text, std::string_view meridiem
 
 struct DrawTime {
     DrawName name = DrawName::none;
-    int clock = -1;  // minutes after midnight; -1 when none is written
+    std::int16_t clock = -1;  // minutes after midnight; -1 when none is written
 
     bool Known() const { return name != DrawName::none || clock >= 0; }
     // Where the drawing falls in its day: the clock, else the usual hour of its name.

@@ -50,17 +50,21 @@ std::optional<WrittenDate> ReadDateAtStart(std::string_view text, size_t& end) {
         mark = ch;
     }
     end = i;
+    auto made = [](WrittenDate::Form form, int first, int second, int year) {
+        return WrittenDate{form, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second),
+                           static_cast<std::int16_t>(year)};
+    };
     auto fits = [&](int k, size_t least, size_t most) { return digits[k] >= least && digits[k] <= most; };
     if (mark == '/') {
         if (!fits(0, 1, 2) || !fits(1, 1, 2) || !(digits[2] == 2 || digits[2] == 4)) return std::nullopt;
-        return WrittenDate{WrittenDate::Form::slash, parts[0], parts[1], FullYear(parts[2], digits[2])};
+        return made(WrittenDate::Form::slash, parts[0], parts[1], FullYear(parts[2], digits[2]));
     }
     if (mark == '-') {
         if (!fits(0, 4, 4) || !fits(1, 1, 2) || !fits(2, 1, 2)) return std::nullopt;
-        return WrittenDate{WrittenDate::Form::iso, parts[1], parts[2], parts[0]};
+        return made(WrittenDate::Form::iso, parts[1], parts[2], parts[0]);
     }
     if (!fits(0, 1, 2) || !fits(1, 1, 2) || !fits(2, 4, 4)) return std::nullopt;
-    return WrittenDate{WrittenDate::Form::dot, parts[0], parts[1], parts[2]};
+    return made(WrittenDate::Form::dot, parts[0], parts[1], parts[2]);
 }
 }  // namespace
 

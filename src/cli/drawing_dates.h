@@ -2,6 +2,7 @@
 // records store them.
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +15,16 @@ inline constexpr int lastYear = 2069;
 
 // A date as written, before a file's order of day and month is known.
 struct WrittenDate {
-    enum class Form { slash, iso, dot } form = Form::slash;
-    int first = 0;  // slash: month or day; iso: month; dot: day
-    int second = 0;
-    int year = 0;  // with its century
+    // Small: a download's dates are all kept until its order of day and month is known.
+    enum class Form : std::uint8_t { slash, iso, dot } form = Form::slash;
+    std::uint8_t first = 0;  // slash: month or day; iso: month; dot: day
+    std::uint8_t second = 0;
+    std::int16_t year = 0;  // with its century
 
     // A slash date that can be read only one way (13/05/2026, 05/13/2026).
     bool OnlyDayFirst() const { return form == Form::slash && first > 12 && second <= 12; }
     bool OnlyMonthFirst() const { return form == Form::slash && second > 12 && first <= 12; }
+    bool operator==(const WrittenDate&) const = default;
 };
 
 // "12/19/2026", "12/19/26", "2026-12-19", "19.12.2026"; nothing else in text.

@@ -1,5 +1,7 @@
 #include "cli/drawing_numbers.h"
 
+#include <algorithm>
+
 #include "cli/source_lines.h"
 
 std::optional<DrawnNumbers> ReadDrawingField(std::string_view text) {
@@ -45,18 +47,32 @@ std::string_view NumbersText(const DrawnNumbers& numbers) {
     return std::string_view(numbers.digits.data(), static_cast<size_t>(numbers.count));
 }
 
-Record GameRecordOf(const ImportedDrawing& drawing) {
-    // DrawingDate's form, built in place: an import writes one record a line.
+namespace {
+// The 13 bytes of the drawing's record, as the add screen writes them.
+void WriteRecord(const ImportedDrawing& drawing, char* out) {
     const auto month = static_cast<unsigned>(drawing.date.month());
     const auto day = static_cast<unsigned>(drawing.date.day());
     const auto year = static_cast<unsigned>(static_cast<int>(drawing.date.year()) % 100);
     auto digit = [](unsigned value) { return static_cast<char>('0' + value); };
-    Record record;
-    record.dateText = {digit(month / 10), digit(month % 10), '/', digit(day / 10), digit(day % 10),
-                       '/',               digit(year / 10),  digit(year % 10)};
-    record.posA = drawing.numbers.digits[0];
-    record.posB = drawing.numbers.digits[1];
-    record.posC = drawing.numbers.digits[2];
-    record.posD = drawing.numbers.digits[3];
-    return record;
+    const char date[8] = {digit(month / 10), digit(month % 10), '/', digit(day / 10), digit(day % 10), '/',
+                          digit(year / 10),  digit(year % 10)};
+    std::copy(date, date + 8, out);
+    std::copy(drawing.numbers.digits.begin(), drawing.numbers.digits.end(), out + 8);
+    out[12] = 0;
+}
+}  // namespace
+
+Record GameRecordOf(const ImportedDrawing& drawing) {
+    RecordBytes bytes;
+    WriteRecord(drawing, bytes.data());
+    return DecodeRecord(bytes);
+}
+
+void AppendGameRecords(std::string& bytes, std::span<const ImportedDrawing> drawings) {
+    size_t at = bytes.size();
+    bytes.resize(at + drawings.size() * recordSize);
+    for (const ImportedDrawing& drawing : drawings) {
+        WriteRecord(drawing, bytes.data() + at);
+        at += recordSize;
+    }
 }

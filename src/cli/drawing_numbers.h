@@ -3,8 +3,10 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cli/draw_times.h"
@@ -12,7 +14,7 @@
 
 struct DrawnNumbers {
     std::array<char, 4> digits{};  // "0"-"9"; the fourth is noNumberMark for three numbers
-    int count = 0;                 // 3 or 4
+    std::uint8_t count = 0;        // 3 or 4
 };
 
 // "407", "4071", "4-0-7", "4 0 7", "4,0,7": three or four digits in one field.
@@ -28,11 +30,14 @@ std::string_view NumbersText(const DrawnNumbers& numbers);
 
 struct ImportedDrawing {
     std::chrono::year_month_day date;
-    DrawTime draw;       // none when the source names no draw time
-    int column = 0;      // of the columns chosen for a file of one column a drawing, from 0
+    DrawTime draw;            // none when the source names no draw time
+    std::int16_t column = 0;  // of the columns chosen for a file of one column a drawing, from 0
     DrawnNumbers numbers;
     int line = 0;  // in the source, from 1
 };
 
 // The record the add screen writes for the drawing: MM/DD/YY, "A" in posD for three numbers.
 Record GameRecordOf(const ImportedDrawing& drawing);
+
+// The records of drawings, encoded one after another as a game file holds them.
+void AppendGameRecords(std::string& bytes, std::span<const ImportedDrawing> drawings);

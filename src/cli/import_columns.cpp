@@ -51,9 +51,9 @@ struct Digit {
 Role RoleOf(const std::vector<std::string>& words, Digit& digit) {
     if (words.empty()) return Role::none;
     // Columns beside the drawing that may hold digits too.
-    if (Has(words, {"bonus", "booster", "boost", "wild", "fireball", "fire", "extra", "multiplier", "multi", "sum",
-                    "total", "prize", "prizes", "payout", "payouts", "winners", "winner", "jackpot", "amount",
-                    "sales", "odds", "plus", "claim", "deadline", "update", "updated"}))
+    if (Has(words, {"bonus",  "booster", "boost", "wild",   "fireball", "fire",     "extra",   "multiplier", "multi",
+                    "sum",    "total",   "prize", "prizes", "payout",   "payouts",  "winners", "winner",     "jackpot",
+                    "amount", "sales",   "odds",  "plus",   "claim",    "deadline", "update",  "updated"}))
         return Role::none;
     for (const std::string& word : words)
         if (word.find("date") != std::string::npos) return Role::date;
@@ -173,7 +173,8 @@ ChosenColumns ChooseColumns(const HeaderColumns& header, std::span<const std::st
                                       [&](std::string_view n) { return !n.empty() && EqualsIgnoringCase(n, want); });
             if (field == names.end()) {
                 chosen.refusal = "--column \"" + name + "\" names no column; the columns of drawings are";
-                if (header.drawings.empty()) chosen.refusal = "--column \"" + name + "\" names no column; the columns are";
+                if (header.drawings.empty())
+                    chosen.refusal = "--column \"" + name + "\" names no column; the columns are";
                 return chosen;
             }
             const int index = static_cast<int>(field - names.begin());

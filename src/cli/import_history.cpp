@@ -1,6 +1,9 @@
 #include "cli/import_history.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 
 #include "cli/line_reading.h"
 #include "cli/source_lines.h"
@@ -57,161 +60,192 @@ Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vect
     return layout;
 }
 
-// Drawings read, their dates as written until the file's order of day and month is known.
-struct ReadDrawings {
-    std::vector<ImportedDrawing> drawings;
-    std::vector<WrittenDate> dates;
-
-    // Keeps the drawings keep says yes to, in order.
-    template <typename Keep>
-    void Filter(Keep keep) {
-        size_t kept = 0;
-        for (size_t i = 0; i < drawings.size(); ++i)
-            if (keep(drawings[i], dates[i])) {
-                if (kept != i) {
-                    drawings[kept] = drawings[i];
-                    dates[kept] = dates[i];
-                }
-                ++kept;
-            }
-        drawings.resize(kept);
-        dates.resize(kept);
-    }
-};
-
-// A reason a line cannot be read, found once every line is read; its text is looked up after.
-struct LateBadLine {
-    int line;
-    std::string reason;
-};
-
-// The drawings of --draw, and the lines --draw cannot decide as bad lines. False when no line
-// names its draw.
-bool KeepDraws(ReadDrawings& read, const std::vector<DrawName>& draws, ParsedHistory& history,
-               std::vector<LateBadLine>& bad) {
-    const auto& drawings = read.drawings;
-    if (std::none_of(drawings.begin(), drawings.end(),
-                     [](const ImportedDrawing& d) { return d.draw.name != DrawName::none; }))
-        return false;
-    read.Filter([&](const ImportedDrawing& d, const WrittenDate&) {
-        if (d.draw.name == DrawName::none)
-            bad.push_back({d.line, "no draw name, which --draw needs"});
-        else if (std::find(draws.begin(), draws.end(), d.draw.name) == draws.end())
-            ++history.otherDraws;
-        else
-            return true;
-        return false;
-    });
-    return true;
-}
-
 bool Before(const ImportedDrawing& a, const ImportedDrawing& b) {
     if (a.date != b.date) return a.date < b.date;
     if (a.column != b.column) return a.column < b.column;
     return a.draw.OrderMinutes() < b.draw.OrderMinutes();
 }
+
+// Lines whose drawings the whole file may yet refuse, once it shows which order of day and
+// month, which count of numbers and which draw names most of it has.
+enum Doubt { dayFirstOnly, monthFirstOnly, threeNumbers, fourNumbers, noDrawName, doubts };
 }  // namespace
 
-ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options) {
-    std::vector<DrawName> draws;
-    for (const std::string& name : options.draws) {
-        draws.push_back(DrawNameOf(TrimBlanks(name)));
-        if (draws.back() == DrawName::none)
-            return Refused("--draw \"" + name + "\" is not a draw name (" + std::string(DrawNameList()) + ")");
-    }
+struct HistoryReader::Reading {
+    explicit Reading(const ImportOptions& options) : options(options) {}
 
-    ParsedHistory history;
+    void Line(std::string_view line, int number);
+    ParsedHistory Finish();
+    void Bad(int number, std::string_view line, std::string reason);
+
+    ImportOptions options;
+    std::vector<DrawName> draws;
+    std::string refusal;
+    std::vector<std::string> choices;
+    bool first = true;
     Layout layout;
-    ReadDrawings read;
-    read.drawings.reserve(text.size() / 32);  // about the length of the shortest download lines
-    read.dates.reserve(text.size() / 32);
-    std::vector<LineDrawing> drawingsOfLine;
+    std::optional<RowReader> rows;
+    SourceLines lines;
     std::vector<std::string_view> fields;
     std::string scratch;
-    SourceLines lines(text);
-    std::string_view line;
-    bool first = true;
-    while (lines.Next(line)) {
-        drawingsOfLine.clear();
-        SplitFields(line, layout.byHeader ? layout.separator : SeparatorOf(line), fields, scratch);
-        // Spreadsheets end a sheet with rows of separators only.
-        if (std::all_of(fields.begin(), fields.end(), [](std::string_view field) { return field.empty(); })) continue;
-        const LineReading reading =
-            layout.byHeader ? ReadRow(fields, layout.columns, drawingsOfLine) : ReadLineByShape(fields, drawingsOfLine);
-        if (first) {
-            first = false;
-            if (reading.outcome == LineReading::Outcome::noDate) {
-                layout = LayoutOf(line, options, fields, scratch);
-                if (!layout.refusal.empty()) return Refused(std::move(layout.refusal), std::move(layout.choices));
-                continue;
-            }
-            if (!options.columns.empty()) return Refused("--column needs a header that names the columns");
+    std::vector<LineDrawing> drawingsOfLine;
+    std::optional<WrittenDate> checked;  // the last date found to be one
+    ParsedHistory history;
+    // The drawings read, their dates as written until the file's order of day and month is known.
+    std::vector<ImportedDrawing> drawings;
+    std::vector<WrittenDate> dates;
+    // The texts of the first lines of each doubt: a line the file refuses later is listed with
+    // its text only if it is among the first of all bad lines, so among the first of its doubt.
+    std::array<size_t, doubts> doubted{};
+    std::vector<std::pair<int, std::string>> doubtedTexts;  // in line order
+    // Of the lines without a draw time, a hash of their text, to tell repeats of a line.
+    std::vector<std::uint64_t> timelessLines;
+};
+
+HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint)
+    : reading(std::make_unique<Reading>(options)) {
+    // About the length of the shortest download lines; room not taken costs no memory.
+    reading->drawings.reserve(sizeHint / 32);
+    reading->dates.reserve(sizeHint / 32);
+    for (const std::string& name : options.draws) {
+        reading->draws.push_back(DrawNameOf(TrimBlanks(name)));
+        if (reading->draws.back() == DrawName::none && reading->refusal.empty())
+            reading->refusal = "--draw \"" + name + "\" is not a draw name (" + std::string(DrawNameList()) + ")";
+    }
+}
+
+HistoryReader::~HistoryReader() = default;
+
+void HistoryReader::Read(std::string_view piece) {
+    Reading& r = *reading;
+    if (!r.refusal.empty()) return;
+    r.lines.Read(piece, [&](std::string_view line, int number) { r.Line(line, number); });
+}
+
+ParsedHistory HistoryReader::Finish() {
+    Reading& r = *reading;
+    if (r.refusal.empty()) r.lines.Finish([&](std::string_view line, int number) { r.Line(line, number); });
+    return r.Finish();
+}
+
+void HistoryReader::Reading::Bad(int number, std::string_view line, std::string reason) {
+    ++history.badLineCount;
+    if (history.badLines.size() < listedLines) history.badLines.push_back({number, Shortened(line), std::move(reason)});
+}
+
+void HistoryReader::Reading::Line(std::string_view line, int number) {
+    if (!refusal.empty()) return;
+    drawingsOfLine.clear();
+    SplitFields(line, layout.byHeader ? layout.separator : SeparatorOf(line), fields, scratch);
+    // Spreadsheets end a sheet with rows of separators only.
+    if (std::all_of(fields.begin(), fields.end(), [](std::string_view field) { return field.empty(); })) return;
+    const LineReading read = rows ? rows->Read(fields, drawingsOfLine) : ReadLineByShape(fields, drawingsOfLine);
+    if (first) {
+        first = false;
+        if (read.outcome == LineReading::Outcome::noDate) {
+            layout = LayoutOf(line, options, fields, scratch);
+            refusal = std::move(layout.refusal);
+            choices = std::move(layout.choices);
+            if (layout.byHeader) rows.emplace(layout.columns);
+            return;
         }
-        if (reading.outcome == LineReading::Outcome::noDate) {
-            history.badLines.push_back({lines.Number(), Shortened(line), "no date"});
-        } else if (reading.outcome == LineReading::Outcome::bad) {
-            history.badLines.push_back({lines.Number(), Shortened(line), reading.reason});
-        } else {
-            history.emptyCells += reading.emptyCells;
-            for (const LineDrawing& drawing : drawingsOfLine) {
-                read.drawings.push_back({{}, drawing.draw, drawing.column, drawing.numbers, lines.Number()});
-                read.dates.push_back(drawing.date);
-            }
+        if (!options.columns.empty()) {
+            refusal = "--column needs a header that names the columns";
+            return;
         }
     }
+    if (read.outcome == LineReading::Outcome::noDate) return Bad(number, line, "no date");
+    if (read.outcome == LineReading::Outcome::bad) return Bad(number, line, read.reason);
+
+    std::array<bool, doubts> doubts{};
+    bool timeless = false;
+    for (const LineDrawing& drawing : drawingsOfLine) {
+        // The date as its own digits must read it: wrong either way, the line is wrong now. The
+        // lines of one day come together, so the last date checked is asked first.
+        if (!(checked && drawing.date == *checked)) {
+            std::string reason;
+            if (!CalendarDate(drawing.date, drawing.date.OnlyDayFirst(), reason)) return Bad(number, line, reason);
+            checked = drawing.date;
+        }
+        doubts[dayFirstOnly] |= drawing.date.OnlyDayFirst();
+        doubts[monthFirstOnly] |= drawing.date.OnlyMonthFirst();
+        doubts[threeNumbers] |= drawing.numbers.count == 3;
+        doubts[fourNumbers] |= drawing.numbers.count == 4;
+        doubts[noDrawName] |= !draws.empty() && drawing.draw.name == DrawName::none;
+        timeless |= layout.columns.chosen.drawings.size() < 2 && !drawing.draw.Known();
+    }
+    history.emptyCells += read.emptyCells;
+    bool keep = false;
+    for (size_t d = 0; d < doubts.size(); ++d) keep |= doubts[d] && doubted[d]++ < listedLines;
+    if (keep) doubtedTexts.emplace_back(number, Shortened(line));
+    if (timeless) {
+        timelessLines.resize(static_cast<size_t>(number) + 1);
+        timelessLines[static_cast<size_t>(number)] = std::hash<std::string_view>{}(line);
+    }
+    for (const LineDrawing& drawing : drawingsOfLine) {
+        drawings.push_back({{}, drawing.draw, drawing.column, drawing.numbers, number});
+        dates.push_back(drawing.date);
+    }
+}
+
+ParsedHistory HistoryReader::Reading::Finish() {
+    if (!refusal.empty()) return Refused(std::move(refusal), std::move(choices));
     history.columns = layout.columnsText.empty() ? "by the shape of each line (no header)" : layout.columnsText;
-
-    std::vector<LateBadLine> lateBad;
-    if (!draws.empty() && !KeepDraws(read, draws, history, lateBad))
+    if (!draws.empty() && std::none_of(drawings.begin(), drawings.end(),
+                                       [](const ImportedDrawing& d) { return d.draw.name != DrawName::none; }))
         return Refused(
-            "--draw needs draw names (midday, evening) in the lines; in a file of one column a "
-            "drawing, --column chooses the drawings");
+            "--draw needs draw names (midday, evening) in the lines; in a file of one column a drawing, --column "
+            "chooses the drawings");
 
-    // Month or day first in slash dates: whichever the file's unambiguous dates show.
+    // Month or day first in slash dates, and three or four numbers: what most of the file shows.
     int dayFirstVotes = 0, monthFirstVotes = 0, threes = 0;
-    for (const WrittenDate& date : read.dates) {
+    for (const WrittenDate& date : dates) {
         dayFirstVotes += date.OnlyDayFirst();
         monthFirstVotes += date.OnlyMonthFirst();
     }
-    for (const ImportedDrawing& drawing : read.drawings) threes += drawing.numbers.count == 3;
+    for (const ImportedDrawing& drawing : drawings) threes += drawing.numbers.count == 3;
     const bool dayFirst = dayFirstVotes > monthFirstVotes;
-    const int fours = static_cast<int>(read.drawings.size()) - threes;
-    history.numbers = read.drawings.empty() ? 0
-                      : fours > threes      ? 4
-                      : threes > fours      ? 3
-                                            : read.drawings.front().numbers.count;
+    const int fours = static_cast<int>(drawings.size()) - threes;
+    history.numbers = drawings.empty() ? 0 : fours > threes ? 4 : threes > fours ? 3 : drawings.front().numbers.count;
 
+    // The lines the file refuses now it is read, each once, and the drawings of every other line.
+    std::vector<BadLine> late;
+    std::vector<int> refusedLines;
     std::string reason;
-    read.Filter([&](ImportedDrawing& drawing, const WrittenDate& written) {
-        auto date = CalendarDate(written, dayFirst, reason);
-        if (date && drawing.numbers.count != history.numbers) {
+    std::optional<std::chrono::year_month_day> date;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        ImportedDrawing& drawing = drawings[i];
+        if (i == 0 || dates[i] != dates[i - 1] || !date) date = CalendarDate(dates[i], dayFirst, reason);
+        if (date && drawing.numbers.count == history.numbers &&
+            (draws.empty() || drawing.draw.name != DrawName::none)) {
+            drawing.date = *date;
+            continue;
+        }
+        if (date && drawing.numbers.count != history.numbers)
             reason = std::to_string(drawing.numbers.count) + " numbers where the rest of the file has " +
                      std::to_string(history.numbers);
-            date.reset();
-        }
-        if (date) {
-            drawing.date = *date;
-            return true;
-        }
-        // A line of several drawings is listed once.
-        if (lateBad.empty() || lateBad.back().line != drawing.line || lateBad.back().reason != reason)
-            lateBad.push_back({drawing.line, reason});
-        return false;
+        else if (date)
+            reason = "no draw name, which --draw needs";
+        if (!refusedLines.empty() && refusedLines.back() == drawing.line) continue;
+        refusedLines.push_back(drawing.line);
+        ++history.badLineCount;
+        auto text = std::lower_bound(doubtedTexts.begin(), doubtedTexts.end(), drawing.line,
+                                     [](const auto& kept, int line) { return kept.first < line; });
+        if (text != doubtedTexts.end() && text->first == drawing.line && late.size() < listedLines)
+            late.push_back({drawing.line, text->second, reason});
+    }
+    dates = {};
+    // A line is drawings or a bad line, never both; other draws are left out.
+    std::erase_if(drawings, [&](const ImportedDrawing& d) {
+        if (std::binary_search(refusedLines.begin(), refusedLines.end(), d.line)) return true;
+        const bool other = !draws.empty() && std::find(draws.begin(), draws.end(), d.draw.name) == draws.end();
+        history.otherDraws += other;
+        return other;
     });
-    std::vector<ImportedDrawing> drawings = std::move(read.drawings);
-    read = {};
-
-    LineFinder finder(text);
-    for (LateBadLine& bad : lateBad)
-        history.badLines.push_back({bad.line, Shortened(finder.Line(bad.line)), std::move(bad.reason)});
-    const auto byLine = [](const BadLine& a, const BadLine& b) { return a.line < b.line; };
-    std::stable_sort(history.badLines.begin(), history.badLines.end(), byLine);
-    // A line is drawings or a bad line, never both.
-    if (layout.columns.chosen.drawings.size() > 1 && !history.badLines.empty())
-        std::erase_if(drawings, [&](const ImportedDrawing& d) {
-            return std::binary_search(history.badLines.begin(), history.badLines.end(), BadLine{d.line, {}, {}},
-                                      byLine);
-        });
+    std::vector<BadLine>& bad = history.badLines;
+    bad.insert(bad.end(), std::make_move_iterator(late.begin()), std::make_move_iterator(late.end()));
+    std::sort(bad.begin(), bad.end(), [](const BadLine& a, const BadLine& b) { return a.line < b.line; });
+    if (bad.size() > listedLines) bad.resize(listedLines);
 
     // Drawings of a day without draw times keep the order of the source's own direction, so a
     // newest-first download still puts the day's first drawing first.
@@ -222,10 +256,17 @@ ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options) 
 
     std::vector<std::string> columnNames;
     for (const DrawingColumn& column : layout.columns.chosen.drawings) columnNames.push_back(column.name);
-    DoubledDrawings doubled =
-        DropDoubledDrawings(drawings, columnNames, [&](int number) { return finder.Line(number); });
+    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line, int other) {
+        return timelessLines[static_cast<size_t>(line)] == timelessLines[static_cast<size_t>(other)];
+    });
     history.duplicates = doubled.duplicates;
     history.conflicts = std::move(doubled.conflicts);
     history.drawings = std::move(drawings);
-    return history;
+    return std::move(history);
+}
+
+ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options) {
+    HistoryReader reader(options, text.size());
+    reader.Read(text);
+    return reader.Finish();
 }

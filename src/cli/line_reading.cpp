@@ -87,8 +87,38 @@ LineReading ReadLineByShape(std::span<const std::string_view> fields, std::vecto
     return Bad("no drawing after the date");
 }
 
-LineReading ReadRow(std::span<const std::string_view> fields, const RowColumns& columns,
-                    std::vector<LineDrawing>& drawings) {
+RowReader::RowReader(RowColumns columns) : columns(std::move(columns)) {
+    lastTimes.resize(this->columns.header.drawTimes.size());
+}
+
+const RowReader::Date* RowReader::DateOf(std::string_view text) {
+    if (lastDate && lastDate->text == text) return &*lastDate;
+    std::string_view time;
+    auto date = ReadDateField(text, time);
+    if (!date) return nullptr;
+    std::optional<DrawTime> stamped;
+    if (!time.empty() && !(stamped = StampedTime(time))) return nullptr;
+    if (!lastDate) lastDate.emplace();
+    lastDate->text = text;
+    lastDate->date = *date;
+    lastDate->stamped = stamped.value_or(DrawTime{});
+    return &*lastDate;
+}
+
+std::optional<DrawTime> RowReader::TimeOf(size_t column, std::string_view text) {
+    // A day's draws come round again and again: a few texts kept catch them all.
+    constexpr size_t kept = 4;
+    std::vector<Time>& times = lastTimes[column];
+    for (const Time& time : times)
+        if (time.text == text) return time.time;
+    auto time = ReadDrawTime(text);
+    if (!time) return std::nullopt;
+    if (times.size() == kept) times.erase(times.begin());
+    times.push_back({std::string(text), *time});
+    return time;
+}
+
+LineReading RowReader::Read(std::span<const std::string_view> fields, std::vector<LineDrawing>& drawings) {
     const HeaderColumns& header = columns.header;
     size_t used = fields.size();
     while (used > columns.names.size() && fields[used - 1].empty()) --used;
@@ -103,21 +133,16 @@ LineReading ReadRow(std::span<const std::string_view> fields, const RowColumns& 
     LineDrawing drawing;
     const std::string_view dateCell = cell(header.date);
     if (dateCell.empty()) return Bad("no date in column " + name(header.date));
-    std::string_view dateTime;
-    auto date = ReadDateField(dateCell, dateTime);
+    const Date* date = DateOf(dateCell);
     if (!date) return Bad(Quoted(dateCell) + " is not a date");
-    drawing.date = *date;
-    if (!dateTime.empty()) {
-        auto stamped = StampedTime(dateTime);
-        if (!stamped) return Bad(Quoted(dateCell) + " is not a date");
-        // A column of draw times wins over a time that only stamps the date.
-        if (header.drawTimes.empty()) drawing.draw = *stamped;
-    }
+    drawing.date = date->date;
+    // A column of draw times wins over a time that only stamps the date.
+    if (header.drawTimes.empty()) drawing.draw = date->stamped;
     std::string_view firstTime;
-    for (int index : header.drawTimes) {
-        const std::string_view text = cell(index);
+    for (size_t k = 0; k < header.drawTimes.size(); ++k) {
+        const std::string_view text = cell(header.drawTimes[k]);
         if (text.empty()) continue;
-        auto time = ReadDrawTime(text);
+        auto time = TimeOf(k, text);
         if (!time) return Bad(Quoted(text) + " is not a draw time");
         if (firstTime.empty()) {
             drawing.draw = *time;
@@ -135,7 +160,7 @@ LineReading ReadRow(std::span<const std::string_view> fields, const RowColumns& 
     LineReading reading;
     reading.outcome = LineReading::Outcome::drawings;
     const size_t before = drawings.size();
-    std::string_view cells[4];
+    std::string_view cells[4];  // a drawing has one column, or one for each of 3 or 4 digits
     for (size_t k = 0; k < columns.chosen.drawings.size(); ++k) {
         const DrawingColumn& column = columns.chosen.drawings[k];
         const std::span<std::string_view> read(cells, column.fields.size());
@@ -157,7 +182,7 @@ LineReading ReadRow(std::span<const std::string_view> fields, const RowColumns& 
             for (std::string_view value : read) values += (values.empty() ? "" : ", ") + Quoted(value);
             return Bad(values + " in " + column.name + " are not one digit each");
         }
-        drawing.column = static_cast<int>(k);
+        drawing.column = static_cast<std::int16_t>(k);
         drawing.numbers = *numbers;
         drawings.push_back(drawing);
     }

@@ -2,6 +2,7 @@
 // by the columns its header names. Dates stay as written until the whole file is read.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@
 struct LineDrawing {
     WrittenDate date;
     DrawTime draw;
-    int column = 0;  // of the chosen columns
+    std::int16_t column = 0;  // of the chosen columns
     DrawnNumbers numbers;
 };
 
@@ -37,8 +38,29 @@ struct RowColumns {
     std::vector<std::string> names;  // of the header's fields
 };
 
-// A row under a header: the named columns only. More fields than the header names (a comma
-// that moved the columns) make it a bad line, empty ones at the end aside; fewer leave the
-// missing cells empty.
-LineReading ReadRow(std::span<const std::string_view> fields, const RowColumns& columns,
-                    std::vector<LineDrawing>& drawings);
+// Reads the rows under a header: the named columns only. More fields than the header names (a
+// comma that moved the columns) make a bad line, empty ones at the end aside; fewer leave the
+// missing cells empty. The dates and draw times read last are kept, since a download repeats
+// them from row to row.
+class RowReader {
+public:
+    explicit RowReader(RowColumns columns);
+    LineReading Read(std::span<const std::string_view> fields, std::vector<LineDrawing>& drawings);
+
+private:
+    struct Date {
+        std::string text;
+        WrittenDate date;
+        DrawTime stamped;
+    };
+    struct Time {
+        std::string text;
+        DrawTime time;
+    };
+    const Date* DateOf(std::string_view text);  // null when text is no date
+    std::optional<DrawTime> TimeOf(size_t column, std::string_view text);
+
+    RowColumns columns;
+    std::optional<Date> lastDate;
+    std::vector<std::vector<Time>> lastTimes;  // of each draw-time column, the few it has held
+};

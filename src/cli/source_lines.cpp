@@ -2,53 +2,6 @@
 
 #include <cstring>
 
-SourceLines::SourceLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    at = text.data();
-    end = text.data() + text.size();
-    newline = at;
-    carriageReturns = std::memchr(at, '\r', text.size()) != nullptr;
-}
-
-bool SourceLines::Next(std::string_view& line) {
-    while (at < end) {
-        if (newline < at) newline = at;
-        if (newline < end && *newline != '\n') {
-            const void* found = std::memchr(newline, '\n', static_cast<size_t>(end - newline));
-            newline = found ? static_cast<const char*>(found) : end;
-        }
-        const char* stop = newline;
-        const void* cr = carriageReturns ? std::memchr(at, '\r', static_cast<size_t>(stop - at)) : nullptr;
-        const char* next;
-        if (cr) {
-            stop = static_cast<const char*>(cr);
-            next = stop + 1;
-            if (next < end && *next == '\n') ++next;
-        } else {
-            next = stop < end ? stop + 1 : end;
-        }
-        line = TrimBlanks(std::string_view(at, static_cast<size_t>(stop - at)));
-        at = next;
-        ++number;
-        if (!line.empty()) return true;
-    }
-    return false;
-}
-
-std::string_view LineFinder::Line(int number) {
-    if (!found) {
-        found = true;
-        SourceLines source(text);
-        std::string_view line;
-        while (source.Next(line)) {
-            lines.resize(static_cast<size_t>(source.Number()));
-            lines.back() = line;
-        }
-    }
-    const auto index = static_cast<size_t>(number - 1);
-    return number >= 1 && index < lines.size() ? lines[index] : std::string_view();
-}
-
 Separator SeparatorOf(std::string_view line) {
     bool quoted = false;
     bool semicolon = false, comma = false;

@@ -2,6 +2,7 @@
 // as a date or a drawing. Fields are views: no line or field is copied unless its quotes must go.
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,37 +18,80 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first);
 }
 
-// The lines of a text that end in LF, CR LF or a lone CR, a byte order mark before the first
-// dropped. Each line comes without blanks and tabs at its ends; blank lines are passed over.
+// The lines of a text that arrives in pieces cut anywhere, as a file is read: a line that a
+// piece's end cuts waits for its rest. Lines end in LF, CR LF or a lone CR; a byte order mark
+// before the first is dropped. Each line comes without blanks and tabs at its ends, numbered
+// from 1 with blank lines counted; blank lines are passed over.
 class SourceLines {
 public:
-    explicit SourceLines(std::string_view text);
-    // False at the end of the text.
-    bool Next(std::string_view& line);
-    // Of the line Next gave last, from 1, blank lines counted.
-    int Number() const { return number; }
+    // take(line, number) for each line that ends in piece.
+    template <typename Take>
+    void Read(std::string_view piece, Take take);
+    // take for the last line, when the text does not end with a line end.
+    template <typename Take>
+    void Finish(Take take);
 
 private:
-    const char* at;
-    const char* end;
-    const char* newline;  // the next LF at or after at, or end: found once for a file of CRs
-    bool carriageReturns;  // whether the text holds any CR at all
+    template <typename Take>
+    void Give(std::string_view line, Take& take);
+
+    std::string carry;     // the start of a line cut by a piece's end
+    bool crEnded = false;  // the last line ended in CR: an LF first in the next piece belongs to it
     int number = 0;
 };
 
-// A line's text by its number, for the few lines a message quotes: the first call finds them all
-// in one pass, so no line is looked for twice.
-class LineFinder {
-public:
-    explicit LineFinder(std::string_view text) : text(text) {}
-    // As SourceLines gives it; empty for a blank line or a number past the end.
-    std::string_view Line(int number);
+template <typename Take>
+void SourceLines::Give(std::string_view line, Take& take) {
+    if (++number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    line = TrimBlanks(line);
+    if (!line.empty()) take(line, number);
+}
 
-private:
-    std::string_view text;
-    std::vector<std::string_view> lines;
-    bool found = false;
-};
+template <typename Take>
+void SourceLines::Read(std::string_view piece, Take take) {
+    if (crEnded && !piece.empty() && piece.front() == '\n') piece.remove_prefix(1);
+    crEnded = false;
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    // memchr, since every byte of a download passes here; the next LF is kept for a piece of
+    // lines that end in CR alone, which would otherwise be searched to its end for each line.
+    const bool crs = std::memchr(at, '\r', piece.size()) != nullptr;
+    const char* newline = at;
+    while (at < end) {
+        if (newline < at) newline = at;
+        if (newline < end && *newline != '\n') {
+            const void* found = std::memchr(newline, '\n', static_cast<size_t>(end - newline));
+            newline = found ? static_cast<const char*>(found) : end;
+        }
+        const char* stop = newline;
+        if (crs)
+            if (const void* cr = std::memchr(at, '\r', static_cast<size_t>(newline - at)))
+                stop = static_cast<const char*>(cr);
+        if (stop == end) break;
+        const std::string_view rest(at, static_cast<size_t>(stop - at));
+        if (carry.empty()) {
+            Give(rest, take);
+        } else {
+            carry.append(rest);
+            Give(carry, take);
+            carry.clear();
+        }
+        at = stop + 1;
+        if (*stop == '\r') {
+            if (at == end)
+                crEnded = true;
+            else if (*at == '\n')
+                ++at;
+        }
+    }
+    carry.append(at, end);
+}
+
+template <typename Take>
+void SourceLines::Finish(Take take) {
+    if (!carry.empty()) Give(carry, take);
+    carry.clear();
+}
 
 enum class Separator : char { tab = '\t', semicolon = ';', comma = ',', blanks = ' ' };
 

@@ -171,6 +171,7 @@ TEST(ImportHistory, ListsEveryLineItCannotReadWithItsReason) {
     const struct {
         std::string_view source;
         std::vector<std::pair<int, std::string>> bad;  // line, reason
+        std::vector<std::string> columns = {};         // --column
     } cases[] = {
         {"Date,Numbers\r\n02/30/2026,123\r\n02/28/2026,4O7\r\n02/27/2026,4,0\r\nno date here\r\n02/26/2026\r\n",
          {{2, "no such date"},
@@ -198,18 +199,18 @@ TEST(ImportHistory, ListsEveryLineItCannotReadWithItsReason) {
         {"12/01/2026,1,2,3,4,5\n", {{1, "5 single digits in a row: a drawing has 3 or 4"}}},
         // A line of a wide file is its drawings or a bad line, never half of it.
         {"Date,Midday #,Evening #\n12/01/2026,123,4567\n12/02/2026,456,789\n12/03/2026,111,222\n",
-         {{2, "4 numbers where the rest of the file has 3"}}},
+         {{2, "4 numbers where the rest of the file has 3"}},
+         {"Midday #", "Evening #"}},
     };
     for (const auto& c : cases) {
-        ImportOptions options;
-        if (c.source.starts_with("Date,Midday")) options.columns = {"Midday #", "Evening #"};
-        ParsedHistory history = ParseHistory(c.source, options);
+        ParsedHistory history = ParseHistory(c.source, {c.columns, {}});
         std::vector<std::pair<int, std::string>> bad;
         for (const BadLine& line : history.badLines) bad.emplace_back(line.line, line.reason);
         EXPECT_EQ(bad, c.bad) << c.source;
-        if (options.columns.size() == 2)
+        if (!c.columns.empty()) {
             EXPECT_EQ(Shown(history),
                       (std::vector<std::string>{"12/02/26 456A", "12/02/26 789A", "12/03/26 111A", "12/03/26 222A"}));
+        }
     }
     EXPECT_EQ(ParseHistory("Draw Date,Winning Numbers\n").drawings.size(), 0u);
 }
@@ -221,6 +222,7 @@ TEST(ImportHistory, RefusesDrawingsThatContradictEachOther) {
         std::string_view source;
         std::vector<std::pair<std::vector<int>, std::string>> conflicts;
         std::vector<std::string> kept;
+        std::vector<std::string> columns = {};  // --column
     } cases[] = {
         {"two numbers for one draw",
          "Date,Draw,Numbers\n12/19/2026,Evening,407\n12/19/2026,Midday,555\n12/19/2026,Evening,123\n",
@@ -245,12 +247,11 @@ TEST(ImportHistory, RefusesDrawingsThatContradictEachOther) {
         {"a wide row twice, one column told otherwise",
          "Date,Midday,Evening\n12/19/2026,407,123\n12/19/2026,407,124\n",
          {{{2, 3}, "different drawings for one draw of 12/19/2026 in Evening: 123, 124"}},
-         {"12/19/26 407A"}},
+         {"12/19/26 407A"},
+         {"Midday", "Evening"}},
     };
     for (const auto& c : cases) {
-        ImportOptions options;
-        if (c.source.starts_with("Date,Midday")) options.columns = {"Midday", "Evening"};
-        ParsedHistory history = ParseHistory(c.source, options);
+        ParsedHistory history = ParseHistory(c.source, {c.columns, {}});
         std::vector<std::pair<std::vector<int>, std::string>> conflicts;
         for (const Conflict& conflict : history.conflicts) conflicts.emplace_back(conflict.lines, conflict.reason);
         EXPECT_EQ(conflicts, c.conflicts) << c.name;
@@ -325,4 +326,42 @@ TEST(ImportHistory, RefusesTheSourceWhenItCannotBeReadAsAsked) {
         EXPECT_EQ(history.choices, c.choices) << c.name;
         EXPECT_TRUE(history.drawings.empty() && history.badLines.empty()) << c.name;
     }
+}
+
+// A file read in pieces, cut anywhere, reads as it does whole.
+TEST(ImportHistory, ReadsTheSameWhateverPiecesTheFileComesIn) {
+    for (std::string_view source : {std::string_view(threeADay), std::string_view(wide)}) {
+        const ImportOptions options =
+            source == wide ? ImportOptions{{"Midday Daily #", "Evening Daily #"}, {}} : ImportOptions{};
+        const ParsedHistory whole = ParseHistory(source, options);
+        for (size_t size : {1, 2, 7, 64}) {
+            HistoryReader reader(options);
+            for (size_t at = 0; at < source.size(); at += size) reader.Read(source.substr(at, size));
+            const ParsedHistory pieces = reader.Finish();
+            EXPECT_EQ(Shown(pieces), Shown(whole)) << size;
+            EXPECT_EQ(pieces.columns, whole.columns) << size;
+            EXPECT_EQ(pieces.emptyCells, whole.emptyCells) << size;
+        }
+    }
+}
+
+// Only the first bad lines are kept to be listed, with their text, even those that only the
+// end of the file shows to be bad; all are counted.
+TEST(ImportHistory, KeepsTheFirstBadLinesWithTheirText) {
+    std::string source = "Date,Numbers\n";
+    for (int day = 1; day <= 28; ++day) {
+        source += "12/" + std::to_string(day) + "/2026," + (day % 3 == 0 ? "123" : "1234") + "\n";
+        if (day == 20) source += "12/20/2026,x\n";
+    }
+    const ParsedHistory history = ParseHistory(source);
+    EXPECT_EQ(history.badLineCount, 10);  // nine of three numbers, one of no drawing
+    ASSERT_EQ(history.badLines.size(), listedLines);
+    EXPECT_EQ(history.badLines.front().line, 4);
+    EXPECT_EQ(history.badLines.front().text, "12/3/2026,123");
+    EXPECT_EQ(history.badLines.front().reason, "3 numbers where the rest of the file has 4");
+    EXPECT_EQ(history.badLines[6].line, 22);
+    EXPECT_EQ(history.badLines[6].reason, "\"x\" is not a drawing");
+    EXPECT_EQ(history.badLines.back().line, 29);
+    EXPECT_EQ(history.badLines.back().text, "12/27/2026,123");
+    EXPECT_EQ(history.drawings.size(), 19u);
 }

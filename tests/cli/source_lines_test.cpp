@@ -2,17 +2,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(SourceLines, EndsLinesAtLfCrLfAndCrAndPassesOverBlankOnes) {
-    SourceLines lines("\xEF\xBB\xBF a\t\r\nb \rc\n\n \t\r\nd");
-    std::vector<std::pair<int, std::string>> read;
-    std::string_view line;
-    while (lines.Next(line)) read.emplace_back(lines.Number(), line);
-    EXPECT_EQ(read, (std::vector<std::pair<int, std::string>>{{1, "a"}, {2, "b"}, {3, "c"}, {6, "d"}}));
+namespace {
+using Lines = std::vector<std::pair<int, std::string>>;
 
-    LineFinder finder("x\r\n\r\ny  \n");
-    EXPECT_EQ(finder.Line(3), "y");
-    EXPECT_EQ(finder.Line(2), "");
-    EXPECT_EQ(finder.Line(4), "");
+// The lines of text given in pieces of the sizes in cuts, the rest in one.
+Lines LinesOf(std::string_view text, const std::vector<size_t>& cuts) {
+    SourceLines lines;
+    Lines read;
+    auto take = [&](std::string_view line, int number) { read.emplace_back(number, line); };
+    for (size_t cut : cuts) {
+        lines.Read(text.substr(0, cut), take);
+        text.remove_prefix(std::min(cut, text.size()));
+    }
+    lines.Read(text, take);
+    lines.Finish(take);
+    return read;
+}
+}  // namespace
+
+// However the file's reads cut it, even inside a CR LF or the byte order mark.
+TEST(SourceLines, EndsLinesAtLfCrLfAndCrWhereverTheReadsCutThem) {
+    const std::string text = "\xEF\xBB\xBF a\t\r\nb \rc\n\n \t\r\nlast";
+    const Lines expected = {{1, "a"}, {2, "b"}, {3, "c"}, {6, "last"}};
+    EXPECT_EQ(LinesOf(text, {}), expected);
+    for (size_t cut = 0; cut <= text.size(); ++cut) EXPECT_EQ(LinesOf(text, {cut}), expected) << cut;
+    EXPECT_EQ(LinesOf(text, std::vector<size_t>(text.size(), 1)), expected);
+    EXPECT_EQ(LinesOf("x\r", {1}), (Lines{{1, "x"}}));
+    EXPECT_EQ(LinesOf("x\r", {2}), (Lines{{1, "x"}}));
+    EXPECT_EQ(LinesOf("x\r\ry", {2}), (Lines{{1, "x"}, {3, "y"}}));
 }
 
 TEST(SourceLines, SplitsFieldsAsSpreadsheetsWriteThem) {
