@@ -61,8 +61,8 @@ struct DownloadFolder {
     bench::TempFolder folder;
 };
 
-// Runs argv in folder with standard output to /dev/null; false when it could not run or failed.
-bool RunProcess(const std::vector<std::string>& argv, const std::filesystem::path& folder) {
+// Runs argv in folder with standard output to /dev/null: the seconds from the spawn to the exit.
+double RunProcess(benchmark::State& state, const std::vector<std::string>& argv, const std::filesystem::path& folder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -70,43 +70,39 @@ bool RunProcess(const std::vector<std::string>& argv, const std::filesystem::pat
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    pid_t pid;
-    const int started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) ::waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return false;
-    int status = 0;
-    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        state.SkipWithError((argv[0] + " failed or is not installed").c_str());
+    return std::chrono::duration<double>(end - start).count();
 }
 
 void ImportProcess(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
     DownloadFolder download(lines);
     for (auto _ : state) {
-        if (!RunProcess({QUORVANE_PROGRAM, "import", "download.csv", "game.dmg"}, download.folder.path)) {
-            state.SkipWithError("quorvane import failed");
-            break;
-        }
-        state.PauseTiming();
+        state.SetIterationTime(
+            RunProcess(state, {QUORVANE_BIN, "import", "download.csv", "game.dmg"}, download.folder.path));
         std::filesystem::remove(download.folder.path / "game.dmg");
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(ImportProcess)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ImportProcess)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The yardstick: every line split at its commas and printed again.
 void MawkSplitAndPrint(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
     DownloadFolder download(lines);
-    for (auto _ : state) {
-        if (!RunProcess({"mawk", "-F,", "{ $1 = $1; print }", "download.csv"}, download.folder.path)) {
-            state.SkipWithError("mawk did not run: is it installed?");
-            break;
-        }
-    }
+    for (auto _ : state)
+        state.SetIterationTime(
+            RunProcess(state, {"mawk", "-F,", "{ $1 = $1; print }", "download.csv"}, download.folder.path));
     state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(MawkSplitAndPrint)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MawkSplitAndPrint)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Warm loop: the command inside this process, the source already in the page cache.
 void ImportCommandWarm(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "analysis/consecutive_hits.h"
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -36,9 +37,9 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     DrawFrame(console, 3, 78, 21, 23);
     console.SetColor(7, 1);
     console.WriteAt(22, 5, "Number of times a number drawn in a game was drawn again in the next game");
-    app.state.statusText = "[P] = Print      [ESC] = EXIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"P", "Esc"}, 4, 7);
+    constexpr std::string_view keyLine = "[P] = Print      [ESC] = EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
     for (size_t n = 0; n < numberCount; ++n) {
         const int row = 6 + static_cast<int>(n);
@@ -52,11 +53,10 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
 }
 
 // Returns on Esc. Keys typed during the count or the printing are dropped.
-void ShowCounts(App& app, const ConsecutiveCounts& counts) {
+void ShowCounts(App& app, const ConsecutiveCounts& counts, RecordRange range) {
     DiscardTypedKeys(app.console);
     ViewPrintable(app, [&] {
-        const ProgramState& s = app.state;
-        PrintReportLines(app, ConsecutiveHitsPrintout(counts, s.gameFileName, s.firstRecord, s.lastRecord));
+        PrintReportLines(app, ConsecutiveHitsPrintout(counts, app.state.gameFileName, range.first, range.last));
         DiscardTypedKeys(app.console);
     });
 }
@@ -102,23 +102,18 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
 }
 
 void ConsecutiveHitsReport(App& app) {
-    Console& console = app.console;
-    for (;;) {
-        DrawReportTitle(app, "CONSECUTIVE HITS: ", nameBehindTitle);
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        app.state.statusText = "Creating Consecutives Report";
-        ShowStatus(app);
-        console.SetColor(15, 1);
-        ClearArea(console, 49, 30, 3, 23);
-        ShowRangeAt(app, 57);
-        DrawBoxes(app);
-        console.SetColor(30, 1);
-        console.WriteAt(1, 35, " (WORKING)");
-        console.Present();
-        const PositionHistory history = LoadPositionHistory(app);
-        const ConsecutiveCounts counts = CountConsecutiveHits(history);
-        DrawCounts(app, counts, history.threeNumbers());
-        ShowCounts(app, counts);
-    }
+    ReportLoop(app, {.title = "CONSECUTIVE HITS: ",
+                     .workingMessage = "Creating Consecutives Report",
+                     .view =
+                         [](App& app, const PositionHistory& history, RecordRange range) {
+                             const ConsecutiveCounts counts = CountConsecutiveHits(history);
+                             DrawCounts(app, counts, history.threeNumbers());
+                             ShowCounts(app, counts, range);
+                         },
+                     .opening =
+                         [](App& app, RecordRange range) {
+                             ShowRangeAt(app, range, 57);
+                             DrawBoxes(app);
+                             ShowWorking(app.console);
+                         }});
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -48,18 +49,16 @@ void DrawLists(App& app, const HotRange& hot) {
     }
 }
 
-void PrintHotRange(App& app, const HotRange& hot) {
-    app.state.statusText = "Printing Hot Range";
-    ShowStatus(app);
-    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
+void PrintHotRange(App& app, const HotRange& hot, RecordRange range) {
+    ShowStatus(app, "Printing Hot Range");
+    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, range.first, range.last));
 }
 
-void ShowHotRange(App& app, const PositionHistory& history) {
+void ShowHotRange(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
-    ShowRangeAt(app, rangeCol);
+    ShowRangeAt(app, range, rangeCol);
     DrawBoxes(app);
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     const HotRange hot = ComputeHotRange(history);
     DrawLists(app, hot);
     // Again after every printout: keys typed while the lists were worked out are dropped.
@@ -70,7 +69,7 @@ void ShowHotRange(App& app, const PositionHistory& history) {
     };
     ready();
     ViewPrintable(app, [&] {
-        PrintHotRange(app, hot);
+        PrintHotRange(app, hot, range);
         ready();
     });
 }

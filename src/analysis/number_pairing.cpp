@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "ui/app.h"
@@ -10,10 +11,9 @@
 namespace {
 constexpr char positionLetters[] = "ABCD";
 
-void DrawOpening(App& app) {
+void DrawOpening(App& app, RecordRange range) {
     Console& console = app.console;
-    ShowRange(app, "GAMES");
-    ClearArea(console, 49, 30, 3, 23);
+    ShowRange(app, range, "GAMES");
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
@@ -39,8 +39,7 @@ void DrawOpening(App& app) {
 void ShowTarget(App& app, const NumberPairing& pairing) {
     Console& console = app.console;
     const std::string key(1, static_cast<char>('0' + pairing.target));
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     console.SetColor(14, 1);
     console.WriteAt(1, 19, NumberName(pairing.target));
     console.SetColor(14, 0);
@@ -83,12 +82,12 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
     ClearMarker(console);
 }
 
-void Print(App& app, const NumberPairing& pairing) {
-    PrintReportLines(app, NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord));
+void Print(App& app, const NumberPairing& pairing, RecordRange range) {
+    PrintReportLines(app, NumberPairingPrintout(pairing, range.first, range.last));
 }
 
 // Targets are answered from the tally; the file is not read again until a new range.
-void ViewPairing(App& app, const DrawingTally& tally) {
+void ViewPairing(App& app, const DrawingTally& tally, RecordRange range) {
     NumberPairing shown;
     ViewTargets(
         app,
@@ -96,7 +95,7 @@ void ViewPairing(App& app, const DrawingTally& tally) {
             shown = ComputeNumberPairing(tally, target);
             ShowTarget(app, shown);
         },
-        [&] { Print(app, shown); });
+        [&] { Print(app, shown, range); });
 }
 }  // namespace
 
@@ -206,13 +205,10 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
 }
 
 void NumberPairingReport(App& app) {
-    for (;;) {
-        DrawReportTitle(app, "NUMBER PAIRING:", noFileName);
-        app.console.WriteAt(1, 60, "GAMES");
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        DrawOpening(app);
-        const DrawingTally tally = TallyDrawings(LoadPositionHistory(app));
-        ViewPairing(app, tally);
-    }
+    ReportLoop(app, {.title = "NUMBER PAIRING:",
+                     .nameColumn = noFileName,
+                     .view = [](App& app, const PositionHistory& history,
+                                RecordRange range) { ViewPairing(app, TallyDrawings(history), range); },
+                     .rangeLabel = "GAMES",
+                     .opening = DrawOpening});
 }

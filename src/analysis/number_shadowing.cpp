@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -49,9 +50,8 @@ void DrawPanel(App& app) {
 }
 
 void ShowKeys(App& app) {
-    app.state.statusText = legend;
-    ShowStatus(app);
-    MarkStatusKeys(app, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "P", "Esc"}, 4, 7);
+    ShowStatus(app, legend);
+    MarkStatusKeys(app, legend, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "P", "Esc"}, 4, 7);
 }
 
 void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumbers) {
@@ -77,18 +77,16 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const ShadowCounts& counts, int target) {
-    app.state.statusText = "Printing Shadowing Report";
-    ShowStatus(app);
-    const ProgramState& s = app.state;
-    PrintReportLines(app, ShadowingPrintout(counts, target, s.gameFileName, s.firstRecord, s.lastRecord));
+void Print(App& app, const ShadowCounts& counts, int target, RecordRange range) {
+    ShowStatus(app, "Printing Shadowing Report");
+    PrintReportLines(app, ShadowingPrintout(counts, target, app.state.gameFileName, range.first, range.last));
     ShowKeys(app);
 }
 
 // The screen of one range: the counts of every target are ready before the first key.
-void ShowShadowing(App& app, const PositionHistory& history) {
+void ShowShadowing(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
-    const std::int32_t first = app.state.firstRecord;
+    const std::int32_t first = range.first;
     const ShadowingStats stats = ComputeShadowing(history, first);
     const bool threeNumbers = history.At(3, first) == noNumber;
 
@@ -105,7 +103,7 @@ void ShowShadowing(App& app, const PositionHistory& history) {
             target = chosen;
             ShowTarget(app, stats.byTarget[static_cast<size_t>(target)], target, threeNumbers);
         },
-        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target); });
+        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target, range); });
 }
 }  // namespace
 
@@ -186,24 +184,15 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
 }
 
 void NumberShadowingReport(App& app) {
-    Console& console = app.console;
-    for (;;) {
-        DrawReportTitle(app, "NUMBER SHADOWING: ", nameBehindTitle);
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        app.state.statusText = "Reading Game File";
-        ShowStatus(app);
-        console.SetColor(15, 1);
-        ClearArea(console, 49, 30, 3, 23);
-        ShowRangeAt(app, 57);
-        DrawPanel(app);
-        console.SetColor(30, 1);
-        console.WriteAt(1, 35, " (WORKING)");
-        console.Present();
-        // From the record before the range, the BEFORE neighbour of its first drawing.
-        const PositionHistory history =
-            LoadPositionHistory(app.folder, app.state.gameFileName,
-                                std::max<std::int32_t>(1, app.state.firstRecord - 1), app.state.lastRecord);
-        ShowShadowing(app, history);
-    }
+    ReportLoop(app, {.title = "NUMBER SHADOWING: ",
+                     .workingMessage = "Reading Game File",
+                     .view = ShowShadowing,
+                     .opening =
+                         [](App& app, RecordRange range) {
+                             ShowRangeAt(app, range, 57);
+                             DrawPanel(app);
+                             ShowWorking(app.console);
+                         },
+                     // The BEFORE neighbour of the range's first drawing.
+                     .recordsBefore = 1});
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -56,14 +57,12 @@ void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {
     EndPage(app, !entries.empty());
 }
 
-void Print(App& app, const std::vector<QuadEntry>& entries) {
+void Print(App& app, const std::vector<QuadEntry>& entries, RecordRange range) {
     Console& console = app.console;
-    app.state.statusText = "Printing Quads Report";
-    ShowStatus(app);
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
+    ShowStatus(app, "Printing Quads Report");
+    ShowWorking(console, printingMarker);
     console.Present();
-    for (const std::string& line : QuadsPrintout(entries, app.state.firstRecord, app.state.lastRecord)) {
+    for (const std::string& line : QuadsPrintout(entries, range.first, range.last)) {
         if (line == "\f")
             console.PrinterWrite(line);
         else
@@ -75,15 +74,14 @@ void Print(App& app, const std::vector<QuadEntry>& entries) {
 void RefuseThreeNumbers(App& app) {
     Console& console = app.console;
     console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(11, ' '));
+    console.WriteAt(1, markerCol, std::string(11, ' '));
     ErrorTone(console);
-    app.state.statusText = "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY";
-    ShowStatusColored(app, 14, 4);
+    ShowStatusColored(app, "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY", 14, 4);
     console.WaitKey();
 }
 
 // The list is made once per range; paging and printing only show it again.
-void ShowQuads(App& app, const PositionHistory& history) {
+void ShowQuads(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
@@ -103,12 +101,11 @@ void ShowQuads(App& app, const PositionHistory& history) {
         if (key == keys::pgDn) {
             console.SetColor(15, 1);
             ClearArea(console, 1, 80, 3, 23);
-            console.SetColor(30, 1);
-            console.WriteAt(1, 35, "(WORKING) ");
+            ShowWorking(console, workingMarkerLeft);
             page = (page + 1) % pages;
             DrawPage(app, entries, page);
         } else if (keys::IsLetter(key, 'p') && !entries.empty()) {
-            Print(app, entries);
+            Print(app, entries, range);
         } else {
             Beep(console);
         }

@@ -11,51 +11,12 @@
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
 namespace {
-// Records are read in blocks of this many, so a long range never holds its raw bytes all at once.
-constexpr std::int32_t loadBlock = 8192;
-
-constexpr PositionValue PositionValueOf(char stored) {
-    if (stored >= '0' && stored <= '9') return static_cast<PositionValue>(stored - '0');
-    if (stored == noNumberMark) return noNumber;
-    return 0;
-}
-
-// The value of every byte, so the loader decodes a position with one look-up.
-constexpr std::array<PositionValue, 256> positionValues = [] {
-    std::array<PositionValue, 256> values{};
-    for (int b = 0; b < 256; ++b) values[static_cast<size_t>(b)] = PositionValueOf(static_cast<char>(b));
-    return values;
-}();
-constexpr int workingCol = 35;
 constexpr int widestRangeCol = 56;
-
-// One field of the range prompt; nullopt when the user pressed Esc.
-std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
-                                      const std::string& defaultText, double low, double high) {
-    Console& console = app.console;
-    for (;;) {
-        app.state.statusText = prompt;
-        ShowStatus(app);
-        console.SetColor(0, 7);
-        std::string typed = EnterName(console, 6, row, col, 0);
-        if (typed == keys::esc) return std::nullopt;
-        std::string entry = typed.empty() ? defaultText : typed;
-        // Checked as typed, before narrowing, so a number too large for a record number is refused.
-        double value = ReadNumber(entry);
-        if (value < low || value > high) {
-            Beep(console);
-            continue;
-        }
-        if (entry.size() < 6) entry.insert(0, 6 - entry.size(), '0');
-        console.SetColor(0, 7);
-        console.WriteAt(row, col, entry);
-        return static_cast<std::int32_t>(RoundHalfEven(value));
-    }
-}
 
 // A range from col on row 1: its last blank dropped when it would run past column 80, and
 // moved left when it still would. The column it starts at.
@@ -64,57 +25,6 @@ int FitOnRowOne(std::string& text, int col) {
     return std::max(1, std::min(col, screenCols + 1 - static_cast<int>(text.size())));
 }
 }  // namespace
-
-PositionValue ReadPositionValue(char stored) { return PositionValueOf(stored); }
-
-void AppendDrawings(PositionHistory& history, std::span<const Record> records) {
-    for (int p = 0; p < positionCount; ++p) {
-        auto& values = history.positions[static_cast<size_t>(p)];
-        values.reserve(values.size() + records.size());
-        for (const Record& record : records) values.push_back(ReadPositionValue(record.Position(p)));
-    }
-}
-
-PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
-                                    std::int32_t last) {
-    RecordFile file = OpenRecordFile(folder, name);
-    PositionHistory history;
-    history.firstRecord = first;
-    if (last >= first) {
-        if (first < 1) throw Failure{63};
-        if (last > file.recordCount()) throw Failure{62};
-        const std::int32_t size = last - first + 1;
-        for (auto& values : history.positions) values.resize(static_cast<size_t>(size));
-        std::vector<char> block(static_cast<size_t>(std::min(size, loadBlock)) * recordSize);
-        PositionValue* a = history.positions[0].data();
-        PositionValue* b = history.positions[1].data();
-        PositionValue* c = history.positions[2].data();
-        PositionValue* d = history.positions[3].data();
-        for (std::int32_t done = 0; done < size;) {
-            const std::int32_t count = std::min(loadBlock, size - done);
-            file.ReadRecordBytes(first + done, count, block.data());
-            // The four position characters follow the eight of the date.
-            const auto* bytes = reinterpret_cast<const unsigned char*>(block.data()) + 8;
-            for (std::int32_t i = 0; i < count; ++i, bytes += recordSize) {
-                a[i] = positionValues[bytes[0]];
-                b[i] = positionValues[bytes[1]];
-                c[i] = positionValues[bytes[2]];
-                d[i] = positionValues[bytes[3]];
-            }
-            a += count;
-            b += count;
-            c += count;
-            d += count;
-            done += count;
-        }
-    }
-    file.Close();
-    return history;
-}
-
-PositionHistory LoadPositionHistory(App& app) {
-    return LoadPositionHistory(app.folder, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord);
-}
 
 std::string NumberLabel(int numberIndex) { return " " + std::to_string(numberIndex == 10 ? 0 : numberIndex); }
 
@@ -131,14 +41,14 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
         int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
         // The name ends before the working marker at column 35, or behind it before the
         // widest record range ("RECORDS 999999 TO 999999" from column 56).
-        int lastCol = col < workingCol ? workingCol - 1 : widestRangeCol - 1;
+        int lastCol = col < markerCol ? markerCol - 1 : widestRangeCol - 1;
         if (col <= lastCol) {
             console.SetColor(14);
             WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
         }
     }
     console.SetColor(15);
-    console.WriteAt(2, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     console.SetColor(15, 1);
     ClearArea(console, 1, screenCols, 3, 23);
 }
@@ -150,26 +60,30 @@ std::int32_t GameRecordCount(App& app) {
     return count;
 }
 
-void PromptRecordRange(App& app, int column) {
+std::optional<RecordRange> PromptRecordRange(App& app, int column) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     const std::int32_t recordCount = GameRecordCount(app);
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);
-        auto first = AskRecord(app, 10, column + 9, count + " Records In File.  Enter Lowest To Include. (Default = 1)",
-                               "1", 1, recordCount);
-        if (!first) {
-            state.firstRecord = 0;
-            return;
-        }
-        state.firstRecord = *first;
-        auto last = AskRecord(app, 13, column + 9,
-                              count + " Records In File.  Enter Highest To Include. (Default = " + count + ")", count,
-                              *first, recordCount);
+        // A record number as typed: "2.5" shows as 0002.5 and counts as 2.
+        NumberField field{.row = 10,
+                          .col = column + 9,
+                          .low = 1,
+                          .high = recordCount,
+                          .byDefault = 1,
+                          .reading = NumberReading::numberInBounds,
+                          .echo = NumberEcho::typedText};
+        ShowStatus(app, count + " Records In File.  Enter Lowest To Include. (Default = 1)");
+        auto first = AskNumber(app, field);
+        if (!first) return std::nullopt;
+        field.row = 13;
+        field.low = *first;
+        field.byDefault = recordCount;
+        ShowStatus(app, count + " Records In File.  Enter Highest To Include. (Default = " + count + ")");
+        auto last = AskNumber(app, field);
         if (!last) continue;
-        state.lastRecord = *last;
-        return;
+        return RecordRange{*first, *last};
     }
 }
 
@@ -177,22 +91,20 @@ std::string RangeText(std::int32_t first, std::int32_t last, std::string_view la
     return std::string(label) + PlainNumber(first) + "TO" + PlainNumber(last);
 }
 
-void ShowRange(App& app, std::string_view label) {
-    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord, label);
+void ShowRange(App& app, RecordRange range, std::string_view label) {
+    std::string text = RangeText(range.first, range.last, label);
     const int col = FitOnRowOne(text, 60);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, col, text);
 }
 
-void ShowRangeAndWorking(App& app) {
-    ShowRange(app);
-    app.console.SetColor(30, 1);
-    app.console.WriteAt(1, workingCol, "(WORKING) ");
-    app.console.SetColor(15, 1);
+void ShowRangeAndWorking(App& app, RecordRange range) {
+    ShowRange(app, range);
+    ShowWorking(app.console, workingMarkerLeft);
 }
 
-void ShowRangeAt(App& app, int col) {
-    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord);
+void ShowRangeAt(App& app, RecordRange range, int col) {
+    std::string text = RangeText(range.first, range.last);
     col = FitOnRowOne(text, col);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
@@ -200,8 +112,7 @@ void ShowRangeAt(App& app, int col) {
 
 void PrintReportLines(App& app, const std::vector<std::string>& lines) {
     Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
+    ShowWorking(console, printingMarker);
     console.Present();
     // Sent in large pieces, not a line at a time: a long printout has tens of thousands of lines.
     std::string bytes;
@@ -260,14 +171,13 @@ void DiscardTypedKeys(Console& console) {
 }
 
 void ShowKeyLine(App& app, std::string_view legend) {
-    app.state.statusText = legend;
-    ShowStatus(app);
+    ShowStatus(app, legend);
+    const int column = StatusColumn(legend);
     app.console.SetColor(4, 7);
     for (size_t open = legend.find('['); open != std::string_view::npos; open = legend.find('[', open + 1)) {
         size_t close = legend.find(']', open + 1);
         if (close == std::string_view::npos) break;
-        app.console.WriteAt(24, app.state.statusColumn + static_cast<int>(open) + 1,
-                            legend.substr(open + 1, close - open - 1));
+        app.console.WriteAt(24, column + static_cast<int>(open) + 1, legend.substr(open + 1, close - open - 1));
     }
     app.console.SetColor(15, 1);
 }
@@ -275,17 +185,21 @@ void ShowKeyLine(App& app, std::string_view legend) {
 void ReportLoop(App& app, const ReportSteps& report) {
     for (;;) {
         DrawReportTitle(app, report.title, report.nameColumn);
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
+        if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
+        const std::optional<RecordRange> range = PromptRecordRange(app, 50);
+        if (!range) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
-        app.state.statusText = report.workingMessage;
-        ShowStatus(app);
-        ShowRangeAndWorking(app);
+        if (!report.workingMessage.empty()) ShowStatus(app, report.workingMessage);
+        if (report.opening)
+            report.opening(app, *range);
+        else
+            ShowRangeAndWorking(app, *range);
         // The console shows the working marker while the file is read.
         app.console.Present();
-        PositionHistory history = LoadPositionHistory(app);
-        report.view(app, history);
+        const std::int32_t first = std::max<std::int32_t>(1, range->first - report.recordsBefore);
+        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, range->last);
+        report.view(app, history, *range);
     }
 }
 

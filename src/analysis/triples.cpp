@@ -1,15 +1,15 @@
 #include "analysis/triples.h"
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "ui/app.h"
 #include "ui/frames.h"
 
 namespace {
-void DrawOpening(App& app) {
+void DrawOpening(App& app, RecordRange range) {
     Console& console = app.console;
-    ShowRange(app);
-    ClearArea(console, 49, 30, 3, 23);
+    ShowRange(app, range);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "PAIR");
@@ -28,8 +28,7 @@ void DrawOpening(App& app) {
 void ShowTarget(App& app, const TriplesMatrix& matrix) {
     Console& console = app.console;
     const std::string label = " " + std::string(1, static_cast<char>('0' + matrix.target));
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "(WORKING) ");
+    ShowWorking(console, workingMarkerLeft);
     console.SetColor(14, 1);
     console.WriteAt(1, 19, NumberName(matrix.target));
     console.SetColor(14, 0);
@@ -50,11 +49,11 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
     }
 }
 
-void Print(App& app, const TriplesMatrix& matrix) {
-    PrintReportLines(app, TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord));
+void Print(App& app, const TriplesMatrix& matrix, RecordRange range) {
+    PrintReportLines(app, TriplesPrintout(matrix, range.first, range.last));
 }
 
-void ViewTriples(App& app, const DrawingTally& tally) {
+void ViewTriples(App& app, const DrawingTally& tally, RecordRange range) {
     TriplesMatrix shown;
     ViewTargets(
         app,
@@ -62,7 +61,7 @@ void ViewTriples(App& app, const DrawingTally& tally) {
             shown = ComputeTriples(tally, target);
             ShowTarget(app, shown);
         },
-        [&] { Print(app, shown); });
+        [&] { Print(app, shown, range); });
 }
 }  // namespace
 
@@ -114,13 +113,10 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
 }
 
 void TriplesReport(App& app) {
-    for (;;) {
-        DrawReportTitle(app, "TRIPLES REPORT:", noFileName);
-        app.console.WriteAt(1, 60, "RECORDS");
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        DrawOpening(app);
-        const DrawingTally tally = TallyDrawings(LoadPositionHistory(app));
-        ViewTriples(app, tally);
-    }
+    ReportLoop(app, {.title = "TRIPLES REPORT:",
+                     .nameColumn = noFileName,
+                     .view = [](App& app, const PositionHistory& history,
+                                RecordRange range) { ViewTriples(app, TallyDrawings(history), range); },
+                     .rangeLabel = "RECORDS",
+                     .opening = DrawOpening});
 }

@@ -9,9 +9,12 @@
 #include "console/failure.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
+#include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -19,21 +22,19 @@
 #include "ui/widgets.h"
 
 namespace {
-constexpr int inputPastEnd = 62;
-constexpr int subscriptOutOfRange = 9;
-
 bool InRange(char ch, char lo, char hi) { return ch >= lo && ch <= hi; }
 
 enum class Step { name, build };
 
-// The name step; false when the user left with Esc.
-bool NameBetFile(App& app) {
+// The name step: the stamp of the bet file as named (none after an overwrite), which the
+// tickets are written over; nullopt when the user left with Esc.
+std::optional<FileStamp> NameBetFile(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
     for (;;) {
-        state.statusText = "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        constexpr std::string_view keyLine = "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL";
+        ShowStatus(app, keyLine);
+        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
         console.SetColor(0, 7);
         FillShadowed(console, 10, 12, 30, 22);
         console.SetColor(0, 7);
@@ -41,28 +42,28 @@ bool NameBetFile(App& app) {
         std::string typed = EnterText(console, 8, 11, 42, 0);
         if (typed == keys::esc) {
             state.betFileName.clear();
-            state.cancelled = true;
-            return false;
+            return std::nullopt;
         }
         // The field takes Backspace and extended keys as characters: only a plain name goes on.
         CheckPlainName(typed);
         std::string name = ResolveName(app.folder, typed + ".dmb");
         std::int32_t count = 0;
+        FileStamp named;
         {
             RecordFile file = OpenRecordFile(app.folder, name);
             count = file.recordCount();
+            named = file.Stamp();
             file.Close();
         }
         state.betFileName = name;
-        if (count == 0) return true;
+        if (count == 0) return named;
         ErrorTone(console);
-        state.statusText = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
-        ShowStatusColored(app, 14, 4);
+        ShowStatusColored(app, "File Exists.  Do You Wish To Overwrite It? (Y/N)", 14, 4);
         for (;;) {
             std::string key = console.WaitKey();
             if (keys::IsLetter(key, 'y')) {
                 DeleteFile(app.folder / name);
-                return true;
+                return FileStamp{};
             }
             if (keys::IsLetter(key, 'n')) break;
         }
@@ -79,12 +80,11 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
         console.WriteAt(1, 9, std::string(21, ' '));
         console.SetColor(14, 1);
         console.WriteAt(1, 9, UpperCase(state.betFileName).substr(0, 21));
-        state.statusText = "";
-        ShowStatus(app);
+        ShowStatus(app, "");
         // The whole work area first, so no piece of the name box stays beside the picture.
         console.SetColor(15, 1);
         ClearArea(console, 1, 80, 3, 23);
-        const int left = DrawWheelPicture(app, "build", shape);
+        const int left = DrawWheelPicture(app, PicturePurpose::build, shape);
         console.SetColor(15, 1);
         console.WriteAt(1, 30, "WHEEL: ");
         console.SetColor(14, 1);
@@ -99,8 +99,7 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
             const int color = p % 2 == 0 ? 4 : 0;
             chosen[p].clear();
             for (int i = 1; i <= amount && !restart; ++i) {
-                state.statusText = "Enter The " + std::to_string(amount) + " Number(s) For Position " + "ABCD"[p];
-                ShowStatus(app);
+                ShowStatus(app, "Enter The " + std::to_string(amount) + " Number(s) For Position " + "ABCD"[p]);
                 for (;;) {
                     std::string typed = EnterText(console, 1, row, w + 1, color);
                     if (typed == keys::esc) {
@@ -130,18 +129,21 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
 }
 }  // namespace
 
-WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
-    if (lines.empty()) throw Failure{inputPastEnd};
-    const auto& characters = lines.front().dateText;
+bool HoldsWheelShape(const WheelRecord& first) {
+    const auto& characters = first.dateText;
     for (int p = 0; p < 3; ++p)
-        if (!InRange(characters[p], '1', '9')) throw Failure{inputPastEnd};
-    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{inputPastEnd};
+        if (!InRange(characters[p], '1', '9')) return false;
+    return InRange(characters[3], '0', '9') || characters[3] == 'z';
+}
+
+WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
+    if (lines.empty() || !HoldsWheelShape(lines.front())) throw Failure{failures::inputPastEnd};
     const WheelShape shape = DecodeWheelShape(lines.front());
     const int positions = PositionsOf(shape);
     for (const WheelRecord& line : lines)
         for (int p = 0; p < positions; ++p)
             if (!InRange(line.Position(p), '1', static_cast<char>('0' + AmountOf(shape, p))))
-                throw Failure{subscriptOutOfRange};
+                throw Failure{failures::subscriptOutOfRange};
     return shape;
 }
 
@@ -168,12 +170,11 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
 void BuildBets(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    state.cancelled = false;
     console.SetColor(15, 1);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "FILE:");
     console.WriteAt(1, 55, " CREATE BETS WITH WHEEL");
-    console.WriteAt(2, 3, state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<WheelRecord> lines;
@@ -182,19 +183,28 @@ void BuildBets(App& app) {
         lines = wheel.ReadRecords(1, wheel.recordCount());
         wheel.Close();
     }
+    // Garbage in record 1 is no wheel at all: said so before anything is asked.
+    if (!lines.empty() && !HoldsWheelShape(lines.front()))
+        return ReportProblem(app, "Not A Wheel: Record 1 Holds No Shape");
     const WheelShape shape = CheckWheel(lines);
 
     ChosenNumbers chosen;
     Step step = Step::name;
+    std::optional<FileStamp> named;
     while (step != Step::build) {
-        if (step == Step::name && !NameBetFile(app)) return;
+        if (step == Step::name) {
+            named = NameBetFile(app);
+            if (!named) return;
+        }
         step = ChooseNumbers(app, shape, chosen);
     }
 
-    state.statusText = "Building Bets... Wait!";
-    ShowStatusColored(app, 16, 7);
+    ShowStatusColored(app, "Building Bets... Wait!", 16, 7);
     std::string bytes;
     bytes.reserve(lines.size() * recordSize);
     for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);
-    WriteWholeFile(FilePath(app.folder, state.betFileName), bytes);
+    CheckRecordCount(static_cast<std::int64_t>(lines.size()));
+    // Written over the file as it was named, not over one another program made meanwhile.
+    ChangeAsShown(app, FilePath(app.folder, state.betFileName), *named,
+                  [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
 }

@@ -10,6 +10,9 @@ struct App;
 // The numbers chosen per position A-D, index i - 1 holding the digit for wheel index i.
 using ChosenNumbers = std::array<std::vector<char>, 4>;
 
+// True when record 1 holds a shape: "1"-"9" three times, then "0"-"9" or "z".
+bool HoldsWheelShape(const WheelRecord& first);
+
 // The shape of a wheel's lines after checking every line: no record or a shape other than
 // "1"-"9" three times and "0"-"9" or "z" is failure 62; an index of A, B, C (or D when the wheel
 // has one) that is not a digit from 1 to that position's amount is failure 9.
@@ -21,6 +24,5 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
                                    const ChosenNumbers& chosen);
 
 // The command, on the wheel currentFileName. The wheel is checked before any bet file is
-// touched; the bet file is written whole at the end. Leaving at the name empties betFileName
-// and sets cancelled.
+// touched; the bet file is written whole at the end. Leaving at the name empties betFileName.
 void BuildBets(App& app);

@@ -14,8 +14,8 @@
 #include "files/file_picker.h"
 #include "records/record_file.h"
 #include "ui/app.h"
-#include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 
 namespace {
@@ -24,10 +24,6 @@ constexpr int ticketColumns[] = {30, 38, 46, 54, 62, 69};
 constexpr int summaryColumns[] = {14, 24, 34, 44, 54, 64};
 constexpr int firstTicketRow = 4;
 constexpr int lastTicketRow = 8;
-// Drawings compared between two looks at the clock.
-constexpr std::int32_t comparisonsPerLook = 1024;
-static_assert(comparisonsPerLook <= maxChunk);
-constexpr std::chrono::milliseconds refreshInterval{33};
 
 std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<double>(value)); }
 
@@ -84,51 +80,17 @@ void DrawCheckFrame(App& app, bool sim) {
     console.SetColor(0, 7);
     console.WriteAt(3, 21, "| Draw | None | Single | Pair | Triple | Quad | Total |");
     console.SetColor(15, 1);
-    console.WriteAt(23, 3, state.doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 
-// A record number typed into the range panel: Enter alone takes byDefault; anything read as a
-// number in lo..hi is taken and shown in six digits. nullopt on Esc.
-std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt, std::int32_t lo,
-                                      std::int32_t hi, std::int32_t byDefault) {
-    Console& console = app.console;
-    app.state.statusText = prompt;
-    ShowStatus(app);
-    for (;;) {
-        std::string typed = EnterName(console, 6, row, col, 0);
-        if (typed == keys::esc) return std::nullopt;
-        // Checked before narrowing, so no typed number wraps into the range.
-        const double value = typed.empty() ? byDefault : ReadNumber(typed);
-        if (value >= lo && value <= hi) {
-            const auto number = static_cast<std::int32_t>(RoundHalfEven(value));
-            console.SetColor(0, 7);
-            console.WriteAt(row, col, SixDigits(number));
-            return number;
-        }
-        Beep(console);
-    }
-}
+// What the range panel asks for: the records and the number of drawings to check them against.
+struct CheckRun {
+    RecordRange range;
+    std::int32_t drawings = 0;
+};
 
-std::optional<std::int32_t> AskDrawings(App& app, int c) {
-    Console& console = app.console;
-    app.state.statusText = "Enter Number Of Drawings To Simulate (Max. = 1000)";
-    ShowStatus(app);
-    for (;;) {
-        std::string typed = EnterDigits(console, 4, 14, c + 11, 0);
-        if (typed == keys::esc) return std::nullopt;
-        const int value = std::stoi(typed);
-        if (value >= 1 && value <= maxDrawings) {
-            console.SetColor(0, 7);
-            std::string text = std::to_string(value);
-            console.WriteAt(14, c + 11, std::string(4 - text.size(), ' ') + text);
-            return value;
-        }
-        Beep(console);
-    }
-}
-
-// The range panel and its prompts; false when the user left.
-bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
+// The range panel and its prompts; nullopt when the user left.
+std::optional<CheckRun> AskRange(App& app, bool sim, int c) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const std::string fileWord = sim ? "Bet" : "Game";
@@ -148,68 +110,33 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
             n = file.recordCount();
             file.Close();
         }
-        auto first = AskRecord(
-            app, 9, c + 9, "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)", 1, n, 1);
-        if (!first) return false;
-        state.firstRecord = *first;
-        auto last = AskRecord(
-            app, 12, c + 9,
-            "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")",
-            *first, n, n);
+        ShowStatus(app, "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)");
+        auto first = AskNumber(
+            app,
+            {.row = 9, .col = c + 9, .low = 1, .high = n, .byDefault = 1, .reading = NumberReading::numberInBounds});
+        if (!first) return std::nullopt;
+        ShowStatus(
+            app, "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")");
+        auto last = AskNumber(app, {.row = 12,
+                                    .col = c + 9,
+                                    .low = *first,
+                                    .high = n,
+                                    .byDefault = n,
+                                    .reading = NumberReading::numberInBounds});
         if (!last) continue;
-        state.lastRecord = *last;
+        const RecordRange range{*first, *last};
         if (sim) {
-            auto count = AskDrawings(app, c);
+            ShowStatus(app, "Enter Number Of Drawings To Simulate (Max. = 1000)");
+            auto count = AskNumber(
+                app, {.row = 14, .col = c + 11, .width = 4, .high = maxDrawings, .echo = NumberEcho::rightAligned});
             if (!count) continue;
-            drawings = *count;
-        } else {
-            drawings = *last - *first + 1;
+            return CheckRun{range, *count};
         }
-        return true;
+        return CheckRun{range, range.size()};
     }
 }
 
-void ShowWorking(Console& console, int row, bool on) {
-    console.SetColor(on ? 31 : 15, 1);
-    console.WriteAt(row, 35, on ? " (WORKING)" : std::string(11, ' '));
-}
 }  // namespace
-
-std::uint32_t PackPositions(const Record& record) {
-    auto byte = [](char ch) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ch)); };
-    return byte(record.posA) | byte(record.posB) << 8 | byte(record.posC) << 16 | byte(record.posD) << 24;
-}
-
-PackedTicket PackTicket(const BetRecord& ticket) {
-    return {PackPositions(ticket), NoD(ticket.posD) ? 0xFF000000u : 0u};
-}
-
-void CountChunk(const PackedTicket& ticket, const std::uint32_t* drawings, std::int32_t count, TicketCounts& counts) {
-    // Five 12-bit counters in one register: no store waits on the one before, and a chunk of
-    // up to 4095 comparisons cannot carry from one counter into the next.
-    std::uint64_t packed = 0;
-    for (std::int32_t k = 0; k < count; ++k) packed += std::uint64_t{1} << (12 * MatchCount(ticket, drawings[k]));
-    for (int m = 0; m < 5; ++m) {
-        const auto found = static_cast<std::int64_t>(packed >> (12 * m) & 0xFFF);
-        counts.byMatches[m] += found;
-        counts.total += m * found;
-    }
-}
-
-CheckCounts CountMatches(const std::vector<BetRecord>& tickets, const DrawingList& drawings) {
-    CheckCounts counts;
-    counts.tickets.reserve(tickets.size());
-    for (const BetRecord& ticket : tickets) {
-        const PackedTicket packed = PackTicket(ticket);
-        TicketCounts row;
-        const auto n = static_cast<std::int32_t>(drawings.size());
-        for (std::int32_t k = 0; k < n; k += maxChunk)
-            CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
-        for (int m = 0; m < 5; ++m) counts.summary.byMatches[m] += row.byMatches[m];
-        counts.tickets.push_back(row);
-    }
-    return counts;
-}
 
 DrawingList MakeRandomDrawings(std::int32_t count, std::uint64_t seed) {
     std::mt19937_64 generator(seed);
@@ -247,11 +174,10 @@ std::uint64_t DrawingSeed(const App& app) {
     return x ^ (x >> 31);
 }
 
-void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, std::int32_t recordsSearched) {
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRange asked) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    const bool sim = mode == "sim";
-    Terminal& terminal = console.GetTerminal();
+    const bool sim = mode == CheckMode::simulation;
 
     console.SetColor(0, 7);
     FillShadowed(console, 10, 20, 6, 70);
@@ -269,18 +195,16 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
     ShowTicketCounters(console, r, ticket);
     ShowSummaryCounters(console, summary);
 
+    const std::int32_t recordsSearched = asked.size();
     const std::string result =
         sim ? "RESULTS OF " + TrimmedNumber(static_cast<std::int64_t>(drawings.size())) + " SIMULATED DRAWINGS.   " +
                   TrimmedNumber(recordsSearched) + " BET RECORDS SEARCHED."
             : "RESULTS OF HISTORY CHECK.  " + TrimmedNumber(recordsSearched) + " GAME RECORDS SEARCHED.";
     console.SetColor(1, 7);
     console.WriteAt(18, static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(result.size()) + 1) / 2)), result);
-    state.statusText = result;
 
-    if (!sim) {
-        state.firstRecord = 1;
-        state.lastRecord = b;
-    }
+    // A history check takes every ticket.
+    const RecordRange tickets = sim ? asked : RecordRange{1, b};
     const auto n = static_cast<std::int32_t>(drawings.size());
     auto showProgress = [&](std::int32_t k) {
         console.SetColor(15, 1);
@@ -288,27 +212,17 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
         ShowTicketCounters(console, r, ticket);
         ShowSummaryCounters(console, summary);
     };
-    std::chrono::milliseconds lastShown = terminal.Now();
+    const MatchTables tables(drawings);
 
-    betFile.ForEachRecord(state.firstRecord, state.lastRecord, [&](std::int32_t number, const BetRecord& bet) {
+    betFile.ForEachRecord(tickets.first, tickets.last, [&](std::int32_t number, const BetRecord& bet) {
         const bool hasD = !NoD(bet.posD);
         console.SetColor(15, 1);
         console.WriteAt(r, 4,
                         SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
                             (hasD ? std::string(1, bet.posD) : std::string()));
-        const PackedTicket packed = PackTicket(bet);
-        // The counters move with every comparison; the screen follows them at the refresh rate.
-        for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
-            const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
-            const TicketCounts before = ticket;
-            CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
-            for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
-            if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
-                showProgress(k1);
-                console.Present();
-                lastShown = terminal.Now();
-            }
-        }
+        // The whole row comes from the tables at once; the screen shows it at the refresh rate.
+        ticket = tables.Count(PackTicket(bet));
+        summary.Add(ticket);
         if (n > 0) showProgress(n);
         console.Refresh();
 
@@ -325,37 +239,35 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
     console.WriteAt(r, 1, std::string(80, ' '));
 }
 
-void CheckBets(App& app, std::string_view mode, int c) {
+void CheckBets(App& app, CheckMode mode, int c) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    const bool sim = mode == "sim";
+    const bool sim = mode == CheckMode::simulation;
     DrawCheckFrame(app, sim);
     for (;;) {
-        std::int32_t n = 0;
-        if (!AskRange(app, sim, c, n)) return;
+        const std::optional<CheckRun> run = AskRange(app, sim, c);
+        if (!run) return;
         console.SetColor(15, 1);
         ClearArea(console, c - 1, 20, 7, 17);
         const int workingRow = sim ? 1 : 22;
-        ShowWorking(console, workingRow, true);
+        ShowWorking(console, workingMarker, 31, workingRow);
         DrawingList drawings;
         if (sim) {
-            state.statusText = "Creating Random Drawings";
-            ShowStatus(app);
-            drawings = MakeRandomDrawings(n, DrawingSeed(app));
+            ShowStatus(app, "Creating Random Drawings");
+            drawings = MakeRandomDrawings(run->drawings, DrawingSeed(app));
         } else {
-            state.statusText = "Reading Game History";
-            ShowStatus(app);
-            drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
+            ShowStatus(app, "Reading Game History");
+            drawings = LoadGameDrawings(app.folder, state.gameFileName, run->range.first, run->range.last);
         }
-        ShowWorking(console, workingRow, false);
-        state.statusText = sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings";
-        ShowStatus(app);
-        RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
+        console.SetColor(15, 1);
+        console.WriteAt(workingRow, markerCol, std::string(11, ' '));
+        ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
+        RunBetCheck(app, mode, drawings, run->range);
 
-        state.statusText = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
-                               : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        const std::string_view done = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
+                                          : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
+        ShowStatus(app, done);
+        MarkStatusKeys(app, done, {"ESC"}, 4, 7);
         while (!console.ReadKey().empty()) {}
         if (console.WaitKey() == keys::esc) return;
         console.SetColor(15, 1);
@@ -363,15 +275,14 @@ void CheckBets(App& app, std::string_view mode, int c) {
     }
 }
 
-void SimulateBets(App& app) { CheckBets(app, "sim"); }
+void SimulateBets(App& app) { CheckBets(app, CheckMode::simulation); }
 
 void CheckBetHistory(App& app) {
     ProgramState& state = app.state;
-    for (std::string_view kind : {"game", "bet"}) {
+    for (FileKind kind : {FileKind::game, FileKind::bet}) {
         const FileKindInfo& info = KindInfo(kind);
         state.currentExtension = info.extension;
-        PickFile(app, kind, PickMode::select, info.pattern);
-        if (state.cancelled) return;
+        if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
     }
-    CheckBets(app, "chk");
+    CheckBets(app, CheckMode::history);
 }

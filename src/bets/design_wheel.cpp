@@ -8,7 +8,10 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "files/new_file.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
@@ -52,14 +55,13 @@ void DrawWheelFrame(App& app) {
     console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
-    console.WriteAt(2, 3, app.state.doubleRule);
-    console.WriteAt(23, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 }  // namespace
 
-void DesignWheel(App& app, int c, Record& record) {
+std::optional<Record> DesignWheel(App& app, int c) {
     Console& console = app.console;
-    app.state.cancelled = false;
     console.SetColor(14, 1);
     console.WriteAt(1, 9, UpperCase(app.state.currentFileName));
 
@@ -70,10 +72,7 @@ void DesignWheel(App& app, int c, Record& record) {
 
         Prompt(app, "Enter The Amount Of Numbers For Position A");
         auto a = AskDigit(app, 15, c + 3, 4, 1, 9);
-        if (!a) {
-            app.state.cancelled = true;
-            return;
-        }
+        if (!a) return std::nullopt;
         Prompt(app, "Enter The Amount Of Numbers For Position B");
         auto b = AskDigit(app, 15, c + 8, 0, 1, 9);
         if (!b) continue;
@@ -85,18 +84,16 @@ void DesignWheel(App& app, int c, Record& record) {
         if (!d) continue;
         if (!AcceptRecord(app)) continue;
 
-        record = Record{};
+        Record record;
         record.SetDate(std::string{*a, *b, *cc, *d});
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        file.WriteRecord(1, record);
-        file.Close();
-        return;
+        WriteRecordAt(FileLock(FilePath(app.folder, app.state.currentFileName)), 1, record);
+        return record;
     }
 }
 
-void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, Record& record) {
+std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber) {
     Console& console = app.console;
-    app.state.cancelled = false;
+    Record record;
     {
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         record = file.ReadRecord(1);  // its dateText, the shape, rides on every line
@@ -108,10 +105,10 @@ void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, R
     if (TotalAmount(shape) > smallPictureLimit) {
         console.SetColor(15, 1);
         ClearArea(console, 1, 80, 3, 23);
-        DrawWheelPicture(app, "wheel", shape);
+        DrawWheelPicture(app, PicturePurpose::formula, shape);
         entryColumn = 50;
     } else {
-        DrawWheelPicture(app, "wheel", shape);
+        DrawWheelPicture(app, PicturePurpose::formula, shape);
         entryColumn = 30;
     }
     const int c = entryColumn;
@@ -123,11 +120,8 @@ void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, R
         console.WriteAt(12, c + 1, "TICKET #" + PlainNumber(ticketNumber));
 
         const WheelLineAnswer answer = AskWheelLine(app, shape, 16, c, record);
-        if (answer == WheelLineAnswer::left) {
-            app.state.cancelled = true;
-            return;
-        }
-        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::left) return std::nullopt;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return record;
     }
 }
 
@@ -136,20 +130,16 @@ void EnterWheelFormula(App& app) {
     int entryColumn = 30;
     bool firstLine = true;
     for (std::int32_t ticketNumber = 1;; ++ticketNumber) {
-        Record record;
-        EnterFormulaTicket(app, entryColumn, ticketNumber, record);
-        if (app.state.cancelled) {
-            app.state.cancelled = false;
-            return;
-        }
+        const std::optional<Record> record = EnterFormulaTicket(app, entryColumn, ticketNumber);
+        if (!record) return;
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        // The first line goes over record 1, which until then holds the shape alone.
-        std::int32_t n = firstLine ? 0 : file.recordCount();
+        {
+            const FileLock lock(FilePath(app.folder, app.state.currentFileName));
+            // The first line goes over record 1, which until then holds the shape alone.
+            WriteRecordAt(lock, firstLine ? 1 : RecordCountOf(lock) + 1, *record);
+        }
         firstLine = false;
-        file.WriteRecord(n + 1, record);
-        file.Close();
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));
     }
@@ -158,13 +148,8 @@ void EnterWheelFormula(App& app) {
 void DesignNewWheel(App& app) {
     app.state.currentFileName.clear();
     DrawWheelFrame(app);
-    if (!NameNewFile(app, "wheel")) return;
-    Record record;
-    DesignWheel(app, 30, record);
-    if (app.state.cancelled) {
-        app.state.cancelled = false;
-        return;
-    }
+    if (!NameNewFile(app, FileKind::wheel)) return;
+    if (!DesignWheel(app, 30)) return;
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");
     EnterWheelFormula(app);

@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
@@ -20,7 +21,7 @@ void AppendRecords(const std::filesystem::path& folder, std::string_view name, s
     // Opening would create a missing file; a missing input is an error instead.
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound};
-    RecordFile file = RecordFile::Open(path);
+    RecordFile file = OpenRecordFile(folder, name);
     file.ForEachRecord(1, file.recordCount(),
                        [&](std::int32_t, const Record& record) { AppendRecordBytes(bytes, record); });
     file.Close();
@@ -38,8 +39,7 @@ bool AskNames(App& app, std::string names[3]) {
         console.WriteAt(14, 33, "NEW FILE  ........");
         bool restart = false;
         for (int i = 0; i < 3 && !restart; ++i) {
-            app.state.statusText = prompts[i];
-            ShowStatus(app);
+            ShowStatus(app, prompts[i]);
             std::string typed = EnterText(console, 8, 12 + i, 43, 15);
             if (typed == keys::esc) {
                 if (i == 0) return false;
@@ -53,11 +53,14 @@ bool AskNames(App& app, std::string names[3]) {
 }
 }  // namespace
 
-std::string MergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second) {
+void WriteMergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second,
+                     std::string_view target, const ReplaceFault& fault) {
+    const FileLock lock(FilePath(folder, target));
     std::string bytes;
     AppendRecords(folder, first, bytes);
     AppendRecords(folder, second, bytes);
-    return bytes;
+    CheckRecordCount(static_cast<std::int64_t>(bytes.size() / recordSize));
+    WriteWholeFile(lock, bytes, fault);
 }
 
 void MergeBetFiles(App& app) {
@@ -66,7 +69,7 @@ void MergeBetFiles(App& app) {
     console.SetColor(15, 1);
     console.WriteAt(1, 1, std::string(80, ' '));
     console.WriteAt(1, 3, "MERGE BET FILES");
-    console.WriteAt(2, 3, state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
     DrawFrame(console, 31, 52, 11, 15);
 
@@ -77,13 +80,10 @@ void MergeBetFiles(App& app) {
         name += ".dmb";
     }
 
-    state.statusText = "Merging Files.  Creating New Bet File";
-    ShowStatus(app);
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
-    const std::string bytes = MergedBets(app.folder, names[0], names[1]);
+    ShowStatus(app, "Merging Files.  Creating New Bet File");
+    ShowWorking(console);
     const std::string target = ResolveName(app.folder, names[2]);
-    WriteWholeFile(app.folder / target, bytes);
+    WriteMergedBets(app.folder, names[0], names[1], target);
     state.currentFileName = target;
     state.betFileName = target;
     ClearMarker(console);

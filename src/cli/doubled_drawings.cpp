@@ -1,6 +1,8 @@
 #include "cli/doubled_drawings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "cli/drawing_dates.h"
 
@@ -23,8 +25,8 @@ std::string Described(const ImportedDrawing& drawing) {
 class DayChecker {
 public:
     DayChecker(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
-               const std::function<bool(int, int)>& sameLine)
-        : drawings(drawings), columnNames(columnNames), sameLine(sameLine), drop(drawings.size(), false) {}
+               const std::function<std::uint64_t(int)>& lineKey)
+        : drawings(drawings), columnNames(columnNames), lineKey(lineKey), drop(drawings.size(), false) {}
 
     DoubledDrawings Check() {
         for (size_t begin = 0; begin < drawings.size();) {
@@ -61,8 +63,10 @@ private:
         result.conflicts.push_back(std::move(conflict));
     }
 
-    // Whether every drawing of the day is a draw of its own, in the order of the day.
+    // Whether every drawing of the day is a draw of its own, in the order of the day: the days of
+    // a download, a few drawings each, are told so without sorting.
     bool Plain(size_t begin, size_t end) const {
+        if (end - begin > 8) return false;
         for (size_t i = begin; i < end; ++i) {
             if (!Timed(drawings[i])) return false;
             for (size_t k = begin; k < i; ++k)
@@ -71,6 +75,38 @@ private:
             if (i > begin && drawings[i].draw.name < drawings[i - 1].draw.name) return false;
         }
         return true;
+    }
+
+    // The drawings order[from, to) of one draw.
+    template <typename Date>
+    void Draw(size_t from, size_t to, bool timed, const Date& date) {
+        group.clear();
+        for (size_t k = from; k < to; ++k) group.push_back(order[k].second);
+        if (!timed) {
+            Refuse(group,
+                   "the same line twice on " + date() + " and no draw time to tell a repeat from two drawings alike");
+            return;
+        }
+        const ImportedDrawing& one = drawings[group.front()];
+        if (std::all_of(group.begin(), group.end(), [&](size_t k) { return SameDrawing(drawings[k], one); })) {
+            // The repeat that comes first in the source stays.
+            size_t first = group.front();
+            for (size_t k : group) first = drawings[k].line < drawings[first].line ? k : first;
+            for (size_t k : group)
+                if (k != first) {
+                    drop[k] = dropped = true;
+                    repeatedLines.push_back(drawings[k].line);
+                }
+            return;
+        }
+        std::sort(group.begin(), group.end(), [&](size_t a, size_t b) { return drawings[a].line < drawings[b].line; });
+        std::string reason = "different drawings for one draw of " + date();
+        if (columnNames.size() > 1) reason += " in " + columnNames[static_cast<size_t>(one.column)];
+        constexpr size_t described = 4;
+        for (size_t k = 0; k < std::min(group.size(), described); ++k)
+            reason += (k == 0 ? ": " : ", ") + Described(drawings[group[k]]);
+        if (group.size() > described) reason += " and " + std::to_string(group.size() - described) + " more";
+        Refuse(group, reason);
     }
 
     void CheckDay(size_t begin, size_t end) {
@@ -84,42 +120,24 @@ private:
             Refuse(all, "drawings of " + date() + " with and without a draw time");
             return;
         }
-        seen.assign(end - begin, false);
-        for (size_t i = begin; i < end; ++i) {
-            if (seen[i - begin]) continue;
-            group.assign(1, i);
-            bool equal = true;
-            for (size_t k = i + 1; k < end; ++k) {
-                const bool sameDraw =
-                    timed == 0 ? SameDrawing(drawings[i], drawings[k]) && sameLine(drawings[i].line, drawings[k].line)
-                               : drawings[k].column == drawings[i].column && DrawOf(drawings[k]) == DrawOf(drawings[i]);
-                if (!sameDraw) continue;
-                seen[k - begin] = true;
-                group.push_back(k);
-                equal &= SameDrawing(drawings[i], drawings[k]);
-            }
-            if (group.size() == 1) continue;
-            if (timed == 0) {
-                Refuse(group, "the same line twice on " + date() +
-                                  " and no draw time to tell a repeat from two drawings alike");
-            } else if (equal) {
-                // The repeat that comes first in the source stays.
-                size_t first = group.front();
-                for (size_t k : group) first = drawings[k].line < drawings[first].line ? k : first;
-                for (size_t k : group)
-                    if (k != first) {
-                        drop[k] = dropped = true;
-                        repeatedLines.push_back(drawings[k].line);
-                    }
-            } else {
-                std::sort(group.begin(), group.end(),
-                          [&](size_t a, size_t b) { return drawings[a].line < drawings[b].line; });
-                std::string reason = "different drawings for one draw of " + date();
-                if (columnNames.size() > 1) reason += " in " + columnNames[static_cast<size_t>(drawings[i].column)];
-                for (size_t k = 0; k < group.size(); ++k)
-                    reason += (k == 0 ? ": " : ", ") + Described(drawings[group[k]]);
-                Refuse(group, reason);
-            }
+        // The drawings of one draw side by side, each draw's in the day's order: sorted by the
+        // draw, or without draw times by the numbers and the line, so a day of many drawings
+        // costs no more than its sorting.
+        auto key = [&](size_t i) {
+            const ImportedDrawing& d = drawings[i];
+            if (timed != 0) return Key(static_cast<std::uint64_t>(d.column), static_cast<std::uint32_t>(DrawOf(d)));
+            std::uint64_t numbers = 0;
+            for (char digit : d.numbers.digits) numbers = numbers << 8 | static_cast<unsigned char>(digit);
+            return Key(numbers, lineKey(d.line));
+        };
+        order.clear();
+        for (size_t i = begin; i < end; ++i) order.push_back({key(i), i});
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t at = 0; at < order.size();) {
+            size_t next = at + 1;
+            while (next < order.size() && order[next].first == order[at].first) ++next;
+            if (next - at > 1) Draw(at, next, timed != 0, date);
+            at = next;
         }
         // In clock order the names must come in the order of the day.
         size_t previous = end;
@@ -137,17 +155,18 @@ private:
 
     std::vector<ImportedDrawing>& drawings;
     std::span<const std::string> columnNames;
-    const std::function<bool(int, int)>& sameLine;
+    const std::function<std::uint64_t(int)>& lineKey;
     std::vector<bool> drop;
     bool dropped = false;
-    std::vector<bool> seen;          // of the day being checked
-    std::vector<size_t> group;       // drawings of one draw
-    std::vector<int> repeatedLines;  // a line of several drawings may repeat more than one
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    std::vector<std::pair<Key, size_t>> order;  // of the day being checked: a draw's key, a drawing
+    std::vector<size_t> group;                  // drawings of one draw
+    std::vector<int> repeatedLines;             // a line of several drawings may repeat more than one
     DoubledDrawings result;
 };
 }  // namespace
 
 DoubledDrawings DropDoubledDrawings(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
-                                    const std::function<bool(int line, int other)>& sameLine) {
-    return DayChecker(drawings, columnNames, sameLine).Check();
+                                    const std::function<std::uint64_t(int line)>& lineKey) {
+    return DayChecker(drawings, columnNames, lineKey).Check();
 }

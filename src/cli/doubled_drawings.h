@@ -1,6 +1,7 @@
 // Drawings a download holds twice, and drawings of one day that contradict each other: a repeat
 // is dropped, a contradiction refused, since either would change every report.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -24,6 +25,6 @@ struct DoubledDrawings {
 // drawings for one draw are refused, as are days where some drawings have a draw time and some
 // not, days whose draw names and clock times give two orders, and the same line twice on a day
 // without draw times (a repeat or two drawings alike). Refused drawings leave drawings.
-// sameLine tells whether two lines of the source read alike.
+// lineKey gives a key of a line of the source that is equal for lines that read alike.
 DoubledDrawings DropDoubledDrawings(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
-                                    const std::function<bool(int line, int other)>& sameLine);
+                                    const std::function<std::uint64_t(int line)>& lineKey);

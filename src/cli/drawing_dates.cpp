@@ -105,11 +105,15 @@ std::optional<year_month_day> CalendarDate(const WrittenDate& date, bool dayFirs
     return Ymd(date.year, month, day);
 }
 
-std::optional<year_month_day> ParseDate(std::string_view text) {
+std::optional<year_month_day> ReadDate(std::string_view text) {
     auto written = ReadWrittenDate(TrimBlanks(text));
     if (!written) return std::nullopt;
-    std::string reason;
-    return CalendarDate(*written, written->OnlyDayFirst(), reason);
+    int month = written->first, day = written->second;
+    if (written->form == WrittenDate::Form::dot || written->OnlyDayFirst()) std::swap(month, day);
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    const year_month_day date = Ymd(written->year, month, day);
+    if (!date.ok()) return std::nullopt;
+    return date;
 }
 
 std::optional<year_month_day> StoredDrawingDate(const Record& record) {

@@ -38,9 +38,10 @@ std::optional<WrittenDate> ReadDateField(std::string_view text, std::string_view
 // is no such date or its year does not fit a game record's two digits.
 std::optional<std::chrono::year_month_day> CalendarDate(const WrittenDate& date, bool dayFirst, std::string& reason);
 
-// A date given as an argument, read as a source's dates are read where none shows the day
-// first: slash dates month first.
-std::optional<std::chrono::year_month_day> ParseDate(std::string_view text);
+// A date given on the command line, in the forms a source's dates take: a slash date is month
+// first unless only the day-first reading is a date (13/05/2026). nullopt for other text and for
+// a day the calendar does not have.
+std::optional<std::chrono::year_month_day> ReadDate(std::string_view text);
 
 // The date of a stored drawing ("MM/DD/YY" or a one-digit year), empty when the text is none.
 // Month 2 may have day 29 in any year, as the add screen takes it; such a date still orders.

@@ -55,6 +55,7 @@ Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vect
     layout.byHeader = true;
     layout.columnsText = ColumnsText(columns, chosen, fields);
     layout.columns.names.assign(fields.begin(), fields.end());
+    layout.columns.separator = layout.separator;
     layout.columns.header = std::move(columns);
     layout.columns.chosen = std::move(chosen);
     return layout;
@@ -154,7 +155,7 @@ void HistoryReader::Reading::Line(std::string_view line, int number) {
             return;
         }
     }
-    if (read.outcome == LineReading::Outcome::noDate) return Bad(number, line, "no date");
+    if (read.outcome == LineReading::Outcome::noDate) return Bad(number, line, NoDateReason(fields, SeparatorOf(line)));
     if (read.outcome == LineReading::Outcome::bad) return Bad(number, line, read.reason);
 
     std::array<bool, doubts> doubts{};
@@ -256,8 +257,9 @@ ParsedHistory HistoryReader::Reading::Finish() {
 
     std::vector<std::string> columnNames;
     for (const DrawingColumn& column : layout.columns.chosen.drawings) columnNames.push_back(column.name);
-    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line, int other) {
-        return timelessLines[static_cast<size_t>(line)] == timelessLines[static_cast<size_t>(other)];
+    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line) {
+        const auto at = static_cast<size_t>(line);
+        return at < timelessLines.size() ? timelessLines[at] : 0;
     });
     history.duplicates = doubled.duplicates;
     history.conflicts = std::move(doubled.conflicts);

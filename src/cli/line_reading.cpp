@@ -30,7 +30,24 @@ std::optional<DrawTime> StampedTime(std::string_view text) {
     if (time && time->name == DrawName::none && time->clock == 0) time->clock = -1;
     return time;
 }
+// The reason field is no date when it holds one and then a separator the split left in it.
+std::string SeparatorLeftIn(std::string_view field, Separator separator) {
+    if (separator != Separator::tab && separator != Separator::semicolon) return {};
+    const size_t mark = field.find_first_of(separator == Separator::tab ? ";," : ",");
+    if (mark == std::string_view::npos) return {};
+    std::string_view time;
+    if (!ReadDateField(TrimBlanks(field.substr(0, mark)), time)) return {};
+    return Quoted(field) + " is not a date: this line is split at its " +
+           (separator == Separator::tab ? "tabs" : "semicolons") + ", and the \"" + field[mark] +
+           "\" beside one stays in the field";
+}
 }  // namespace
+
+std::string NoDateReason(std::span<const std::string_view> fields, Separator separator) {
+    for (std::string_view field : fields)
+        if (std::string reason = SeparatorLeftIn(field, separator); !reason.empty()) return reason;
+    return "no date";
+}
 
 LineReading ReadLineByShape(std::span<const std::string_view> fields, std::vector<LineDrawing>& drawings) {
     LineDrawing drawing;
@@ -134,7 +151,10 @@ LineReading RowReader::Read(std::span<const std::string_view> fields, std::vecto
     const std::string_view dateCell = cell(header.date);
     if (dateCell.empty()) return Bad("no date in column " + name(header.date));
     const Date* date = DateOf(dateCell);
-    if (!date) return Bad(Quoted(dateCell) + " is not a date");
+    if (!date) {
+        std::string reason = SeparatorLeftIn(dateCell, columns.separator);
+        return Bad(reason.empty() ? Quoted(dateCell) + " is not a date" : reason);
+    }
     drawing.date = date->date;
     // A column of draw times wins over a time that only stamps the date.
     if (header.drawTimes.empty()) drawing.draw = date->stamped;

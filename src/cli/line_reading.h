@@ -12,6 +12,7 @@
 #include "cli/drawing_dates.h"
 #include "cli/drawing_numbers.h"
 #include "cli/import_columns.h"
+#include "cli/source_lines.h"
 
 struct LineDrawing {
     WrittenDate date;
@@ -36,7 +37,13 @@ struct RowColumns {
     HeaderColumns header;
     ChosenColumns chosen;
     std::vector<std::string> names;  // of the header's fields
+    Separator separator = Separator::comma;
 };
+
+// Why a line split at separator has no date, where a field holds a date and then another
+// separator, which the split left in it ("06/06/2000 ;" of a line split at tabs); "no date"
+// for any other line.
+std::string NoDateReason(std::span<const std::string_view> fields, Separator separator);
 
 // Reads the rows under a header: the named columns only. More fields than the header names (a
 // comma that moved the columns) make a bad line, empty ones at the end aside; fewer leave the

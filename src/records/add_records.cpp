@@ -1,12 +1,13 @@
 #include "records/add_records.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "console/console.h"
-#include "console/failure.h"
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "files/new_file.h"
 #include "records/enter_drawing.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
@@ -16,16 +17,18 @@ constexpr int boxColumn = 50;
 constexpr int listed = 20;
 
 // The last 20 records (at most) on rows 3-22 with "<--- LAST" beside the last one; on the
-// first listing an empty file shows "** No Data In File **" instead.
-void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
+// first listing an empty file shows "** No Data In File **" instead. Returns the stamp of the
+// file as listed.
+FileStamp ListLatestRecords(App& app, FileKind kind, bool firstListing) {
     Console& console = app.console;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    const FileStamp listedStamp = file.Stamp();
     std::int32_t count = file.recordCount();
     std::int32_t first = std::max<std::int32_t>(1, count - (listed - 1));
     std::vector<Record> records = file.ReadRecords(first, count);
     file.Close();
 
-    const bool showDate = IsGameKind(kind);
+    const bool showDate = kind == FileKind::game;
     console.SetColor(15, 1);
     int row = 3;
     for (const Record& record : records) {
@@ -39,10 +42,11 @@ void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
         console.WriteAt(row - 1, 32, "<--- LAST");
     }
     console.SetColor(15, 1);
+    return listedStamp;
 }
 }  // namespace
 
-void AddRecords(App& app, std::string_view kind, AddMode mode) {
+void AddRecords(App& app, FileKind kind, AddMode mode) {
     Console& console = app.console;
     DrawRecordFrame(app);
     if (mode == AddMode::create && !NameNewFile(app, kind)) return;
@@ -50,18 +54,17 @@ void AddRecords(App& app, std::string_view kind, AddMode mode) {
     console.WriteAt(1, 55, "ADD RECORDS TO DATABASE");
 
     for (bool firstListing = true;; firstListing = false) {
-        ListLatestRecords(app, kind, firstListing);
-        Record record;
-        EnterDrawing(app, kind, boxColumn, record);
-        if (app.state.cancelled) return;
+        // The user types the record against the latest records listed (a drawing is not
+        // entered twice): a file changed meanwhile is listed again instead of written.
+        const FileStamp shown = ListLatestRecords(app, kind, firstListing);
+        const std::optional<Record> record =
+            EnterDrawing(app, kind == FileKind::game ? EntryKind::drawing : EntryKind::ticket, boxColumn);
+        if (!record) return;
 
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        std::int32_t count = file.recordCount();
-        if (count == std::numeric_limits<std::int32_t>::max()) throw Failure{6};  // Overflow: no record number is left
-        file.WriteRecord(count + 1, record);
-        file.Close();
+        ChangeAsShown(app, FilePath(app.folder, app.state.currentFileName), shown,
+                      [&](const FileLock& lock) { AppendRecord(lock, *record); });
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));
     }

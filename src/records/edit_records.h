@@ -1,19 +1,26 @@
 // The four record operations of the browser: edit, insert, delete and print, and the entry
 // of one wheel line.
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "records/record.h"
 
-struct App;
+#include "files/file_kind.h"
 
-// operation "e", "i", "d" or "p" on app.state.currentFileName of kind "game", "bet" or
-// "wheel", with its dialogue panel from boxColumn. Insert and delete replace the whole file in
-// one step, so a failure leaves it as it was. Delete and print keep their range in
-// app.state.firstRecord and lastRecord.
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation);
+struct App;
+struct FileStamp;
+
+// The browser's [E]DIT, [I]NSERT, [D]ELETE and [P]RINT.
+enum class RecordOperation { edit, insert, remove, print };
+
+// The operation on app.state.currentFileName, with its dialogue panel from boxColumn. Insert and
+// delete replace the whole file in one step, so a failure leaves it as it was. shown is the stamp
+// of the file as the browser showed it: a file another program has changed since is not changed
+// (the status line says so).
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation, const FileStamp& shown);
 
 // The four indexes of a wheel line at row 13, each within the wheel's shape (record 1 of
-// app.state.currentFileName); record gets record 1's dateText. app.state.cancelled is true
-// when the user left at position A.
-void EnterWheelLine(App& app, int boxColumn, Record& record);
+// app.state.currentFileName), in a record with record 1's dateText; nullopt when the user left
+// at position A.
+std::optional<Record> EnterWheelLine(App& app, int boxColumn);

@@ -11,10 +11,11 @@
 #include "console/number_format.h"
 #include "records/enter_drawing.h"
 #include "records/record_file.h"
+#include "records/record_range.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
-#include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
@@ -27,8 +28,7 @@ constexpr int positionCols[] = {22, 24, 26, 28};
 RecordFile OpenCurrent(App& app) { return OpenRecordFile(app.folder, app.state.currentFileName); }
 
 void DrawFrame(App& app) {
-    app.state.statusText.clear();
-    ShowStatus(app);
+    ShowStatus(app, "");
     DrawRecordFrame(app);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, 49, "             SEARCH DATABASE");
@@ -48,49 +48,33 @@ std::int32_t ListFirstPage(App& app, bool showDate) {
     return count;
 }
 
-// A record number typed with EnterName: empty takes byDefault; lo..hi or a beep; nullopt on Esc.
-std::optional<std::int32_t> AskNumber(App& app, int row, int col, std::int32_t byDefault, std::int32_t lo,
-                                      std::int32_t hi) {
-    for (;;) {
-        std::string text = EnterName(app.console, 6, row, col, 0);
-        if (text == keys::esc) return std::nullopt;
-        if (auto number = NumberInRange(text.empty() ? std::to_string(byDefault) : text, lo, hi)) {
-            app.console.WriteAt(row, col, SixDigits(*number));
-            return number;
-        }
-        Beep(app.console);
-    }
-}
-
-// The range panel's two prompts; false when the user left at the first.
-bool AskRange(App& app, int c, std::int32_t count) {
-    ProgramState& state = app.state;
+// The range panel's two prompts; nullopt when the user left at the first.
+std::optional<RecordRange> AskRange(App& app, int c, std::int32_t count) {
     for (;;) {
         DrawRangePanel(app.console, c);
         Prompt(app, "Enter Number Of First Record To Search (Default = 1)");
-        auto first = AskNumber(app, 10, c + 9, 1, 1, count);
-        if (!first) return false;
-        state.firstRecord = *first;
+        auto first = AskNumber(app, {.row = 10, .col = c + 9, .low = 1, .high = count, .byDefault = 1});
+        if (!first) return std::nullopt;
         Prompt(app, "Enter Number Of Last Record To Search (Default = " + TrimmedNumber(count) + ")");
-        auto last = AskNumber(app, 13, c + 9, count, *first, count);
+        auto last = AskNumber(app, {.row = 13, .col = c + 9, .low = *first, .high = count, .byDefault = count});
         if (!last) continue;
-        state.lastRecord = *last;
         app.console.SetColor(15, 1);
         ClearArea(app.console, c - 1, 20, 7, 16);
-        return true;
+        return RecordRange{*first, *last};
     }
 }
 
 struct Results {
     App& app;
     const Record& pattern;
+    RecordRange range;
     bool showDate;
     std::int32_t pageMark = 0;
 
     // Records s onwards of the range, the equal positions blinking with a beep each.
     void ShowPage(std::int32_t s) {
         Console& console = app.console;
-        const std::int32_t last = std::min(app.state.lastRecord, s + pageSize - 1);
+        const std::int32_t last = std::min(range.last, s + pageSize - 1);
         std::vector<Record> records;
         {
             RecordFile file = OpenCurrent(app);
@@ -112,7 +96,7 @@ struct Results {
             }
             console.WriteAt(row, 33, FormatNumber("####", std::popcount(equal)));
         }
-        pageMark = records.size() == pageSize ? last : app.state.lastRecord + 1;
+        pageMark = records.size() == pageSize ? last : range.last + 1;
     }
 
     void TurnTo(std::int32_t s) {
@@ -124,8 +108,8 @@ struct Results {
     // The result screen's keys until Esc.
     void Run() {
         Console& console = app.console;
-        const std::int32_t first = app.state.firstRecord;
-        const std::int32_t last = app.state.lastRecord;
+        const std::int32_t first = range.first;
+        const std::int32_t last = range.last;
         ShowPage(first);
         for (;;) {
             std::string key = console.WaitKey();
@@ -150,9 +134,9 @@ void ShowResultFrame(App& app) {
     ClearArea(console, 1, 80, firstRow, lastRow);
     console.SetColor(0, 7);
     console.WriteAt(2, 32, "Matched");
-    app.state.statusText = "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
 }
 }  // namespace
 
@@ -167,29 +151,35 @@ unsigned MatchedPositions(const Record& pattern, const Record& record) {
     return equal;
 }
 
-void SearchRecords(App& app, std::string_view kind, int boxColumn) {
+void SearchRecords(App& app, FileKind kind, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    const bool showDate = IsGameKind(kind);
+    const bool showDate = kind == FileKind::game;
     DrawFrame(app);
+    RecordRange range;
     bool backToPattern = false;
     for (;;) {
         const std::int32_t count = ListFirstPage(app, showDate);
-        if (!backToPattern && !AskRange(app, c, count)) return;
+        auto askRange = [&] {
+            const std::optional<RecordRange> asked = AskRange(app, c, count);
+            if (asked) range = *asked;
+            return asked.has_value();
+        };
+        if (!backToPattern && !askRange()) return;
         backToPattern = false;
 
-        Record pattern;
+        std::optional<Record> pattern;
         for (;;) {
-            EnterDrawing(app, "search", c, pattern);
-            if (!app.state.cancelled) break;
+            pattern = EnterDrawing(app, EntryKind::pattern, c);
+            if (pattern) break;
             // Left at position A: the range again.
             console.SetColor(15, 1);
             ClearArea(console, c - 1, 25, 10, 16);
-            if (!AskRange(app, c, count)) return;
+            if (!askRange()) return;
         }
 
         ShowResultFrame(app);
-        Results results{app, pattern, showDate};
+        Results results{app, *pattern, range, showDate};
         results.Run();
         console.SetColor(0, 7);
         console.WriteAt(2, 32, std::string(10, ' '));

@@ -63,20 +63,20 @@ void DrawScreen(App& app, std::string_view topic) {
     console.WriteLine(UpperCase(topic));
     console.SetColor(15, 1);
     console.WriteAt(1, 55, "READ DAILY 3/4 HELP FILE");
-    console.WriteAt(2, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
 
-    app.state.statusText = "[PGUP]-[PGDN]-[HOME]-[END]      [ESC] = EXIT HELP";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "[PGUP]-[PGDN]-[HOME]-[END]      [ESC] = EXIT HELP";
+
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
 
     console.SetColor(0, 7);
     FillShadowed(console, 4, 21, 5, 73);
     console.SetColor(0, 7);
     DrawFrame(console, 5, 77, 4, 21);
 
-    console.SetColor(30, 1);
-    console.WriteLineAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     console.SetColor(0, 7);
 }
 }  // namespace
@@ -116,14 +116,9 @@ void ShowHelp(App& app, std::string_view topic) {
     Console& console = app.console;
     DrawScreen(app, topic);
 
-    app.state.errorFlag = 0;
     std::filesystem::path path = FindHelpFile(app, HelpFileName(topic));
     std::string text;
-    HelpTrap(app, [&] { text = ReadWholeFile(path, FileSort::regularOnly); });
-    if (app.state.errorFlag == 1) {
-        app.state.errorFlag = 0;
-        return;
-    }
+    if (!HelpTrap(app, [&] { text = ReadWholeFile(path, helpTextLimit); })) return;
 
     Viewer viewer{app, SplitHelpLines(text)};
     text.clear();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "analysis/report_frame.h"
 #include "console/failure.h"
 #include "drawing_sets.h"
 #include "support/test_app.h"
+#include "ui/frames.h"
 
 using drawings::UseRecords;
 
@@ -19,14 +21,14 @@ std::vector<Record> Game(int count) {
     return records;
 }
 
-}  // namespace
-
-TEST(ReportFrame, ReadsPositionValues) {
-    const std::pair<char, PositionValue> cases[] = {
-        {'0', 0}, {'9', 9}, {'5', 5}, {'A', noNumber}, {'a', 0}, {' ', 0}, {'x', 0}, {'\0', 0},
-    };
-    for (auto [stored, value] : cases) EXPECT_EQ(ReadPositionValue(stored), value) << int(stored);
+// Runs the range prompt; nullopt when it was left, "(waiting)" reads as {0, -1}.
+std::optional<RecordRange> Ask(TestApp& app) {
+    std::optional<RecordRange> range;
+    if (!app.Run([&](App& a) { range = PromptRecordRange(a, 50); })) return RecordRange{0, -1};
+    return range;
 }
+constexpr RecordRange waiting{0, -1};
+}  // namespace
 
 TEST(ReportFrame, LabelsRunOneToNineThenZero) {
     EXPECT_EQ(NumberLabel(1), " 1");
@@ -40,64 +42,6 @@ TEST(ReportFrame, LabelsRunOneToNineThenZero) {
     EXPECT_EQ(app.Text(12, 6, 2), " 0");
     EXPECT_EQ(app.At(12, 7).fg, 14);
     EXPECT_EQ(app.Text(13, 6, 2), "  ");
-}
-
-TEST(ReportFrame, LoadsTheRangeByPosition) {
-    TestApp app;
-    std::vector<Record> records = Game(5);
-    records[3].posD = noNumberMark;
-    UseRecords(app, records);
-    // A partial record behind the last one is never read.
-    app.WriteFile("game.dmg", app.ReadFile("game.dmg") + "12/31/2");
-
-    PositionHistory history = LoadPositionHistory(app.folder.path, "game.dmg", 2, 5);
-    EXPECT_EQ(history.firstRecord, 2);
-    EXPECT_EQ(history.rangeSize(), 4);
-    EXPECT_EQ(history.lastRecord(), 5);
-    EXPECT_EQ(history.At(0, 2), 1);
-    EXPECT_EQ(history.At(0, 5), 4);
-    EXPECT_EQ(history.At(3, 4), noNumber);
-    EXPECT_EQ(history.At(3, 5), 0);
-    EXPECT_THROW(LoadPositionHistory(app.folder.path, "game.dmg", 1, 6), Failure);
-}
-
-TEST(ReportFrame, LoadReadsEveryByteAsReadPositionValue) {
-    // Record b + 1 holds the byte b in all four positions: damaged bytes read as the frame reads them.
-    TestApp app;
-    std::string bytes;
-    for (int b = 0; b < 256; ++b) {
-        bytes += "01/01/24";
-        bytes.append(4, static_cast<char>(b));
-        bytes += '\0';
-    }
-    app.WriteFile("game.dmg", bytes);
-    PositionHistory history = LoadPositionHistory(app.folder.path, "game.dmg", 1, 256);
-    ASSERT_EQ(history.rangeSize(), 256);
-    for (int b = 0; b < 256; ++b)
-        for (int p = 0; p < positionCount; ++p)
-            EXPECT_EQ(history.At(p, b + 1), ReadPositionValue(static_cast<char>(b))) << b << " " << p;
-    EXPECT_EQ(history.At(0, 'A' + 1), noNumber);
-    EXPECT_EQ(history.At(2, '7' + 1), 7);
-    EXPECT_EQ(history.At(1, 0xFF + 1), 0);
-    EXPECT_EQ(FailureOf([&] { LoadPositionHistory(app.folder.path, "game.dmg", 0, 3); }), 63);
-    EXPECT_EQ(FailureOf([&] { LoadPositionHistory(app.folder.path, "game.dmg", 200, 257); }), 62);
-}
-
-TEST(ReportFrame, LoadsLongRangesInOrder) {
-    // Longer than one slice of the loader, so the slices must join up.
-    TestApp app;
-    const int count = 20000;
-    UseRecords(app, Game(count));
-    app.state.firstRecord = 3;
-    app.state.lastRecord = count;
-    PositionHistory history = LoadPositionHistory(app.app);
-    ASSERT_EQ(history.rangeSize(), count - 2);
-    for (std::int32_t r : {3, 8194, 8195, 8196, 16388, count}) {
-        const int i = r - 1;
-        EXPECT_EQ(history.At(0, r), i % 10) << r;
-        EXPECT_EQ(history.At(1, r), (i / 10) % 10) << r;
-        EXPECT_EQ(history.At(3, r), (i / 1000) % 10) << r;
-    }
 }
 
 TEST(ReportFrame, FieldsPushOverflowRightAndStopAtTheirLastColumn) {
@@ -147,9 +91,11 @@ TEST(RangePrompt, ReadsFirstAndLast) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         UseRecords(app, Game(10));
-        ASSERT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); })) << c.keys;
-        EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
-        EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
+        const std::optional<RecordRange> range = Ask(app);
+        ASSERT_NE(range, waiting) << c.keys;
+        ASSERT_TRUE(range.has_value()) << c.keys;
+        EXPECT_EQ(range->first, c.first) << c.keys;
+        EXPECT_EQ(range->last, c.last) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(10, 59, 6), c.firstShown) << c.keys;
         EXPECT_EQ(app.Text(13, 59, 6), c.lastShown) << c.keys;
@@ -160,7 +106,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
 TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     TestApp app;
     UseRecords(app, Game(10));
-    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(9, 52, 5), "First");
     EXPECT_EQ(app.Text(10, 52, 13), "Record ......");
     EXPECT_EQ(app.Text(13, 52, 13), "Record ......");
@@ -170,13 +116,13 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     EXPECT_EQ(app.Text(24, 11, 59), "10 Records In File.  Enter Lowest To Include. (Default = 1)");
 
     app.Type("3{Enter}");
-    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(24, 10, 61), "10 Records In File.  Enter Highest To Include. (Default = 10)");
     EXPECT_EQ(app.At(13, 59).fg, 16);
 
     // Esc in Last brings back an empty box.
     app.Type("3{Enter}{Esc}");
-    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(10, 59, 6), "......");
     EXPECT_EQ(app.At(10, 59).fg, 16);
 }
@@ -184,18 +130,18 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
 TEST(RangePrompt, EscInFirstCancels) {
     TestApp app("{Esc}");
     UseRecords(app, Game(10));
-    app.state.firstRecord = 4;
-    app.state.lastRecord = 7;
-    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
-    EXPECT_EQ(app.state.firstRecord, 0);
-    EXPECT_EQ(app.state.lastRecord, 7);
+    EXPECT_EQ(Ask(app), std::nullopt);
+    // Also after a range was taken and the last field left.
+    app.Type("4{Enter}7{Enter}");
+    EXPECT_EQ(Ask(app), (RecordRange{4, 7}));
+    app.Type("4{Enter}{Esc}{Esc}");
+    EXPECT_EQ(Ask(app), std::nullopt);
 }
 
 TEST(RangePrompt, RefusesEveryNumberOfAnEmptyFile) {
     TestApp app("{Enter}1{Enter}{Esc}");
     UseRecords(app, {});
-    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
-    EXPECT_EQ(app.state.firstRecord, 0);
+    EXPECT_EQ(Ask(app), std::nullopt);
     EXPECT_EQ(app.terminal.Beeps(), 2);
     EXPECT_EQ(app.Text(24, 12, 17), "0 Records In File");
 }
@@ -204,10 +150,12 @@ TEST(RangePrompt, CountsOnlyWholeRecords) {
     TestApp app("3{Enter}{Enter}{Enter}");
     app.WriteFile("game.dmg", std::string(27, '1'));
     app.state.gameFileName = "game.dmg";
-    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    const std::optional<RecordRange> range = Ask(app);
     EXPECT_EQ(app.terminal.Beeps(), 1);
-    EXPECT_EQ(app.state.firstRecord, 1);
-    EXPECT_EQ(app.state.lastRecord, 2);
+    ASSERT_NE(range, waiting);
+    ASSERT_TRUE(range.has_value());
+    EXPECT_EQ(range->first, 1);
+    EXPECT_EQ(range->last, 2);
 }
 
 TEST(ReportFrame, KeyLineMarksKeyNamesRed) {
@@ -252,10 +200,8 @@ TEST(ReportFrame, TitleRowPlacesTheFileName) {
 
     // A long name is cut before the working marker and the range, which then stay whole.
     app.state.gameFileName = "a-name-longer-than-its-place.dmg";
-    app.state.firstRecord = 1;
-    app.state.lastRecord = 250;
     DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
-    ShowRangeAndWorking(app.app);
+    ShowRangeAndWorking(app.app, {1, 250});
     EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: A-NAME-LONGE\xAF(WORKING)                RECORDS 1 TO 250");
 }
 
@@ -273,14 +219,59 @@ TEST(ReportFrame, RangeStaysOnRowOne) {
     };
     for (const auto& c : cases) {
         TestApp app;
-        app.state.firstRecord = c.first;
-        app.state.lastRecord = c.last;
-        ShowRangeAndWorking(app.app);
+        ShowRangeAndWorking(app.app, {c.first, c.last});
         const std::string text = c.text;
         EXPECT_EQ(app.Text(1, c.col, static_cast<int>(text.size())), text) << text;
         EXPECT_EQ(app.Text(2, 1, 5), "     ") << c.text;
         EXPECT_EQ(app.At(2, 1).bg, 0) << c.text;  // untouched
         EXPECT_EQ(app.Text(1, 35, 10), "(WORKING) ");
         EXPECT_EQ(app.At(1, 35).fg, 30);
+    }
+}
+
+TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
+    const struct {
+        const char* keys;
+        std::int32_t asked;  // the first record of the range asked for
+        std::int32_t recordsBefore;
+        std::string_view message;
+        bool ownOpening;
+        std::int32_t loadedFirst;
+        std::string status;  // the status line while the view runs
+        std::string marker;  // row 1 from column 35
+    } cases[] = {
+        {"3{Enter}{Enter}{Esc}", 3, 0, "Counting", false, 3, "Counting", "(WORKING) "},
+        {"3{Enter}{Enter}{Esc}", 3, 1, "Counting", true, 2, "Counting", " (OWN)    "},
+        {"{Enter}{Enter}{Esc}", 1, 1, "Counting", false, 1, "Counting", "(WORKING) "},  // never before record 1
+        // Without a message the prompt's line stays.
+        {"3{Enter}{Enter}{Esc}", 3, 0, "", true, 3, "10 Records In File.  Enter Highest To Include. (Default = 10)",
+         " (OWN)    "},
+    };
+    for (const auto& c : cases) {
+        TestApp app(c.keys);
+        UseRecords(app, Game(10));
+        int views = 0;
+        ReportSteps steps{.title = "TEST: ",
+                          .workingMessage = c.message,
+                          .view =
+                              [&](App&, const PositionHistory& history, RecordRange range) {
+                                  ++views;
+                                  EXPECT_EQ(range, (RecordRange{c.asked, 10})) << c.keys;
+                                  EXPECT_EQ(history.firstRecord, c.loadedFirst) << c.keys;
+                                  EXPECT_EQ(history.lastRecord(), 10) << c.keys;
+                                  EXPECT_EQ(Status(app), c.status) << c.keys;
+                                  EXPECT_EQ(app.Text(1, 35, 10), c.marker) << c.keys;
+                                  EXPECT_EQ(app.Text(10, 50, 18), std::string(18, ' ')) << "the box is gone";
+                              },
+                          .rangeLabel = "GAMES",
+                          .recordsBefore = c.recordsBefore};
+        if (c.ownOpening)
+            steps.opening = [&](App& a, RecordRange range) {
+                EXPECT_EQ(range, (RecordRange{c.asked, 10})) << c.keys;
+                ShowWorking(a.console, " (OWN)");
+            };
+        EXPECT_TRUE(app.Run([&](App& a) { ReportLoop(a, steps); })) << c.keys;
+        EXPECT_EQ(views, 1) << c.keys;
+        EXPECT_EQ(app.Text(1, 60, 5), "GAMES") << "left at the prompt of the next pass";
     }
 }

@@ -15,20 +15,23 @@ TEST(WholeFile, ReadsAFileInPiecesAsWholeAndFailsTheSameWay) {
 
     std::string joined;
     size_t pieces = 0;
-    ReadFileInPieces(folder.path / "big.txt", FileSort::anyReadable, [&](std::string_view piece) {
+    ReadFileInPieces(folder.path / "big.txt", std::int64_t{1} << 20, [&](std::string_view piece) {
         joined += piece;
         ++pieces;
     });
     EXPECT_EQ(joined, bytes);
     EXPECT_GT(pieces, 1u);
-    EXPECT_EQ(ReadWholeFile(folder.path / "big.txt", FileSort::regularOnly), bytes);
+    EXPECT_EQ(ReadWholeFile(folder.path / "big.txt", std::int64_t{1} << 20), bytes);
 
     auto ignore = [](std::string_view) {};
-    for (const char* name : {"missing.txt", "."}) {
-        const auto path = folder.path / name;
-        EXPECT_EQ(FailureOf([&] { ReadFileInPieces(path, FileSort::anyReadable, ignore); }),
-                  FailureOf([&] { ReadWholeFile(path, FileSort::anyReadable); }))
-            << name;
-        EXPECT_NE(FailureOf([&] { ReadFileInPieces(path, FileSort::anyReadable, ignore); }), 0) << name;
+    const struct {
+        const char* name;
+        std::int64_t bound;
+    } cases[] = {{"missing.txt", 100}, {".", 100}, {"big.txt", 1000}};
+    for (const auto& c : cases) {
+        const auto path = folder.path / c.name;
+        const int failure = FailureOf([&] { ReadFileInPieces(path, c.bound, ignore); });
+        EXPECT_EQ(failure, FailureOf([&] { ReadWholeFile(path, c.bound); })) << c.name;
+        EXPECT_NE(failure, 0) << c.name;
     }
 }

@@ -257,8 +257,8 @@ TEST(RecordFile, ALinkOutOfTheFolderIsReadButNeverWritten) {
     } writes[] = {
         {"overwrite", [&] { away.WriteRecord(1, added); }},
         {"append", [&] { away.WriteRecord(3, added); }},
-        {"insert", [&] { InsertRecord(app.PathOf("away.dmg"), 1, added); }},
-        {"delete", [&] { DeleteRecords(app.PathOf("away.dmg"), 1, 1); }},
+        {"insert", [&] { InsertRecord(FileLock(app.PathOf("away.dmg")), 1, added); }},
+        {"delete", [&] { DeleteRecords(FileLock(app.PathOf("away.dmg")), 1, 1); }},
         {"create behind a link", [&] { OpenRecordFile(app.folder.path, "dangling.dmg"); }},
         {"erase", [&] { DeleteFile(app.PathOf("away.dmg")); }},
     };
@@ -300,7 +300,7 @@ TEST(RecordFile, MoreRecordsThanSixDigitsShowAreOverflow) {
     }
     // The commands that open it stop before they change anything.
     app.state.currentFileName = "big.dmg";
-    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, "game", AddMode::add); }); }), 6);
-    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { BrowseRecords(a, "game"); }); }), 6);
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }); }), 6);
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { BrowseRecords(a, FileKind::game); }); }), 6);
     EXPECT_EQ(std::filesystem::file_size(app.PathOf("big.dmg")), std::uintmax_t{maxRecordCount + 1} * recordSize);
 }

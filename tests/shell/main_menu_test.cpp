@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "console/terminal.h"
 #include "shell/dispatch.h"
 #include "shell/program.h"
 #include "support/test_app.h"
@@ -22,7 +23,7 @@ int HighlightedMenu(const TestApp& t) {
 
 bool PullDownOpen(const TestApp& t, int menu) {
     const MenuInfo& info = MenuOf(menu);
-    return t.At(3, info.left).code == 0xC9 && t.At(3, info.right).code == 0xBB;
+    return t.At(3, info.pullDown.frameLeft).code == 0xC9 && t.At(3, info.pullDown.frameRight).code == 0xBB;
 }
 
 std::vector<DispatchEntry> TableWith(int menu, std::string_view text, Command command) {
@@ -117,7 +118,7 @@ TEST(MainMenu, UnservedItemsBeepAndTheSamePullDownStays) {
         for (int m = 1; m <= 7; ++m)
             if (PullDownOpen(t, m)) open = m;
         EXPECT_NE(open, 0) << keys;
-        EXPECT_EQ(t.At(4, MenuOf(open).itemCol + 1).bg, 0) << "item 1 highlighted again: " << keys;
+        EXPECT_EQ(t.At(4, MenuOf(open).pullDown.itemCol + 1).bg, 0) << "item 1 highlighted again: " << keys;
     }
 }
 
@@ -159,6 +160,14 @@ TEST(MainMenu, ErrorMessageStaysUntilAKey) {
     t.Run([&](App& app) { MainMenuLoop(app, table); });
     EXPECT_EQ(t.Text(24, 26, 29), "DEVICE TIMEOUT... PRESS A KEY");
     EXPECT_EQ(t.At(24, 26), (Cell{'D', 14, 4}));
+}
+
+TEST(MainMenu, GoneTerminalEndsTheLoopUnreported) {
+    auto table = TableWith(2, "[7] MERGE", [](App&) { throw TerminalGone{}; });
+    TestApp t("b7");
+    EXPECT_THROW(t.Run([&](App& app) { MainMenuLoop(app, table); }), TerminalGone);
+    EXPECT_TRUE(t.terminal.tones.empty() || t.terminal.tones.back() != (PlayedTone{2000, 5}));
+    EXPECT_EQ(Status(t).find("PRESS A KEY"), std::string::npos);
 }
 
 TEST(MainMenu, NeedsAFileRunsThePickerFirst) {

@@ -1,0 +1,65 @@
+#include "cli/command_files.h"
+
+#include <sys/stat.h>
+#include <algorithm>
+
+#include "cli/command_errors.h"
+#include "console/failure.h"
+#include "console/text.h"
+#include "disk/file_names.h"
+#include "disk/replace_file.h"
+
+bool EndsWith(std::string_view name, std::string_view extension) {
+    return name.size() >= extension.size() &&
+           EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
+}
+
+std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::path path(name);
+    return path.is_relative() ? folder / path : path;
+}
+
+std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::path path = Located(folder, name);
+    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
+}
+
+NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::string& name,
+                               std::string_view extension) {
+    const char* kind = extension == ".dmg" ? "game" : extension == ".dmb" ? "bet" : "wheel";
+    if (!EndsWith(name, extension))
+        throw CommandError{name + ": the name of a " + kind + " file ends in " + std::string(extension)};
+    const std::filesystem::path path = LocatedRecordFile(folder, name);
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound, name};
+    return {path.parent_path(), path.filename().string()};
+}
+
+RecordFile OpenRecordFile(const NamedRecordFile& file) { return OpenRecordFile(file.folder, file.name); }
+
+std::string ReadBounded(const std::string& name, const std::string& tooLarge,
+                        const std::function<std::string()>& step) {
+    try {
+        return ConcerningFile(name, step);
+    } catch (const Failure& failure) {
+        if (failure.number != failures::overflow) throw;
+        throw CommandError{name + ": " + tooLarge};
+    }
+}
+
+const std::string tooManyRecords =
+    "more than " + std::to_string(maxRecordCount) + " records, the most a record file holds; not read";
+
+std::vector<Record> DecodedRecords(std::string_view bytes) {
+    std::vector<Record> records(bytes.size() / recordSize);
+    for (size_t i = 0; i < records.size(); ++i) {
+        RecordBytes raw;
+        std::copy_n(bytes.data() + i * recordSize, recordSize, raw.begin());
+        records[i] = DecodeRecord(raw);
+    }
+    return records;
+}
+
+void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
+    RemoveStaleWorkFiles(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+}
