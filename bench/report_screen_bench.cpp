@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/consecutive_hits.h"
-#include "analysis/source_analysis.h"
+#include "analysis/source_analysis_screen.h"
 #include "console/keys.h"
 #include "scripted_curses.h"
 

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/failure.h"
+#include "console/terminal.h"
 #include "disk/spool_printer.h"
 #include "shell/program.h"
 #include "ui/app.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     } catch (const Failure& failure) {
         std::fprintf(stderr, "quorvane: failure %d (%.*s)\n", failure.number,
                      static_cast<int>(FailureMessage(failure.number).size()), FailureMessage(failure.number).data());
+    } catch (const TerminalGone&) {
+        std::fprintf(stderr, "quorvane: the terminal has gone\n");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorvane: %s\n", error.what());
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -80,8 +81,7 @@ void ShowResults(App& app, const BreakdownStats& stats) {
 }
 
 void Print(App& app, const BreakdownStats& stats) {
-    app.state.statusText = "GAME SUMMARY NOW PRINTING";
-    ShowStatus(app);
+    ShowStatus(app, "GAME SUMMARY NOW PRINTING");
     PrintReportLines(app,
                      BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
 }

@@ -1,5 +1,6 @@
 #include "analysis/consecutive_hits.h"
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -36,9 +37,9 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     DrawFrame(console, 3, 78, 21, 23);
     console.SetColor(7, 1);
     console.WriteAt(22, 5, "Number of times a number drawn in a game was drawn again in the next game");
-    app.state.statusText = "[P] = Print      [ESC] = EXIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"P", "Esc"}, 4, 7);
+    constexpr std::string_view keyLine = "[P] = Print      [ESC] = EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
     for (size_t n = 0; n < numberCount; ++n) {
         const int row = 6 + static_cast<int>(n);
@@ -107,8 +108,7 @@ void ConsecutiveHitsReport(App& app) {
         DrawReportTitle(app, "CONSECUTIVE HITS: ", nameBehindTitle);
         PromptRecordRange(app, 50);
         if (app.state.firstRecord == 0) return;
-        app.state.statusText = "Creating Consecutives Report";
-        ShowStatus(app);
+        ShowStatus(app, "Creating Consecutives Report");
         console.SetColor(15, 1);
         ClearArea(console, 49, 30, 3, 23);
         ShowRangeAt(app, 57);

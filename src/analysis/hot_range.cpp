@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -49,8 +50,7 @@ void DrawLists(App& app, const HotRange& hot) {
 }
 
 void PrintHotRange(App& app, const HotRange& hot) {
-    app.state.statusText = "Printing Hot Range";
-    ShowStatus(app);
+    ShowStatus(app, "Printing Hot Range");
     PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"

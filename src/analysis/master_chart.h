@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/report_frame.h"
+#include "analysis/position_history.h"
 
 struct App;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "ui/app.h"

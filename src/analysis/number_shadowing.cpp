@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -49,9 +50,8 @@ void DrawPanel(App& app) {
 }
 
 void ShowKeys(App& app) {
-    app.state.statusText = legend;
-    ShowStatus(app);
-    MarkStatusKeys(app, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "P", "Esc"}, 4, 7);
+    ShowStatus(app, legend);
+    MarkStatusKeys(app, legend, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "P", "Esc"}, 4, 7);
 }
 
 void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumbers) {
@@ -78,8 +78,7 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
 }
 
 void Print(App& app, const ShadowCounts& counts, int target) {
-    app.state.statusText = "Printing Shadowing Report";
-    ShowStatus(app);
+    ShowStatus(app, "Printing Shadowing Report");
     const ProgramState& s = app.state;
     PrintReportLines(app, ShadowingPrintout(counts, target, s.gameFileName, s.firstRecord, s.lastRecord));
     ShowKeys(app);
@@ -191,8 +190,7 @@ void NumberShadowingReport(App& app) {
         DrawReportTitle(app, "NUMBER SHADOWING: ", nameBehindTitle);
         PromptRecordRange(app, 50);
         if (app.state.firstRecord == 0) return;
-        app.state.statusText = "Reading Game File";
-        ShowStatus(app);
+        ShowStatus(app, "Reading Game File");
         console.SetColor(15, 1);
         ClearArea(console, 49, 30, 3, 23);
         ShowRangeAt(app, 57);

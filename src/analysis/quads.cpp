@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -58,8 +59,7 @@ void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {
 
 void Print(App& app, const std::vector<QuadEntry>& entries) {
     Console& console = app.console;
-    app.state.statusText = "Printing Quads Report";
-    ShowStatus(app);
+    ShowStatus(app, "Printing Quads Report");
     console.SetColor(30, 1);
     console.WriteAt(1, 35, "** PRINTING **");
     console.Present();
@@ -77,8 +77,7 @@ void RefuseThreeNumbers(App& app) {
     console.SetColor(15, 1);
     console.WriteAt(1, 35, std::string(11, ' '));
     ErrorTone(console);
-    app.state.statusText = "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY";
-    ShowStatusColored(app, 14, 4);
+    ShowStatusColored(app, "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY", 14, 4);
     console.WaitKey();
 }
 

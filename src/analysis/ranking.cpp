@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -64,8 +65,7 @@ void ShowKeys(App& app) {
 }
 
 void Print(App& app, const std::array<RankedEntry, rankedCount>& entries) {
-    app.state.statusText = "Ranking Report Now Printing";
-    ShowStatus(app);
+    ShowStatus(app, "Ranking Report Now Printing");
     PrintReportLines(app,
                      RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
 }

@@ -15,21 +15,6 @@
 #include "ui/widgets.h"
 
 namespace {
-// Records are read in blocks of this many, so a long range never holds its raw bytes all at once.
-constexpr std::int32_t loadBlock = 8192;
-
-constexpr PositionValue PositionValueOf(char stored) {
-    if (stored >= '0' && stored <= '9') return static_cast<PositionValue>(stored - '0');
-    if (stored == noNumberMark) return noNumber;
-    return 0;
-}
-
-// The value of every byte, so the loader decodes a position with one look-up.
-constexpr std::array<PositionValue, 256> positionValues = [] {
-    std::array<PositionValue, 256> values{};
-    for (int b = 0; b < 256; ++b) values[static_cast<size_t>(b)] = PositionValueOf(static_cast<char>(b));
-    return values;
-}();
 constexpr int workingCol = 35;
 constexpr int widestRangeCol = 56;
 
@@ -38,8 +23,7 @@ std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::str
                                       const std::string& defaultText, double low, double high) {
     Console& console = app.console;
     for (;;) {
-        app.state.statusText = prompt;
-        ShowStatus(app);
+        ShowStatus(app, prompt);
         console.SetColor(0, 7);
         std::string typed = EnterName(console, 6, row, col, 0);
         if (typed == keys::esc) return std::nullopt;
@@ -65,57 +49,6 @@ int FitOnRowOne(std::string& text, int col) {
 }
 }  // namespace
 
-PositionValue ReadPositionValue(char stored) { return PositionValueOf(stored); }
-
-void AppendDrawings(PositionHistory& history, std::span<const Record> records) {
-    for (int p = 0; p < positionCount; ++p) {
-        auto& values = history.positions[static_cast<size_t>(p)];
-        values.reserve(values.size() + records.size());
-        for (const Record& record : records) values.push_back(ReadPositionValue(record.Position(p)));
-    }
-}
-
-PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
-                                    std::int32_t last) {
-    RecordFile file = OpenRecordFile(folder, name);
-    PositionHistory history;
-    history.firstRecord = first;
-    if (last >= first) {
-        if (first < 1) throw Failure{63};
-        if (last > file.recordCount()) throw Failure{62};
-        const std::int32_t size = last - first + 1;
-        for (auto& values : history.positions) values.resize(static_cast<size_t>(size));
-        std::vector<char> block(static_cast<size_t>(std::min(size, loadBlock)) * recordSize);
-        PositionValue* a = history.positions[0].data();
-        PositionValue* b = history.positions[1].data();
-        PositionValue* c = history.positions[2].data();
-        PositionValue* d = history.positions[3].data();
-        for (std::int32_t done = 0; done < size;) {
-            const std::int32_t count = std::min(loadBlock, size - done);
-            file.ReadRecordBytes(first + done, count, block.data());
-            // The four position characters follow the eight of the date.
-            const auto* bytes = reinterpret_cast<const unsigned char*>(block.data()) + 8;
-            for (std::int32_t i = 0; i < count; ++i, bytes += recordSize) {
-                a[i] = positionValues[bytes[0]];
-                b[i] = positionValues[bytes[1]];
-                c[i] = positionValues[bytes[2]];
-                d[i] = positionValues[bytes[3]];
-            }
-            a += count;
-            b += count;
-            c += count;
-            d += count;
-            done += count;
-        }
-    }
-    file.Close();
-    return history;
-}
-
-PositionHistory LoadPositionHistory(App& app) {
-    return LoadPositionHistory(app.folder, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord);
-}
-
 std::string NumberLabel(int numberIndex) { return " " + std::to_string(numberIndex == 10 ? 0 : numberIndex); }
 
 void DrawNumberColumn(Console& console, int row, int col) {
@@ -138,7 +71,7 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
         }
     }
     console.SetColor(15);
-    console.WriteAt(2, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     console.SetColor(15, 1);
     ClearArea(console, 1, screenCols, 3, 23);
 }
@@ -260,14 +193,13 @@ void DiscardTypedKeys(Console& console) {
 }
 
 void ShowKeyLine(App& app, std::string_view legend) {
-    app.state.statusText = legend;
-    ShowStatus(app);
+    ShowStatus(app, legend);
+    const int column = StatusColumn(legend);
     app.console.SetColor(4, 7);
     for (size_t open = legend.find('['); open != std::string_view::npos; open = legend.find('[', open + 1)) {
         size_t close = legend.find(']', open + 1);
         if (close == std::string_view::npos) break;
-        app.console.WriteAt(24, app.state.statusColumn + static_cast<int>(open) + 1,
-                            legend.substr(open + 1, close - open - 1));
+        app.console.WriteAt(24, column + static_cast<int>(open) + 1, legend.substr(open + 1, close - open - 1));
     }
     app.console.SetColor(15, 1);
 }
@@ -279,8 +211,7 @@ void ReportLoop(App& app, const ReportSteps& report) {
         if (app.state.firstRecord == 0) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
-        app.state.statusText = report.workingMessage;
-        ShowStatus(app);
+        ShowStatus(app, report.workingMessage);
         ShowRangeAndWorking(app);
         // The console shows the working marker while the file is read.
         app.console.Present();

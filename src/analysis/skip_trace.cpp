@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -93,8 +94,7 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
 }
 
 void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode) {
-    app.state.statusText = "Printing Skip Trace Report";
-    ShowStatus(app);
+    ShowStatus(app, "Printing Skip Trace Report");
     PrintReportLines(
         app, SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
 }

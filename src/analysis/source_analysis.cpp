@@ -3,44 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
-#include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
-#include "ui/app.h"
-#include "ui/entry_field.h"
-#include "ui/frames.h"
-#include "ui/status.h"
 
 namespace {
-constexpr std::string_view detailTop = " GAME       GAME     GAME #     GAME      HIT     GAME BACK    RUNNING    GAME";
-constexpr std::string_view detailBottom =
-    " SCANNED    BACK      BACK      HITS      AVG      TTL HITS      AVG      BACK";
-constexpr std::string_view summaryTop =
-    "   MOST-TO-LEAST PRODUCTIVE SOURCE    |       NUMERIC ORDER BY GAMES BACK      ";
-constexpr std::string_view summaryMiddle =
-    "GAMES    TOTAL      AVG        % OF   |   GAMES    TOTAL      AVG        % OF";
-constexpr std::string_view summaryBottom =
-    " BACK     HITS      HITS     TTL HITS |    BACK     HITS      HITS     TTL HITS";
 constexpr std::string_view printTop = "   MOST-TO-LEAST PRODUCTIVE SOURCE     |      NUMERIC ORDER BY GAMES BACK      ";
 constexpr std::string_view printMiddle =
     "GAMES    TOTAL      AVG        % OF    |  GAMES    TOTAL      AVG        % OF";
 constexpr std::string_view printBottom =
     " BACK     HITS      HITS     TTL HITS  |   BACK     HITS      HITS     TTL HITS";
-constexpr std::string_view pauseText = "Press A Key To Continue       [ESC] = SUMMARY";
-constexpr std::string_view summaryKeys = "[Enter] = Continue     [P] = Print Summary     [ESC] = EXIT";
-constexpr std::string_view modeText = "[S] = Summary Analysis      [D] = Detailed Analysis     (Default = S)";
 constexpr std::string_view closingText = " hits per record scanned   ";
-
-// Summary rows sit on rows 5 to 23; the closing line takes row 23 of the last page.
-constexpr int summaryFirstRow = 5;
-constexpr int summaryRows = 23 - summaryFirstRow + 1;
-
-// Cut at column 80, so a long value never runs onto the next row.
-void WriteCut(Console& console, int row, int col, std::string_view text) {
-    if (col > screenCols) return;
-    console.WriteAt(row, col, text.substr(0, static_cast<size_t>(screenCols - col + 1)));
-}
 
 // Byte runs are compared 32 at a time in byte-wide lanes, which can count at most 255 before
 // they are added up. Built twice, for AVX2 and for plain x86-64 (16-byte registers), and the
@@ -93,294 +65,15 @@ QUORVANE_WIDE_VECTORS void CountEqualBlock(const std::uint8_t* a, const std::uin
     for (; i < n; ++i)
         for (int k = 0; k < distanceBlock; ++k) totals[k] += a[i] == sources[k][i];
 }
+}  // namespace
 
-std::string RecordsText(std::int32_t first, std::int32_t last) {
+std::string ScannedRecordsText(std::int32_t first, std::int32_t last) {
     return "RECORDS" + PlainNumber(first) + "-" + PlainNumber(last);
 }
 
 std::string ClosingLine(std::string_view lead, const SourceSummary& summary) {
     return std::string(lead) + FormatNumber("###.###", CombinedAverage(summary)) + std::string(closingText);
 }
-
-// ---- the prompt box ----
-
-void DrawTitle(App& app) {
-    Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 1, std::string(screenCols, ' '));
-    console.WriteAt(1, 1, "SOURCE ANALYSIS: ");
-    console.SetColor(14, 1);
-    WriteCut(console, 1, 18, UpperCase(app.state.gameFileName));
-    console.SetColor(15, 1);
-    console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
-    ClearArea(console, 1, screenCols, 3, 23);
-}
-
-void DrawBox(Console& console) {
-    console.SetColor(0, 7);
-    FillShadowed(console, 10, 18, 49, 25);
-    console.SetColor(0, 7);
-    DrawFrame(console, 49, 73, 10, 18);
-    console.WriteAt(10, 50, "[Source Analysis]");
-    console.WriteAt(12, 51, "Nearest Back");
-    console.WriteAt(13, 51, "Farthest Back");
-    console.WriteAt(14, 51, "First Record");
-    console.WriteAt(15, 51, "Last Record");
-    console.WriteAt(16, 51, "Summary/Detail");
-}
-
-// One number field of the box; nullopt on Esc.
-std::optional<std::int32_t> AskNumber(App& app, int row, const std::string& status, std::int64_t low,
-                                      std::int64_t high) {
-    Console& console = app.console;
-    for (;;) {
-        app.state.statusText = status;
-        ShowStatusWide(app);
-        console.SetColor(0, 7);
-        const std::string typed = EnterDigits(console, 4, row, 68, 0);
-        if (typed == keys::esc) return std::nullopt;
-        const double value = ReadNumber(typed);
-        if (value < static_cast<double>(low) || value > static_cast<double>(high)) {
-            Beep(console);
-            continue;
-        }
-        console.SetColor(0, 7);
-        console.WriteAt(row, 68, FormatNumber("####", value));
-        return static_cast<std::int32_t>(value);
-    }
-}
-
-// 'S' or 'D'; nullopt on Esc.
-std::optional<char> AskMode(App& app) {
-    Console& console = app.console;
-    for (;;) {
-        app.state.statusText = modeText;
-        ShowStatusWide(app);
-        console.SetColor(4, 7);
-        console.WriteAt(24, 7, "S");
-        console.WriteAt(24, 35, "D");
-        console.WriteAt(24, 73, "S");
-        console.SetColor(0, 7);
-        const std::string typed = EnterName(console, 1, 16, 71, 0);
-        if (typed == keys::esc) return std::nullopt;
-        char mode = 'S';
-        if (!typed.empty()) {
-            if (keys::IsLetter(typed, 's') || keys::IsLetter(typed, 'd')) {
-                mode = static_cast<char>(typed[0] & ~0x20);
-            } else {
-                Beep(console);
-                continue;
-            }
-        }
-        console.SetColor(0, 7);
-        console.WriteAt(16, 71, std::string(1, mode));
-        return mode;
-    }
-}
-
-// The five fields; nullopt when the user left the first with Esc.
-std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t recordCount) {
-    const std::string count = TrimmedNumber(recordCount);
-    for (;;) {
-        DrawBox(app.console);
-        SourceScan scan;
-        auto nearest = AskNumber(app, 12, "Enter Nearest Record Back To Include As A Source", 1, recordCount);
-        if (!nearest) return std::nullopt;
-        scan.nearestBack = *nearest;
-        auto farthest = AskNumber(app, 13, "Enter Farthest Record Back To Include As A Source", scan.nearestBack,
-                                  static_cast<std::int64_t>(recordCount) - scan.nearestBack);
-        if (!farthest) continue;
-        scan.farthestBack = *farthest;
-        auto first =
-            AskNumber(app, 14, count + " Records On File.  Enter Number Of First Record To Scan", 1, recordCount);
-        if (!first) continue;
-        scan.firstRecord = *first;
-        auto last = AskNumber(app, 15, count + " Records On File.  Enter Number Of Last Record To Scan",
-                              scan.firstRecord, recordCount);
-        if (!last) continue;
-        scan.lastRecord = *last;
-        auto mode = AskMode(app);
-        if (!mode) continue;
-        return std::pair{scan, *mode};
-    }
-}
-
-// ---- the detailed listing ----
-
-void ShowContinueLine(App& app) {
-    app.state.statusText = pauseText;
-    ShowStatusWide(app);
-    MarkStatusKeys(app, {"Esc"}, 4, 7);
-}
-
-// False when the user pressed Esc; otherwise a fresh page in 15 on 0.
-bool PauseListing(App& app) {
-    Console& console = app.console;
-    DiscardTypedKeys(console);
-    ShowContinueLine(app);
-    if (console.WaitKey() == keys::esc) return false;
-    console.SetColor(15, 1);
-    ClearArea(console, 1, screenCols, 4, 23);
-    console.SetColor(15, 0);
-    return true;
-}
-
-void DrawDetailRow(Console& console, int row, const DetailRow& pair) {
-    console.SetColor(0, 7);
-    console.WriteAt(row, 13, FormatNumber("####", pair.back));
-    console.SetColor(7, 0);
-    console.WriteAt(row, 23, FormatNumber("####", pair.source));
-    console.WriteAt(row, 33, FormatNumber("####", pair.hits));
-    console.WriteAt(row, 41, FormatNumber("##.###", pair.hitAverage));
-    console.WriteAt(row, 54, FormatNumber("####", pair.total));
-    console.WriteAt(row, 64, FormatNumber("##.###", pair.runningAverage));
-    console.SetColor(0, 7);
-    console.WriteAt(row, 75, FormatNumber("####", pair.back));
-}
-
-// The totals of a whole listing, or nullopt when Esc in a pause asked for the summary instead.
-std::optional<std::vector<std::int32_t>> RunListing(App& app, const PositionHistory& file, const SourceScan& scan) {
-    Console& console = app.console;
-    console.SetColor(0, 7);
-    for (int row = 2; row <= 3; ++row) console.WriteAt(row, 1, std::string(screenCols, ' '));
-    console.WriteAt(2, 1, detailTop);
-    console.WriteAt(3, 1, detailBottom);
-    for (;;) {
-        console.SetColor(15, 0);
-        DetailedScan listing(file, scan);
-        int row = 4;
-        while (auto scanned = listing.NextRecord()) {
-            if (row > 23) {
-                if (!PauseListing(app)) return std::nullopt;
-                row = 4;
-            }
-            console.WriteAt(row, 2, FormatNumber("####", *scanned));
-            while (auto pair = listing.NextPair()) {
-                if (row > 23) {
-                    if (!PauseListing(app)) return std::nullopt;
-                    row = 4;
-                    console.WriteAt(row, 2, FormatNumber("####", *scanned));
-                }
-                DrawDetailRow(console, row, *pair);
-                ++row;
-            }
-        }
-        ShowContinueLine(app);
-        if (console.WaitKey() == keys::esc) return listing.Totals();
-        console.SetColor(15, 1);
-        ClearArea(console, 1, screenCols, 4, 23);
-    }
-}
-
-// ---- the summary ----
-
-void DrawSummaryHead(App& app) {
-    Console& console = app.console;
-    console.SetColor(15, 1);
-    ClearArea(console, 1, screenCols, 2, 23);
-    console.WriteAt(1, 1, "SOURCE ANALYSIS (SUMMARY)      ");
-    console.SetColor(0, 7);
-    for (int row = 2; row <= 4; ++row) console.WriteAt(row, 1, std::string(screenCols, ' '));
-    console.SetColor(1, 7);
-    console.WriteAt(2, 1, summaryTop);
-    console.SetColor(0, 7);
-    console.WriteAt(3, 1, summaryMiddle);
-    console.WriteAt(4, 1, summaryBottom);
-    app.state.statusText.clear();
-    ShowStatusWide(app);
-}
-
-void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& page) {
-    Console& console = app.console;
-    for (std::int32_t i = 0; i < page.count; ++i) {
-        const int row = summaryFirstRow + i;
-        const std::int32_t at = page.first + i;
-        const SourceRow left = MakeSourceRow(summary, summary.mostToLeast[static_cast<size_t>(at)]);
-        const SourceRow right = MakeSourceRow(summary, summary.scan.nearestBack + at);
-        console.SetColor(15, 0);
-        console.WriteAt(row, 2, FormatNumber("####", left.back));
-        console.WriteAt(row, 11, FormatNumber("####", left.total));
-        console.WriteAt(row, 20, FormatNumber("##.###", left.average));
-        console.WriteAt(row, 31, FormatNumber("###.##", left.percent));
-        console.SetColor(0, 7);
-        console.WriteAt(row, 44, FormatNumber("####", right.back));
-        console.WriteAt(row, 53, FormatNumber("####", right.total));
-        console.WriteAt(row, 62, FormatNumber("##.###", right.average));
-        WriteCut(console, row, 73, FormatNumber("###.##", right.percent));
-    }
-    if (page.closing) {
-        console.SetColor(15, 0);
-        WriteCut(console, 23, 4, ClosingLine("     Average for combined games back =", summary));
-    }
-    app.state.statusText = summaryKeys;
-    ShowStatusWide(app);
-    MarkStatusKeys(app, {"Enter", "P", "Esc"}, 4, 7);
-    console.SetColor(15, 0);
-}
-
-void ClearSummaryRows(Console& console) {
-    console.SetColor(15, 1);
-    ClearArea(console, 1, screenCols, summaryFirstRow, 23);
-    console.SetColor(15, 0);
-}
-
-// Pages, prints and returns on Esc.
-void ShowSummary(App& app, const SourceSummary& summary) {
-    Console& console = app.console;
-    const std::vector<SummaryPage> pages = SummaryPages(summary.scan.distanceCount());
-    DrawSummaryHead(app);
-    size_t page = 0;
-    DrawSummaryPage(app, summary, pages[page]);
-    for (;;) {
-        const std::string key = console.WaitKey();
-        if (key == keys::esc) return;
-        if (key == keys::enter) {
-            page = (page + 1) % pages.size();
-        } else if (keys::IsLetter(key, 'p')) {
-            app.state.statusText = "Printing Source Analysis Report";
-            ShowStatusWide(app);
-            for (const std::string& line : SourceAnalysisPrintout(summary, app.state.gameFileName))
-                console.PrinterWriteLine(line);
-            app.state.statusText.clear();
-            ShowStatusWide(app);
-            page = 0;
-        } else {
-            Beep(console);
-            continue;
-        }
-        ClearSummaryRows(console);
-        DrawSummaryPage(app, summary, pages[page]);
-    }
-}
-
-// Working marker, range on row 1, the whole file read, then the listing or the silent scan.
-void RunScan(App& app, const SourceScan& scan, char mode, std::int32_t recordCount) {
-    Console& console = app.console;
-    app.state.statusText = "WORKING";
-    ShowStatusColored(app, 16, 7);
-    console.SetColor(15, 1);
-    ClearArea(console, 1, screenCols, 3, 23);
-    console.SetColor(14, 1);
-    WriteCut(console, 1, 33, GamesBackText(scan.nearestBack, scan.farthestBack));
-    WriteCut(console, 1, 62, RecordsText(scan.firstRecord, scan.lastRecord));
-    console.Present();
-    const PositionHistory file = LoadPositionHistory(app.folder, app.state.gameFileName, 1, recordCount);
-
-    std::optional<std::vector<std::int32_t>> totals;
-    if (mode == 'D') totals = RunListing(app, file, scan);
-    if (!totals) {
-        // Summary mode, or Esc in a pause of the listing: the whole scan again, silently.
-        console.SetColor(15, 1);
-        ClearArea(console, 1, screenCols, 2, 4);
-        console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
-        app.state.statusText = "WORKING";
-        ShowStatusColored(app, 16, 7);
-        console.Present();
-        totals = SourceBackTotals(file, scan);
-    }
-    ShowSummary(app, SummariseSources(scan, std::move(*totals)));
-}
-}  // namespace
 
 int PairHits(const PositionHistory& file, std::int32_t scanned, std::int32_t source) {
     int hits = 0;
@@ -466,20 +159,6 @@ std::string GamesBackText(std::int32_t nearestBack, std::int32_t farthestBack) {
     return text + "GAMES";
 }
 
-std::vector<SummaryPage> SummaryPages(std::int32_t distanceCount) {
-    std::vector<SummaryPage> pages;
-    std::int32_t first = 0;
-    for (;;) {
-        const std::int32_t left = distanceCount - first;
-        if (left < summaryRows) {
-            pages.push_back({first, left, true});
-            return pages;
-        }
-        pages.push_back({first, summaryRows, false});
-        first += summaryRows;
-    }
-}
-
 DetailedScan::DetailedScan(const PositionHistory& file, const SourceScan& scan)
     : file(file),
       scan(scan),
@@ -514,7 +193,7 @@ std::optional<DetailRow> DetailedScan::NextPair() {
 std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName) {
     const SourceScan& scan = summary.scan;
     const std::string back = GamesBackText(scan.nearestBack, scan.farthestBack);
-    const std::string records = RecordsText(scan.firstRecord, scan.lastRecord);
+    const std::string records = ScannedRecordsText(scan.firstRecord, scan.lastRecord);
     const std::string rule(79, '-');
     std::vector<std::string> lines;
     auto headers = [&] {
@@ -548,21 +227,4 @@ std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, st
     lines.push_back(ClosingLine("        Average for combined games back =", summary));
     lines.insert(lines.end(), static_cast<size_t>(66 - counter), std::string());
     return lines;
-}
-
-void SourceAnalysisReport(App& app) {
-    for (;;) {
-        DrawTitle(app);
-        const std::int32_t recordCount = GameRecordCount(app);
-        auto asked = AskScan(app, recordCount);
-        if (!asked) {
-            app.console.SetColor(15, 1);
-            for (int row : {1, 2, 3, 24}) app.console.WriteAt(row, 1, std::string(screenCols, ' '));
-            return;
-        }
-        const auto [scan, mode] = *asked;
-        app.state.firstRecord = scan.firstRecord;
-        app.state.lastRecord = scan.lastRecord;
-        RunScan(app, scan, mode, recordCount);
-    }
 }

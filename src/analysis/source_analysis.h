@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/report_frame.h"
-
-struct App;
+#include "analysis/position_history.h"
 
 // What the prompt box asked for: distances nearestBack..farthestBack, scanned records
 // firstRecord..lastRecord.
@@ -56,15 +54,6 @@ float CombinedAverage(const SourceSummary& summary);
 // "LAST 3 GAMES" or "LAST 1 TO 5 GAMES".
 std::string GamesBackText(std::int32_t nearestBack, std::int32_t farthestBack);
 
-// One screen of the summary: rows first..first + count - 1 of both tables, and whether the
-// closing line is on it. A last page full to row 23 leaves the closing line to a page of its own.
-struct SummaryPage {
-    std::int32_t first = 0;
-    std::int32_t count = 0;
-    bool closing = false;
-};
-std::vector<SummaryPage> SummaryPages(std::int32_t distanceCount);
-
 // One row of the detailed listing.
 struct DetailRow {
     std::int32_t back = 0;
@@ -93,8 +82,11 @@ private:
     std::int32_t back;
 };
 
+// "RECORDS 5 - 10 ": the scanned records as the summary's heading gives them.
+std::string ScannedRecordsText(std::int32_t first, std::int32_t last);
+// lead, the combined average in "###.###" and " hits per record scanned   ": the summary's
+// closing line.
+std::string ClosingLine(std::string_view lead, const SourceSummary& summary);
+
 // The printed summary, one text per line without its line end.
 std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName);
-
-// ANALYSIS [=] SOURCE ANALYSIS, on the current game file.
-void SourceAnalysisReport(App& app);

@@ -1,5 +1,6 @@
 #include "analysis/triples.h"
 
+#include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "ui/app.h"

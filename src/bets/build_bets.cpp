@@ -19,9 +19,6 @@
 #include "ui/widgets.h"
 
 namespace {
-constexpr int inputPastEnd = 62;
-constexpr int subscriptOutOfRange = 9;
-
 bool InRange(char ch, char lo, char hi) { return ch >= lo && ch <= hi; }
 
 enum class Step { name, build };
@@ -31,9 +28,9 @@ bool NameBetFile(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
     for (;;) {
-        state.statusText = "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        constexpr std::string_view keyLine = "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL";
+        ShowStatus(app, keyLine);
+        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
         console.SetColor(0, 7);
         FillShadowed(console, 10, 12, 30, 22);
         console.SetColor(0, 7);
@@ -41,7 +38,6 @@ bool NameBetFile(App& app) {
         std::string typed = EnterText(console, 8, 11, 42, 0);
         if (typed == keys::esc) {
             state.betFileName.clear();
-            state.cancelled = true;
             return false;
         }
         // The field takes Backspace and extended keys as characters: only a plain name goes on.
@@ -56,8 +52,7 @@ bool NameBetFile(App& app) {
         state.betFileName = name;
         if (count == 0) return true;
         ErrorTone(console);
-        state.statusText = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
-        ShowStatusColored(app, 14, 4);
+        ShowStatusColored(app, "File Exists.  Do You Wish To Overwrite It? (Y/N)", 14, 4);
         for (;;) {
             std::string key = console.WaitKey();
             if (keys::IsLetter(key, 'y')) {
@@ -79,8 +74,7 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
         console.WriteAt(1, 9, std::string(21, ' '));
         console.SetColor(14, 1);
         console.WriteAt(1, 9, UpperCase(state.betFileName).substr(0, 21));
-        state.statusText = "";
-        ShowStatus(app);
+        ShowStatus(app, "");
         // The whole work area first, so no piece of the name box stays beside the picture.
         console.SetColor(15, 1);
         ClearArea(console, 1, 80, 3, 23);
@@ -99,8 +93,7 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
             const int color = p % 2 == 0 ? 4 : 0;
             chosen[p].clear();
             for (int i = 1; i <= amount && !restart; ++i) {
-                state.statusText = "Enter The " + std::to_string(amount) + " Number(s) For Position " + "ABCD"[p];
-                ShowStatus(app);
+                ShowStatus(app, "Enter The " + std::to_string(amount) + " Number(s) For Position " + "ABCD"[p]);
                 for (;;) {
                     std::string typed = EnterText(console, 1, row, w + 1, color);
                     if (typed == keys::esc) {
@@ -131,17 +124,17 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
 }  // namespace
 
 WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
-    if (lines.empty()) throw Failure{inputPastEnd};
+    if (lines.empty()) throw Failure{failures::inputPastEnd};
     const auto& characters = lines.front().dateText;
     for (int p = 0; p < 3; ++p)
-        if (!InRange(characters[p], '1', '9')) throw Failure{inputPastEnd};
-    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{inputPastEnd};
+        if (!InRange(characters[p], '1', '9')) throw Failure{failures::inputPastEnd};
+    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{failures::inputPastEnd};
     const WheelShape shape = DecodeWheelShape(lines.front());
     const int positions = PositionsOf(shape);
     for (const WheelRecord& line : lines)
         for (int p = 0; p < positions; ++p)
             if (!InRange(line.Position(p), '1', static_cast<char>('0' + AmountOf(shape, p))))
-                throw Failure{subscriptOutOfRange};
+                throw Failure{failures::subscriptOutOfRange};
     return shape;
 }
 
@@ -168,12 +161,11 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
 void BuildBets(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    state.cancelled = false;
     console.SetColor(15, 1);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "FILE:");
     console.WriteAt(1, 55, " CREATE BETS WITH WHEEL");
-    console.WriteAt(2, 3, state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<WheelRecord> lines;
@@ -191,8 +183,7 @@ void BuildBets(App& app) {
         step = ChooseNumbers(app, shape, chosen);
     }
 
-    state.statusText = "Building Bets... Wait!";
-    ShowStatusColored(app, 16, 7);
+    ShowStatusColored(app, "Building Bets... Wait!", 16, 7);
     std::string bytes;
     bytes.reserve(lines.size() * recordSize);
     for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);

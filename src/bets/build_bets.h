@@ -21,6 +21,5 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
                                    const ChosenNumbers& chosen);
 
 // The command, on the wheel currentFileName. The wheel is checked before any bet file is
-// touched; the bet file is written whole at the end. Leaving at the name empties betFileName
-// and sets cancelled.
+// touched; the bet file is written whole at the end. Leaving at the name empties betFileName.
 void BuildBets(App& app);

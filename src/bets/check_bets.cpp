@@ -84,7 +84,7 @@ void DrawCheckFrame(App& app, bool sim) {
     console.SetColor(0, 7);
     console.WriteAt(3, 21, "| Draw | None | Single | Pair | Triple | Quad | Total |");
     console.SetColor(15, 1);
-    console.WriteAt(23, 3, state.doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 
 // A record number typed into the range panel: Enter alone takes byDefault; anything read as a
@@ -92,8 +92,7 @@ void DrawCheckFrame(App& app, bool sim) {
 std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt, std::int32_t lo,
                                       std::int32_t hi, std::int32_t byDefault) {
     Console& console = app.console;
-    app.state.statusText = prompt;
-    ShowStatus(app);
+    ShowStatus(app, prompt);
     for (;;) {
         std::string typed = EnterName(console, 6, row, col, 0);
         if (typed == keys::esc) return std::nullopt;
@@ -111,8 +110,7 @@ std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::str
 
 std::optional<std::int32_t> AskDrawings(App& app, int c) {
     Console& console = app.console;
-    app.state.statusText = "Enter Number Of Drawings To Simulate (Max. = 1000)";
-    ShowStatus(app);
+    ShowStatus(app, "Enter Number Of Drawings To Simulate (Max. = 1000)");
     for (;;) {
         std::string typed = EnterDigits(console, 4, 14, c + 11, 0);
         if (typed == keys::esc) return std::nullopt;
@@ -275,7 +273,6 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
             : "RESULTS OF HISTORY CHECK.  " + TrimmedNumber(recordsSearched) + " GAME RECORDS SEARCHED.";
     console.SetColor(1, 7);
     console.WriteAt(18, static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(result.size()) + 1) / 2)), result);
-    state.statusText = result;
 
     if (!sim) {
         state.firstRecord = 1;
@@ -339,23 +336,20 @@ void CheckBets(App& app, std::string_view mode, int c) {
         ShowWorking(console, workingRow, true);
         DrawingList drawings;
         if (sim) {
-            state.statusText = "Creating Random Drawings";
-            ShowStatus(app);
+            ShowStatus(app, "Creating Random Drawings");
             drawings = MakeRandomDrawings(n, DrawingSeed(app));
         } else {
-            state.statusText = "Reading Game History";
-            ShowStatus(app);
+            ShowStatus(app, "Reading Game History");
             drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
         }
         ShowWorking(console, workingRow, false);
-        state.statusText = sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings";
-        ShowStatus(app);
+        ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
         RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
 
-        state.statusText = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
-                               : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        const std::string_view done = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
+                                          : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
+        ShowStatus(app, done);
+        MarkStatusKeys(app, done, {"ESC"}, 4, 7);
         while (!console.ReadKey().empty()) {}
         if (console.WaitKey() == keys::esc) return;
         console.SetColor(15, 1);
@@ -370,8 +364,7 @@ void CheckBetHistory(App& app) {
     for (std::string_view kind : {"game", "bet"}) {
         const FileKindInfo& info = KindInfo(kind);
         state.currentExtension = info.extension;
-        PickFile(app, kind, PickMode::select, info.pattern);
-        if (state.cancelled) return;
+        if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
     }
     CheckBets(app, "chk");
 }

@@ -52,14 +52,13 @@ void DrawWheelFrame(App& app) {
     console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
-    console.WriteAt(2, 3, app.state.doubleRule);
-    console.WriteAt(23, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 }  // namespace
 
-void DesignWheel(App& app, int c, Record& record) {
+std::optional<Record> DesignWheel(App& app, int c) {
     Console& console = app.console;
-    app.state.cancelled = false;
     console.SetColor(14, 1);
     console.WriteAt(1, 9, UpperCase(app.state.currentFileName));
 
@@ -70,10 +69,7 @@ void DesignWheel(App& app, int c, Record& record) {
 
         Prompt(app, "Enter The Amount Of Numbers For Position A");
         auto a = AskDigit(app, 15, c + 3, 4, 1, 9);
-        if (!a) {
-            app.state.cancelled = true;
-            return;
-        }
+        if (!a) return std::nullopt;
         Prompt(app, "Enter The Amount Of Numbers For Position B");
         auto b = AskDigit(app, 15, c + 8, 0, 1, 9);
         if (!b) continue;
@@ -85,18 +81,18 @@ void DesignWheel(App& app, int c, Record& record) {
         if (!d) continue;
         if (!AcceptRecord(app)) continue;
 
-        record = Record{};
+        Record record;
         record.SetDate(std::string{*a, *b, *cc, *d});
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         file.WriteRecord(1, record);
         file.Close();
-        return;
+        return record;
     }
 }
 
-void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, Record& record) {
+std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber) {
     Console& console = app.console;
-    app.state.cancelled = false;
+    Record record;
     {
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         record = file.ReadRecord(1);  // its dateText, the shape, rides on every line
@@ -123,11 +119,8 @@ void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, R
         console.WriteAt(12, c + 1, "TICKET #" + PlainNumber(ticketNumber));
 
         const WheelLineAnswer answer = AskWheelLine(app, shape, 16, c, record);
-        if (answer == WheelLineAnswer::left) {
-            app.state.cancelled = true;
-            return;
-        }
-        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::left) return std::nullopt;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return record;
     }
 }
 
@@ -136,19 +129,15 @@ void EnterWheelFormula(App& app) {
     int entryColumn = 30;
     bool firstLine = true;
     for (std::int32_t ticketNumber = 1;; ++ticketNumber) {
-        Record record;
-        EnterFormulaTicket(app, entryColumn, ticketNumber, record);
-        if (app.state.cancelled) {
-            app.state.cancelled = false;
-            return;
-        }
+        const std::optional<Record> record = EnterFormulaTicket(app, entryColumn, ticketNumber);
+        if (!record) return;
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         // The first line goes over record 1, which until then holds the shape alone.
         std::int32_t n = firstLine ? 0 : file.recordCount();
         firstLine = false;
-        file.WriteRecord(n + 1, record);
+        file.WriteRecord(n + 1, *record);
         file.Close();
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));
@@ -159,12 +148,7 @@ void DesignNewWheel(App& app) {
     app.state.currentFileName.clear();
     DrawWheelFrame(app);
     if (!NameNewFile(app, "wheel")) return;
-    Record record;
-    DesignWheel(app, 30, record);
-    if (app.state.cancelled) {
-        app.state.cancelled = false;
-        return;
-    }
+    if (!DesignWheel(app, 30)) return;
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");
     EnterWheelFormula(app);

@@ -1,6 +1,7 @@
 // WHEELS [3] DESIGN: naming a new wheel file, its shape in record 1 and the formula's lines.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "records/record.h"
 
@@ -10,13 +11,13 @@ struct App;
 void DesignNewWheel(App& app);
 
 // Asks the four amounts in a grid at column c and writes the shape as record 1 of
-// currentFileName. app.state.cancelled is true, and nothing is written, when the user left at
+// currentFileName; returns that record. nullopt, and nothing is written, when the user left at
 // the first amount.
-void DesignWheel(App& app, int c, Record& record);
+std::optional<Record> DesignWheel(App& app, int c);
 
 // The line loop: each accepted line goes over record 1 (the first) or behind the last record.
 void EnterWheelFormula(App& app);
 
 // One line: the picture, the entry box at entryColumn (set to 30, or 50 for the large picture)
-// and the indexes; record gets record 1's dateText. cancelled is true when the user left at A.
-void EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber, Record& record);
+// and the indexes, in a record with record 1's dateText; nullopt when the user left at A.
+std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber);

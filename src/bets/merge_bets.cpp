@@ -38,8 +38,7 @@ bool AskNames(App& app, std::string names[3]) {
         console.WriteAt(14, 33, "NEW FILE  ........");
         bool restart = false;
         for (int i = 0; i < 3 && !restart; ++i) {
-            app.state.statusText = prompts[i];
-            ShowStatus(app);
+            ShowStatus(app, prompts[i]);
             std::string typed = EnterText(console, 8, 12 + i, 43, 15);
             if (typed == keys::esc) {
                 if (i == 0) return false;
@@ -66,7 +65,7 @@ void MergeBetFiles(App& app) {
     console.SetColor(15, 1);
     console.WriteAt(1, 1, std::string(80, ' '));
     console.WriteAt(1, 3, "MERGE BET FILES");
-    console.WriteAt(2, 3, state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
     DrawFrame(console, 31, 52, 11, 15);
 
@@ -77,8 +76,7 @@ void MergeBetFiles(App& app) {
         name += ".dmb";
     }
 
-    state.statusText = "Merging Files.  Creating New Bet File";
-    ShowStatus(app);
+    ShowStatus(app, "Merging Files.  Creating New Bet File");
     console.SetColor(30, 1);
     console.WriteAt(1, 35, " (WORKING)");
     const std::string bytes = MergedBets(app.folder, names[0], names[1]);

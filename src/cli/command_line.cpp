@@ -127,11 +127,6 @@ Arguments Parse(const std::vector<std::string>& args) {
     return parsed;
 }
 
-CommandError FailureOn(const std::string& name, const Failure& failure) {
-    std::string_view message = FailureMessage(failure.number);
-    return {name + ": " + (message.empty() ? "failure " + std::to_string(failure.number) : std::string(message))};
-}
-
 bool EndsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() &&
            EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
@@ -153,11 +148,7 @@ std::filesystem::path Located(const std::filesystem::path& folder, const std::st
 // program does, so the two never take GAME.DMG and game.dmg for different files.
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path = Located(folder, name);
-    try {
-        return FilePath(path.parent_path(), path.filename().string());
-    } catch (const Failure& failure) {
-        throw FailureOn(name, failure);
-    }
+    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -189,12 +180,8 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
     const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
 
-    std::string text;
-    try {
-        text = ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable);
-    } catch (const Failure& failure) {
-        throw FailureOn(sourceName, failure);
-    }
+    const std::string text =
+        ConcerningFile(sourceName, [&] { return ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable); });
     if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
     const ParsedHistory history = ParseHistory(text);
     if (!history.badLines.empty() && !args.skipBad) {
@@ -208,12 +195,8 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         throw CommandError{sourceName +
                            (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
 
-    std::string old;
-    try {
-        if (Exists(gamePath)) old = ReadWholeFile(gamePath, FileSort::regularOnly);
-    } catch (const Failure& failure) {
-        throw FailureOn(gameName, failure);
-    }
+    std::string old = ConcerningFile(
+        gameName, [&] { return Exists(gamePath) ? ReadWholeFile(gamePath, FileSort::regularOnly) : std::string(); });
     const std::vector<Record> existing = Records(old);
     if (!existing.empty() && !args.append)
         throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
@@ -238,11 +221,7 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
             AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
         // Bytes behind the last whole record stay behind.
         old.insert(existing.size() * recordSize, bytes);
-        try {
-            WriteWholeFile(gamePath, old);
-        } catch (const Failure& failure) {
-            throw FailureOn(gameName, failure);
-        }
+        ConcerningFile(gameName, [&] { WriteWholeFile(gamePath, old); });
     }
 
     if (!history.badLines.empty()) {
@@ -263,12 +242,8 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     const std::string& name = args.operands[0];
     const std::string_view kind = RecordKind(name);
     if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(LocatedRecordFile(folder, name), FileSort::regularOnly);
-    } catch (const Failure& failure) {
-        throw FailureOn(name, failure);
-    }
+    const std::string bytes =
+        ConcerningFile(name, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), FileSort::regularOnly); });
     std::string csv = ExportCsv(Records(bytes), kind);
     if (!args.output) {
         out << csv;
@@ -280,11 +255,7 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     // A slip of the arguments must not put CSV in place of records.
     if (!RecordKind(outName).empty())
         throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    try {
-        WriteWholeFile(Located(folder, outName), csv);
-    } catch (const Failure& failure) {
-        throw FailureOn(outName, failure);
-    }
+    ConcerningFile(outName, [&] { WriteWholeFile(Located(folder, outName), csv); });
     return 0;
 }
 }  // namespace
@@ -308,7 +279,13 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
     } catch (const CommandError& error) {
         err << "quorvane: " << error.message << "\n";
     } catch (const Failure& failure) {
-        err << "quorvane: failure " << failure.number << " (" << FailureMessage(failure.number) << ")\n";
+        const std::string_view message = FailureMessage(failure.number);
+        if (failure.file.empty())
+            err << "quorvane: failure " << failure.number << " (" << message << ")\n";
+        else if (message.empty())
+            err << "quorvane: " << failure.file << ": failure " << failure.number << "\n";
+        else
+            err << "quorvane: " << failure.file << ": " << message << "\n";
     } catch (const std::bad_alloc&) {
         err << "quorvane: " << FailureMessage(failures::outOfMemory) << "\n";
     }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <stdexcept>
 
 #include <termios.h>
 
@@ -24,7 +23,7 @@ bool CursesTerminal::Backend::ReadBytes(int waitMs) {
     int ready = poll(&input, 1, waitMs);
     if (ready < 0) {
         if (errno == EINTR || errno == EAGAIN) return true;  // a signal: let the caller look
-        throw std::runtime_error("the terminal has gone");
+        throw TerminalGone{};
     }
     if (ready == 0) return false;
     if (input.revents & POLLIN) {
@@ -37,9 +36,9 @@ bool CursesTerminal::Backend::ReadBytes(int waitMs) {
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
         // End of input, or EIO once the terminal has hung up.
-        throw std::runtime_error("the terminal has gone");
+        throw TerminalGone{};
     }
-    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw std::runtime_error("the terminal has gone");
+    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalGone{};
     return true;
 }
 

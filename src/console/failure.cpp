@@ -16,7 +16,7 @@ int FailureFromErrno(int err) {
         case ENFILE: return failures::tooManyFiles;
         case EIO: return failures::deviceIoError;
         case ENOTDIR: return failures::pathNotFound;
-        case EXDEV: return 74;
+        case EXDEV: return failures::renameAcrossDisks;
         case EEXIST: return failures::fileAlreadyExists;
         case ENAMETOOLONG:
         case EILSEQ:  // a name the file system refuses for its encoding
@@ -36,10 +36,10 @@ void ThrowErrno(int err) { throw Failure{FailureFromErrno(err)}; }
 std::string_view FailureMessage(int number) {
     static constexpr std::pair<int, std::string_view> table[] = {
         {3, "Return Without Gosub"},
-        {5, "Illegal Function Call"},
-        {6, "Overflow"},
-        {7, "Out Of Memory"},
-        {9, "Subscript Out Of Range"},
+        {failures::illegalFunctionCall, "Illegal Function Call"},
+        {failures::overflow, "Overflow"},
+        {failures::outOfMemory, "Out Of Memory"},
+        {failures::subscriptOutOfRange, "Subscript Out Of Range"},
         {11, "Division By Zero"},
         {14, "Out Of String Space"},
         {16, "String Formula Too Complex"},
@@ -50,29 +50,29 @@ std::string_view FailureMessage(int number) {
         {39, "CASE ELSE Expected"},
         {40, "Variable Required"},
         {50, "FIELD Overflow"},
-        {51, "Internal Error"},
-        {52, "Bad File Name Or Number"},
-        {53, "File Not Found"},
+        {failures::internalError, "Internal Error"},
+        {failures::badFileNameOrNumber, "Bad File Name Or Number"},
+        {failures::fileNotFound, "File Not Found"},
         {54, "Bad File Mode"},
         {55, "File Already Open"},
         {56, "FIELD Statement Active"},
-        {57, "Device I/O Error"},
-        {58, "File Already Exists"},
+        {failures::deviceIoError, "Device I/O Error"},
+        {failures::fileAlreadyExists, "File Already Exists"},
         {59, "Bad Record Length"},
-        {61, "Disk Full"},
-        {62, "Input Past End Of File"},
-        {63, "Bad Record Number"},
-        {64, "Bad File Name"},
-        {67, "Too Many Files"},
+        {failures::diskFull, "Disk Full"},
+        {failures::inputPastEnd, "Input Past End Of File"},
+        {failures::badRecordNumber, "Bad Record Number"},
+        {failures::badFileName, "Bad File Name"},
+        {failures::tooManyFiles, "Too Many Files"},
         {68, "Device Unavailable"},
         {69, "Communication-Buffer Overflow"},
-        {70, "Permission Denied"},
+        {failures::permissionDenied, "Permission Denied"},
         {71, "Disk Not Ready"},
         {72, "Disk Media Error"},
         {73, "Advanced Feature Unavailable"},
-        {74, "Rename Across Disks"},
-        {75, "Path/File Access Error"},
-        {76, "Path Not Found"},
+        {failures::renameAcrossDisks, "Rename Across Disks"},
+        {failures::pathFileAccessError, "Path/File Access Error"},
+        {failures::pathNotFound, "Path Not Found"},
     };
     for (const auto& [n, message] : table)
         if (n == number) return message;

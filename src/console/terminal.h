@@ -7,6 +7,10 @@
 
 #include "console/screen.h"
 
+// Thrown by a terminal whose input has ended or hung up. It is no failure of a command: no trap
+// reports it, and the program ends.
+struct TerminalGone {};
+
 class Terminal {
 public:
     virtual ~Terminal() = default;

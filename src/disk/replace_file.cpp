@@ -15,8 +15,6 @@
 #include "disk/file_descriptor.h"
 
 namespace {
-constexpr int inputPastEnd = 62;
-
 // Removes the work file unless the replacement went through; after an exchange it first
 // swaps the old content back into place.
 class WorkFileGuard {
@@ -61,7 +59,7 @@ void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
         }
         if (n == 0) {
             if (length == FilePiece::toEnd) return;
-            throw Failure{inputPastEnd};
+            throw Failure{failures::inputPastEnd};
         }
         WriteAll(to, buffer.data(), static_cast<size_t>(n));
         offset += n;

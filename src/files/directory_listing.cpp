@@ -33,9 +33,9 @@ void ShowNothingFound(App& app) {
     Console& console = app.console;
     console.SetColor(0, 7);
     Beep(console);
-    app.state.statusText = "NO FILES FOUND.   PRESS [ESC] TO EXIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "NO FILES FOUND.   PRESS [ESC] TO EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
     console.SetColor(15, 1);
 }
 }  // namespace
@@ -45,9 +45,9 @@ void ListDirectory(App& app) {
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteLineAt(2, 3, "DIRECTORY LISTING");
-    app.state.statusText = "[PGDN] = CONTINUE        [ESC] = EXIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"PGDN", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "[PGDN] = CONTINUE        [ESC] = EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"PGDN", "ESC"}, 4, 7);
     console.SetColor(15, 1);
     ClearList(console);
 

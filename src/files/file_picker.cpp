@@ -33,17 +33,21 @@ void DrawName(Console& console, const std::vector<std::string>& names, int pick,
 bool ConfirmErase(App& app) {
     Console& console = app.console;
     for (;;) {
-        app.state.statusText = "PRESS [ENTER] To ERASE FILE            [ESC] = Cancel";
         ErrorTone(console);
-        ShowStatusColored(app, 14, 4);
-        MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
+        constexpr std::string_view keyLine = "PRESS [ENTER] To ERASE FILE            [ESC] = Cancel";
+        ShowStatusColored(app, keyLine, 14, 4);
+        MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 15, 4);
         std::string key = console.WaitKey();
         if (key == keys::esc) return false;
         if (key == keys::enter) return true;
     }
 }
 
-enum class Outcome { done, again };
+// One showing of the grid: the name picked (nullopt when left), or again after an erase.
+struct Outcome {
+    std::optional<std::string> picked;
+    bool again = false;
+};
 
 Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_view pattern) {
     Console& console = app.console;
@@ -54,19 +58,17 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteLineAt(2, 3, "DIRECTORY LISTING: " + std::string(info.listName));
-    state.statusText = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<std::string> names = FindFiles(app.folder, pattern, pickerEntries, true);
     if (names.empty()) {
         ErrorTone(console);
-        state.statusText = "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT";
-        ShowStatusColored(app, 14, 4);
+        ShowStatusColored(app, "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT", 14, 4);
         console.WaitKey();
-        state.cancelled = true;
-        return Outcome::done;
+        return {};
     }
 
     const int count = static_cast<int>(names.size());
@@ -77,17 +79,13 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
 
     for (;;) {
         std::string key = console.WaitKey();
-        if (key == keys::esc) {
-            state.cancelled = true;
-            return Outcome::done;
-        }
+        if (key == keys::esc) return {};
         if (key == keys::enter) {
             const std::string& name = names[static_cast<size_t>(pick) - 1];
             if (mode == PickMode::select) {
                 KindFileName(state, info.kind) = name;
                 state.currentFileName = name;
-                state.cancelled = false;
-                return Outcome::done;
+                return {name};
             }
             if (ConfirmErase(app)) {
                 console.SetColor(31, 1);
@@ -97,7 +95,7 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
                 console.WriteAt(1, 35, std::string(20, ' '));
                 KindFileName(state, info.kind) = "";
             }
-            return Outcome::again;
+            return {.again = true};
         }
 
         int next = pick;
@@ -135,7 +133,10 @@ std::string GridName(std::string_view diskName) {
     return std::string(cellWidth - shown.size(), ' ') + shown;
 }
 
-void PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
+std::optional<std::string> PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
     const FileKindInfo& info = KindInfo(kind);
-    while (PickOnce(app, info, mode, pattern) == Outcome::again) {}
+    for (;;) {
+        Outcome outcome = PickOnce(app, info, mode, pattern);
+        if (!outcome.again) return outcome.picked;
+    }
 }

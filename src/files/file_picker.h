@@ -1,5 +1,6 @@
 // The file picker: the matching files of a kind in a grid, to select one or to erase files.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,10 @@ struct App;
 enum class PickMode { select, erase };
 
 // kind is "game", "bet" or "wheel". select: the chosen file becomes the kind's file and
-// currentFileName. erase: each chosen file is erased after a question, until Esc.
-// cancelled is true when left with Esc or when no file matches, false when a file was chosen.
-// Lists regular files only; a failed erase throws its failure.
-void PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern);
+// currentFileName, and its name is returned. erase: each chosen file is erased after a
+// question, until Esc. nullopt when left with Esc or when no file matches, so always in erase
+// mode. Lists regular files only; a failed erase throws its failure.
+std::optional<std::string> PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern);
 
 // A name as its 12-character grid cell shows it: right-aligned; a longer name is cut to
 // 11 characters followed by code 175 ("»"), so the cut shows.

@@ -19,8 +19,7 @@ namespace {
 // True when the name is to be used, false when the user wants to type another.
 bool ConfirmOverwrite(App& app, const std::string& name) {
     ErrorTone(app.console);
-    app.state.statusText = "File Exists.  Do You Wish To Overwrite It? (Y/N)";
-    ShowStatusColored(app, 14, 4);
+    ShowStatusColored(app, "File Exists.  Do You Wish To Overwrite It? (Y/N)", 14, 4);
     for (;;) {
         std::string key = app.console.WaitKey();
         if (keys::IsLetter(key, 'y')) {
@@ -32,17 +31,18 @@ bool ConfirmOverwrite(App& app, const std::string& name) {
 }
 }  // namespace
 
-void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
+std::optional<std::string> EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
     const FileKindInfo& info = KindInfo(kind);
     const int c = info.kind == "wheel" ? 30 : boxColumn;
     Console& console = app.console;
     ProgramState& state = app.state;
 
+    std::string name;
     for (;;) {
         console.SetColor(0, 7);
-        state.statusText = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        constexpr std::string_view keyLine = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
+        ShowStatus(app, keyLine);
+        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
         console.SetColor(0, 7);
         FillShadowed(console, 10, 12, c, 22);
         console.SetColor(0, 7);
@@ -54,15 +54,14 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
             state.betFileName.clear();
             state.wheelFileName.clear();
             state.currentFileName.clear();
-            state.cancelled = true;
-            return;
+            return std::nullopt;
         }
 
         // The field lets Backspace and extended keys in as characters: refuse any name that is
         // not a plain one in the folder before anything is set or created.
         CheckPlainName(typed);
         // Stored in the file system's encoding: characters above 127 as UTF-8.
-        std::string name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
+        name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
         std::int32_t count = 0;
         {
             // Opened as the record files open, so a missing one is created here.
@@ -78,9 +77,8 @@ void EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
     console.SetColor(15, 1);
     ClearArea(console, c - 1, info.kind == "wheel" ? 24 : 23, 10, 15);
     console.SetColor(0, 7);
-    state.statusText = "";
-    ShowStatus(app);
-    state.cancelled = false;
+    ShowStatus(app, "");
+    return name;
 }
 
 bool NameNewFile(App& app, std::string_view kind) {
@@ -90,12 +88,7 @@ bool NameNewFile(App& app, std::string_view kind) {
 
     console.SetColor(15, 1);
     console.WriteLineAt(1, 55, info.createTitle);
-    state.cancelled = false;
-    EnterNewFileName(app, kind, 50);
-    if (state.cancelled) {
-        state.cancelled = false;
-        return false;
-    }
+    if (!EnterNewFileName(app, kind, 50)) return false;
     // Up to the title at column 55, so no character of a longer old name stays.
     console.SetColor(14, 1);
     console.WriteAt(1, 9, std::string(46, ' '));

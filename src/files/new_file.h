@@ -1,18 +1,19 @@
 // Naming a new file of a kind, with the question before a file that holds records is overwritten.
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 
 struct App;
 
 // Asks for up to eight characters in a box at boxColumn (30 for a wheel, whatever is passed) and
-// makes the typed name plus currentExtension the kind's file and currentFileName; a name that
-// matches a file without regard to case names that file. Esc empties all four names and sets
-// cancelled. A name that could leave the folder ("/", a control character, "." or "..") is
-// failure 64, thrown before anything is set or created; a name takes effect only once its
-// file has opened.
-void EnterNewFileName(App& app, std::string_view kind, int boxColumn);
+// makes the typed name plus currentExtension the kind's file and currentFileName, and returns
+// it; a name that matches a file without regard to case names that file. Esc empties all four
+// names and gives nullopt. A name that could leave the folder ("/", a control character, "."
+// or "..") is failure 64, thrown before anything is set or created; a name takes effect only
+// once its file has opened.
+std::optional<std::string> EnterNewFileName(App& app, std::string_view kind, int boxColumn);
 
 // The start of create mode, after the caller has drawn its frame: the create title at (1, 55),
-// the new name, and that name upper-cased at (1, 9). False when the user left with Esc
-// (cancelled is then false again).
+// the new name, and that name upper-cased at (1, 9). False when the user left with Esc.
 bool NameNewFile(App& app, std::string_view kind);

@@ -51,16 +51,16 @@ void AddRecords(App& app, std::string_view kind, AddMode mode) {
 
     for (bool firstListing = true;; firstListing = false) {
         ListLatestRecords(app, kind, firstListing);
-        Record record;
-        EnterDrawing(app, kind, boxColumn, record);
-        if (app.state.cancelled) return;
+        const std::optional<Record> record = EnterDrawing(app, kind, boxColumn);
+        if (!record) return;
 
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
         RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
         std::int32_t count = file.recordCount();
-        if (count == std::numeric_limits<std::int32_t>::max()) throw Failure{6};  // Overflow: no record number is left
-        file.WriteRecord(count + 1, record);
+        if (count == std::numeric_limits<std::int32_t>::max())
+            throw Failure{failures::overflow};  // no record number is left
+        file.WriteRecord(count + 1, *record);
         file.Close();
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));

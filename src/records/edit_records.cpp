@@ -102,8 +102,9 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 
     Record record;
     if (wheel) {
-        EnterWheelLine(app, c, record);
-        if (app.state.cancelled) return Pass::restart;
+        std::optional<Record> line = EnterWheelLine(app, c);
+        if (!line) return Pass::restart;
+        record = *line;
     } else {
         if (game && EnterDate(app, c, record) != DateEntry::done) return Pass::restart;
         auto a = EnterPosition(app, "Enter The Value For Position A", c + 3, 4, false);
@@ -147,13 +148,12 @@ Pass DeletePass(const Dialogue& d) {
     app.state.lastRecord = *last;
 
     ErrorTone(console);
-    app.state.statusText = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
-    ShowStatusColored(app, 14, 4);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 15, 4);
+    constexpr std::string_view keyLine = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
+    ShowStatusColored(app, keyLine, 14, 4);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 15, 4);
     if (!EnterOrEsc(app)) return Pass::restart;
 
-    app.state.statusText = "WAIT";
-    ShowStatus(app);
+    ShowStatus(app, "WAIT");
     ShowUpdating(app, true);
     DeleteRecords(CurrentPath(app), *first, *last);
     ShowUpdating(app, false);
@@ -215,21 +215,20 @@ Pass PrintPass(const Dialogue& d) {
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
-    app.state.statusText = "Press [Enter] To Print      [ESC] = CANCEL";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "Press [Enter] To Print      [ESC] = CANCEL";
+
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     if (!EnterOrEsc(app)) return Pass::restart;
 
     // Stays on the status line until the browser redraws it.
-    app.state.statusText = "PRINTING IN PROGRESS";
-    ShowStatusColored(app, 16, 7);
+    ShowStatusColored(app, "PRINTING IN PROGRESS", 16, 7);
     PrintRecords(app, d.kind, *first, *last);
     return Pass::finished;
 }
 }  // namespace
 
 void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
-    app.state.cancelled = false;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
     file.Close();
@@ -247,14 +246,13 @@ void EditRecords(App& app, std::string_view kind, int boxColumn, char operation)
     while (pass() == Pass::restart) {}
 }
 
-void EnterWheelLine(App& app, int boxColumn, Record& record) {
+std::optional<Record> EnterWheelLine(App& app, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    app.state.cancelled = false;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     const WheelShape shape = ReadWheelShape(file);
     // Every line carries the shape in its dateText.
-    record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
+    Record record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};
     file.Close();
     record.deleteMark = 0;
 
@@ -262,10 +260,7 @@ void EnterWheelLine(App& app, int boxColumn, Record& record) {
         console.SetColor(0, 7);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
         const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);
-        if (answer == WheelLineAnswer::left) {
-            app.state.cancelled = true;
-            return;
-        }
-        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return;
+        if (answer == WheelLineAnswer::left) return std::nullopt;
+        if (answer == WheelLineAnswer::typed && AcceptRecord(app)) return record;
     }
 }

@@ -1,6 +1,7 @@
 // The four record operations of the browser: edit, insert, delete and print, and the entry
 // of one wheel line.
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "records/record.h"
@@ -14,6 +15,6 @@ struct App;
 void EditRecords(App& app, std::string_view kind, int boxColumn, char operation);
 
 // The four indexes of a wheel line at row 13, each within the wheel's shape (record 1 of
-// app.state.currentFileName); record gets record 1's dateText. app.state.cancelled is true
-// when the user left at position A.
-void EnterWheelLine(App& app, int boxColumn, Record& record);
+// app.state.currentFileName), in a record with record 1's dateText; nullopt when the user left
+// at position A.
+std::optional<Record> EnterWheelLine(App& app, int boxColumn);

@@ -9,13 +9,12 @@
 #include "ui/frames.h"
 #include "ui/widgets.h"
 
-void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record) {
+std::optional<Record> EnterDrawing(App& app, std::string_view kind, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
     const bool game = IsGameKind(kind);
     const bool search = kind == "search";
-    app.state.cancelled = false;
-    auto leave = [&] { app.state.cancelled = true; };
+    Record record;
 
     for (;;) {  // each pass draws the box afresh, which blanks every typed value
         console.SetColor(0, 7);
@@ -25,14 +24,14 @@ void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record
         if (game) {
             console.WriteAt(9, c + 4, "DATE ../../..");
             DateEntry date = EnterDate(app, c, record);
-            if (date == DateEntry::escAtMonth) return leave();
+            if (date == DateEntry::escAtMonth) return std::nullopt;
             if (date == DateEntry::escLater) continue;
         }
 
         auto a = EnterPosition(app, "ENTER THE NUMBER FOR POSITION A", c + 3, 4, search);
         if (!a) {
             if (game) continue;
-            return leave();
+            return std::nullopt;
         }
         auto b = EnterPosition(app, "ENTER THE NUMBER FOR POSITION B", c + 8, 0, search);
         if (!b) continue;
@@ -48,6 +47,6 @@ void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record
         record.posC = stored(*cc);
         record.posD = d->empty() ? noNumberMark : (*d)[0];
 
-        if (AcceptRecord(app)) return;
+        if (AcceptRecord(app)) return record;
     }
 }

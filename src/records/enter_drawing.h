@@ -1,5 +1,6 @@
 // The entry box in which one drawing, ticket or search pattern is typed.
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "records/record.h"
@@ -8,6 +9,6 @@ struct App;
 
 // Draws the box from boxColumn (rows 8-14 for "game", 10-14 for "bet" and "search") and walks
 // the user through the date (game only) and the four positions to the accept question.
-// On Enter there app.state.cancelled is false and record holds the dateText (game only) and
-// posA-posD; when the user leaves it is true. Never touches a file.
-void EnterDrawing(App& app, std::string_view kind, int boxColumn, Record& record);
+// On Enter there the record with the dateText (game only) and posA-posD; nullopt when the user
+// leaves. Never touches a file.
+std::optional<Record> EnterDrawing(App& app, std::string_view kind, int boxColumn);

@@ -6,8 +6,6 @@
 #include "console/failure.h"
 
 namespace {
-constexpr int badRecordNumber = 63;
-
 std::int64_t RecordCountOf(const std::filesystem::path& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) ThrowErrno(errno);
@@ -19,7 +17,7 @@ std::int64_t OffsetOf(std::int64_t record) { return (record - 1) * recordSize; }
 }  // namespace
 
 void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Record& record, const ReplaceFault& fault) {
-    if (k < 1 || k > RecordCountOf(path) + 1) throw Failure{badRecordNumber};
+    if (k < 1 || k > RecordCountOf(path) + 1) throw Failure{failures::badRecordNumber};
     RecordBytes bytes = EncodeRecord(record);
     const FilePiece pieces[] = {
         {0, OffsetOf(k), {}},
@@ -31,7 +29,7 @@ void InsertRecord(const std::filesystem::path& path, std::int32_t k, const Recor
 
 void DeleteRecords(const std::filesystem::path& path, std::int32_t first, std::int32_t last,
                    const ReplaceFault& fault) {
-    if (first < 1 || last < first || last > RecordCountOf(path)) throw Failure{badRecordNumber};
+    if (first < 1 || last < first || last > RecordCountOf(path)) throw Failure{failures::badRecordNumber};
     const FilePiece pieces[] = {
         {0, OffsetOf(first), {}},
         {OffsetOf(static_cast<std::int64_t>(last) + 1), FilePiece::toEnd, {}},

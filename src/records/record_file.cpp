@@ -23,14 +23,14 @@ std::int32_t RecordFile::recordCount() const {
 }
 
 void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
-    if (!fd.valid()) throw Failure{52};
+    if (!fd.valid()) throw Failure{failures::badFileNameOrNumber};
     while (size > 0) {
         ssize_t n = ::pread(fd.get(), data, size, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowErrno(errno);
         }
-        if (n == 0) throw Failure{62};
+        if (n == 0) throw Failure{failures::inputPastEnd};
         data += n;
         size -= static_cast<size_t>(n);
         offset += n;
@@ -38,7 +38,7 @@ void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
 }
 
 void RecordFile::WriteAt(std::int64_t offset, const char* data, size_t size) {
-    if (!fd.valid()) throw Failure{52};
+    if (!fd.valid()) throw Failure{failures::badFileNameOrNumber};
     while (size > 0) {
         ssize_t n = ::pwrite(fd.get(), data, size, offset);
         if (n < 0) {
@@ -53,8 +53,8 @@ void RecordFile::WriteAt(std::int64_t offset, const char* data, size_t size) {
 }
 
 Record RecordFile::ReadRecord(std::int32_t n) {
-    if (n < 1) throw Failure{63};
-    if (n > recordCount()) throw Failure{62};
+    if (n < 1) throw Failure{failures::badRecordNumber};
+    if (n > recordCount()) throw Failure{failures::inputPastEnd};
     RecordBytes bytes;
     ReadAt(static_cast<std::int64_t>(n - 1) * recordSize, bytes.data(), bytes.size());
     return DecodeRecord(bytes);
@@ -70,8 +70,8 @@ std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t las
 
 void RecordFile::ForEachRecord(std::int32_t first, std::int32_t last,
                                const std::function<void(std::int32_t, const Record&)>& visit) {
-    if (first < 1) throw Failure{63};
-    if (last > recordCount()) throw Failure{62};
+    if (first < 1) throw Failure{failures::badRecordNumber};
+    if (last > recordCount()) throw Failure{failures::inputPastEnd};
     constexpr std::int32_t chunk = 4096;
     std::vector<char> buffer;
     // 64-bit steps, so the last chunk of a file near the 32-bit limit does not wrap.
@@ -88,15 +88,15 @@ void RecordFile::ForEachRecord(std::int32_t first, std::int32_t last,
 }
 
 void RecordFile::ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes) {
-    if (first < 1) throw Failure{63};
+    if (first < 1) throw Failure{failures::badRecordNumber};
     if (count <= 0) return;
-    if (static_cast<std::int64_t>(first) + count - 1 > recordCount()) throw Failure{62};
+    if (static_cast<std::int64_t>(first) + count - 1 > recordCount()) throw Failure{failures::inputPastEnd};
     ReadAt(static_cast<std::int64_t>(first - 1) * recordSize, bytes, static_cast<size_t>(count) * recordSize);
 }
 
 void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
     std::int32_t count = recordCount();
-    if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{63};
+    if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{failures::badRecordNumber};
     RecordBytes bytes = EncodeRecord(record);
     std::int64_t offset = static_cast<std::int64_t>(n - 1) * recordSize;
     if (n <= count) {

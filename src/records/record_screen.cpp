@@ -63,7 +63,7 @@ void DrawRecordFrame(App& app, int nameLastCol) {
         console.WriteAt(2, letter.col, letter.letter);
     }
     console.SetColor(15, 1);
-    console.WriteAt(23, 3, app.state.doubleRule);
+    console.WriteAt(23, 3, doubleRule);
 }
 
 std::string PositionsText(const Record& record) {

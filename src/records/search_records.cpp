@@ -27,8 +27,7 @@ constexpr int positionCols[] = {22, 24, 26, 28};
 RecordFile OpenCurrent(App& app) { return OpenRecordFile(app.folder, app.state.currentFileName); }
 
 void DrawFrame(App& app) {
-    app.state.statusText.clear();
-    ShowStatus(app);
+    ShowStatus(app, "");
     DrawRecordFrame(app);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, 49, "             SEARCH DATABASE");
@@ -150,9 +149,9 @@ void ShowResultFrame(App& app) {
     ClearArea(console, 1, 80, firstRow, lastRow);
     console.SetColor(0, 7);
     console.WriteAt(2, 32, "Matched");
-    app.state.statusText = "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
 }
 }  // namespace
 
@@ -178,10 +177,10 @@ void SearchRecords(App& app, std::string_view kind, int boxColumn) {
         if (!backToPattern && !AskRange(app, c, count)) return;
         backToPattern = false;
 
-        Record pattern;
+        std::optional<Record> pattern;
         for (;;) {
-            EnterDrawing(app, "search", c, pattern);
-            if (!app.state.cancelled) break;
+            pattern = EnterDrawing(app, "search", c);
+            if (pattern) break;
             // Left at position A: the range again.
             console.SetColor(15, 1);
             ClearArea(console, c - 1, 25, 10, 16);
@@ -189,7 +188,7 @@ void SearchRecords(App& app, std::string_view kind, int boxColumn) {
         }
 
         ShowResultFrame(app);
-        Results results{app, pattern, showDate};
+        Results results{app, *pattern, showDate};
         results.Run();
         console.SetColor(0, 7);
         console.WriteAt(2, 32, std::string(10, ' '));

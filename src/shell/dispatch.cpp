@@ -11,7 +11,7 @@
 #include "analysis/quads.h"
 #include "analysis/ranking.h"
 #include "analysis/skip_trace.h"
-#include "analysis/source_analysis.h"
+#include "analysis/source_analysis_screen.h"
 #include "analysis/triples.h"
 #include "bets/build_bets.h"
 #include "bets/check_bets.h"

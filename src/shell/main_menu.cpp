@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "console/keys.h"
+#include "console/terminal.h"
 #include "files/file_kind.h"
 #include "files/file_picker.h"
 #include "shell/dispatch.h"
@@ -52,8 +53,7 @@ int Neighbour(int menu, int step) { return (menu - 1 + step + 7) % 7 + 1; }
 // The picker runs when the item needs a file and none of the kind is current; false when left.
 bool EnsureFile(App& app, std::string_view kind) {
     if (!app.state.currentFileName.empty()) return true;
-    PickFile(app, kind, PickMode::select, KindInfo(kind).pattern);
-    return !app.state.cancelled;
+    return PickFile(app, kind, PickMode::select, KindInfo(kind).pattern).has_value();
 }
 
 enum class Outcome { quit, restart };
@@ -74,10 +74,8 @@ Outcome MenuPass(App& app, Table table, int& menu) {
 
     for (;;) {
         // Bar mode.
-        state.cancelled = false;
         console.SetColor(0, 7);
-        state.statusText = "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER";
-        ShowStatus(app);
+        ShowStatus(app, "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER");
         ShowMenuDescription(console, menu);
         if (state.reopenMenu != 0) {
             menu = state.reopenMenu;
@@ -109,9 +107,10 @@ Outcome MenuPass(App& app, Table table, int& menu) {
 
         // Pull-down mode.
         console.SetColor(0, 7);
-        state.statusText = "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
-        ShowStatus(app);
-        MarkStatusKeys(app, {"ESC"}, 4, 7);
+        constexpr std::string_view keyLine =
+            "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
+        ShowStatus(app, keyLine);
+        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
 
         bool backToBar = false;
         while (!backToBar) {
@@ -191,6 +190,9 @@ void MainMenuLoop(App& app, Table table) {
                 if (MenuPass(app, table, menu) == Outcome::quit) return;
         } catch (const Failure& failure) {
             number = failure.number;
+        } catch (const TerminalGone&) {
+            // Nothing can be shown or read any more: not a failure to report.
+            throw;
         } catch (const std::bad_alloc&) {
             number = failures::outOfMemory;
         } catch (const std::exception&) {

@@ -7,8 +7,6 @@
 
 void ShowTitle(App& app) {
     Console& console = app.console;
-    app.state.screenWidth = 80;
-    app.state.doubleRule = Repeat(76, '\xCD');
 
     console.SetColor(0, 1);
     console.SetBorder(1);

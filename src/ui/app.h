@@ -1,6 +1,5 @@
 // The state of a run and the App every command receives.
 #pragma once
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -22,14 +21,9 @@ struct ProgramState {
     std::string currentExtension;  // ".dmg", ".dmb" or ".dmw": what a new file of the open menu gets
     std::int32_t firstRecord = 0;  // range of the last report or operation; 0 = cancelled
     std::int32_t lastRecord = 0;
-    std::string statusText;
-    int statusColumn = 0;
-    int screenWidth = 80;
-    std::string doubleRule = std::string(76, '\xCD');
-    int reopenMenu = 0;                   // menu 1-7 whose pull-down reopens after a command
-    int errorFlag = 0;                    // set by the help viewer's trap
-    bool cancelled = false;               // the last picker or dialogue was left without a choice
-    std::array<char, 13> recordBuffer{};  // the record handed between the file commands
+    std::string statusText;  // what the status line shows; only the status routines set it
+    int reopenMenu = 0;      // menu 1-7 whose pull-down reopens after a command
+    int errorFlag = 0;       // set by the help viewer's trap
 };
 
 struct App {

@@ -15,6 +15,8 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
 void ClearMarker(Console& console);
 // A row of count copies of a character (205 for the double rule, 196 for a single one).
 inline std::string Repeat(int count, char code) { return std::string(count > 0 ? count : 0, code); }
+// The double rule under the title row, columns 3-78.
+inline const std::string doubleRule = Repeat(76, '\xCD');
 
 // text cut to width with "»" (code 175) in its last place when it is longer, so the cut shows;
 // "" for a width of 0 or less.

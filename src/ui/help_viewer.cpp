@@ -63,12 +63,13 @@ void DrawScreen(App& app, std::string_view topic) {
     console.WriteLine(UpperCase(topic));
     console.SetColor(15, 1);
     console.WriteAt(1, 55, "READ DAILY 3/4 HELP FILE");
-    console.WriteAt(2, 3, app.state.doubleRule);
+    console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
 
-    app.state.statusText = "[PGUP]-[PGDN]-[HOME]-[END]      [ESC] = EXIT HELP";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "[PGUP]-[PGDN]-[HOME]-[END]      [ESC] = EXIT HELP";
+
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
 
     console.SetColor(0, 7);
     FillShadowed(console, 4, 21, 5, 73);

@@ -13,8 +13,7 @@ bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 }  // namespace
 
 void Prompt(App& app, std::string_view text) {
-    app.state.statusText = text;
-    ShowStatus(app);
+    ShowStatus(app, text);
     app.console.SetColor(0, 7);
 }
 
@@ -28,9 +27,9 @@ bool EnterOrEsc(App& app) {
 }
 
 bool AcceptRecord(App& app) {
-    app.state.statusText = "PRESS [ENTER] TO ACCEPT        [ESC] = RESTART";
-    ShowStatus(app);
-    MarkStatusKeys(app, {"Enter", "ESC"}, 4, 7);
+    constexpr std::string_view keyLine = "PRESS [ENTER] TO ACCEPT        [ESC] = RESTART";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     return EnterOrEsc(app);
 }
 

@@ -23,4 +23,3 @@ void DrawRangePanel(Console& console, int c);
 // Digits typed into a record-number field read as a number in lo..hi, or nullopt; never
 // wraps, whatever the length.
 std::optional<std::int32_t> NumberInRange(std::string_view digits, std::int64_t lo, std::int64_t hi);
-

@@ -137,7 +137,8 @@ TEST(BuildBets, OverwriteQuestion) {
         b.app.WriteRecords("old.dmb", old);
         ASSERT_TRUE(b.Run());
         EXPECT_FALSE(b.app.Exists("old.dmb"));
-        EXPECT_TRUE(b.app.state.cancelled);
+        EXPECT_EQ(Status(b.app), "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL")
+            << "left at the name";
         EXPECT_EQ(b.app.state.betFileName, "");
     }
     {  // An existing but empty file is taken over without a question.

@@ -301,7 +301,8 @@ TEST(HistoryCheck, LeavingAPickerRunsNothing) {
     app.WriteRecords("g.dmg", {Drawing("01/01/24", '1', '2', '3')});
     app.WriteRecords("b.dmb", Bets({"1234"}));
     ASSERT_TRUE(app.Run(CheckBetHistory));
-    EXPECT_TRUE(app.state.cancelled);
+    EXPECT_EQ(app.Text(1, 49, 28), "             SELECT BET FILE") << "left at the bet picker";
+    EXPECT_EQ(app.state.betFileName, "");
     EXPECT_NE(app.Text(1, 49, 28), "               HISTORY CHECK");
 }
 

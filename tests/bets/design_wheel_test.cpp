@@ -39,13 +39,14 @@ TEST(DesignWheel, StoresTheShapeAsTyped) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.state.currentFileName = "w.dmw";
-        Record record;
-        EXPECT_TRUE(app.Run([&](App& a) { DesignWheel(a, 30, record); })) << c.keys;
-        EXPECT_FALSE(app.state.cancelled) << c.keys;
+        std::optional<Record> shape;
+        EXPECT_TRUE(app.Run([&](App& a) { shape = DesignWheel(a, 30); })) << c.keys;
+        ASSERT_TRUE(shape.has_value()) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         auto records = app.ReadRecords("w.dmw");
         ASSERT_EQ(records.size(), 1u) << c.keys;
         EXPECT_EQ(records[0].Date(), std::string(c.shape) + "    ") << c.keys;
+        EXPECT_EQ(records[0], *shape) << c.keys;
     }
 }
 
@@ -53,17 +54,16 @@ TEST(DesignWheel, EscAtTheFirstAmountWritesNothing) {
     TestApp app("32{Esc}{Esc}");
     app.state.currentFileName = "w.dmw";
     app.WriteFile("w.dmw", "");
-    Record record;
-    EXPECT_TRUE(app.Run([&](App& a) { DesignWheel(a, 30, record); }));
-    EXPECT_TRUE(app.state.cancelled);
+    std::optional<Record> shape = Record{};
+    EXPECT_TRUE(app.Run([&](App& a) { shape = DesignWheel(a, 30); }));
+    EXPECT_FALSE(shape.has_value());
     EXPECT_EQ(app.ReadFile("w.dmw"), "");
 }
 
 TEST(DesignWheel, AsksInAGridTwoRowsHigher) {
     TestApp app("3");
     app.state.currentFileName = "w.dmw";
-    Record record;
-    EXPECT_FALSE(app.Run([&](App& a) { DesignWheel(a, 30, record); }));
+    EXPECT_FALSE(app.Run([&](App& a) { DesignWheel(a, 30); }));
     EXPECT_EQ(app.Text(1, 9, 5), "W.DMW");
     EXPECT_EQ(app.At(1, 9).fg, 14);
     EXPECT_EQ(app.Text(12, 30, 1), "\xC9");
@@ -111,7 +111,7 @@ TEST(WheelFormula, ThePromptsFollowTheShape) {
 TEST(WheelFormula, EscAtTheShapeLeavesAnEmptyWheel) {
     Design d("{Esc}");
     EXPECT_TRUE(d.finished);
-    EXPECT_FALSE(d.app.state.cancelled);
+    EXPECT_EQ(d.app.state.currentFileName, "w.dmw") << "the new wheel stays current";
     EXPECT_TRUE(d.app.Exists("w.dmw"));
     EXPECT_EQ(d.app.ReadFile("w.dmw"), "");
     EXPECT_EQ(d.app.Text(1, 55, 23), "       DESIGN NEW WHEEL");

@@ -159,3 +159,19 @@ TEST(Failure, ErrnoMapsOntoTheTable) {
     EXPECT_EQ(FailureMessage(76), "Path Not Found");
     EXPECT_EQ(FailureMessage(4), "");
 }
+
+TEST(Failure, NamesTheInnermostFileItConcerns) {
+    auto failing = [](Failure failure) { return [failure]() -> int { throw failure; }; };
+    try {
+        ConcerningFile("outer.csv", [&] { return ConcerningFile("inner.dmg", failing({failures::diskFull})); });
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number, failures::diskFull);
+        EXPECT_EQ(failure.file, "inner.dmg");
+    }
+    EXPECT_EQ(ConcerningFile("x", [] { return 7; }), 7);
+    // Every named number has its message.
+    for (int number : {failures::subscriptOutOfRange, failures::badFileNameOrNumber, failures::inputPastEnd,
+                       failures::badRecordNumber, failures::renameAcrossDisks})
+        EXPECT_FALSE(FailureMessage(number).empty()) << number;
+}

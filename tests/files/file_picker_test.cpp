@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "files/file_picker.h"
@@ -20,8 +21,12 @@ void MakeFiles(TestApp& app, int count, int digits = 2) {
     }
 }
 
-bool PickGame(TestApp& app, PickMode mode = PickMode::select) {
-    return app.Run([&](App& a) { PickFile(a, "game", mode, "*.dmg"); });
+// The picker over the game files; false when it still waited for a key. picked gets its result.
+bool PickGame(TestApp& app, PickMode mode = PickMode::select, std::optional<std::string>* picked = nullptr) {
+    return app.Run([&](App& a) {
+        std::optional<std::string> name = PickFile(a, "game", mode, "*.dmg");
+        if (picked) *picked = name;
+    });
 }
 
 int RowOf(int pick) { return 3 + (pick - 1) / 5; }
@@ -33,7 +38,8 @@ TEST(FilePicker, ShowsGridAndSelects) {
     app.WriteFile("A.DMG", "");
     app.WriteFile("B.DMG", "");
     app.state.currentExtension = ".dmg";
-    ASSERT_TRUE(PickGame(app));
+    std::optional<std::string> picked;
+    ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
 
     EXPECT_EQ(app.Text(1, 49, 28), "            SELECT GAME FILE");
     EXPECT_EQ(app.TrimmedRow(2), "  DIRECTORY LISTING: GAME FILES");
@@ -54,7 +60,7 @@ TEST(FilePicker, ShowsGridAndSelects) {
     EXPECT_EQ(app.terminal.Count(beepTone), 1);  // Right beyond B.DMG
     EXPECT_EQ(app.state.gameFileName, "B.DMG");
     EXPECT_EQ(app.state.currentFileName, "B.DMG");
-    EXPECT_FALSE(app.state.cancelled);
+    EXPECT_EQ(picked, "B.DMG");
 }
 
 TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
@@ -81,11 +87,12 @@ TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
         app.state.betFileName = "B.DMB";
         app.state.wheelFileName = "W.DMW";
         app.state.currentFileName = "C";
-        ASSERT_TRUE(app.Run([&](App& a) { PickFile(a, c.kind, c.mode, c.pattern); }));
+        std::optional<std::string> picked = "none";
+        ASSERT_TRUE(app.Run([&](App& a) { picked = PickFile(a, c.kind, c.mode, c.pattern); }));
         EXPECT_EQ(app.Text(1, 49, 28), c.title);
         EXPECT_EQ(app.Text(2, 3, 76).substr(0, std::string(c.listing).size()), c.listing);
         EXPECT_EQ(app.Text(3, 19, 12), "     two" + std::string(c.pattern).substr(1));
-        EXPECT_TRUE(app.state.cancelled);
+        EXPECT_FALSE(picked.has_value());
         EXPECT_EQ(app.state.gameFileName, "G.DMG");
         EXPECT_EQ(app.state.betFileName, "B.DMB");
         EXPECT_EQ(app.state.wheelFileName, "W.DMW");
@@ -154,13 +161,14 @@ TEST(FilePicker, NoMatchingFile) {
     std::filesystem::create_directory(app.PathOf("dir.dmg"));
     ASSERT_EQ(::mkfifo(app.PathOf("pipe.dmg").c_str(), 0644), 0);
     app.state.gameFileName = "G.DMG";
-    ASSERT_TRUE(PickGame(app));
+    std::optional<std::string> picked = "none";
+    ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
     EXPECT_EQ(app.Text(24, 3, 76),
               std::string(15, ' ') + "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT" + std::string(15, ' '));
     EXPECT_EQ(app.At(24, 3).fg, 14);
     EXPECT_EQ(app.At(24, 3).bg, 4);
     EXPECT_EQ(app.terminal.Count(errorTone), 1);
-    EXPECT_TRUE(app.state.cancelled);
+    EXPECT_FALSE(picked.has_value());
     EXPECT_EQ(app.state.gameFileName, "G.DMG");
     EXPECT_FALSE(app.terminal.KeysLeft());
     EXPECT_TRUE(std::filesystem::is_directory(app.PathOf("dir.dmg")));
@@ -186,7 +194,8 @@ TEST(FilePicker, EraseAsksDeletesAndStartsAgain) {
     for (const char* name : {"A.DMG", "B.DMG", "C.DMG"}) app.WriteRecords(name, {Drawing("01/01/90", '1', '2', '3')});
     app.state.gameFileName = "C.DMG";  // another file of the kind is current
     app.state.betFileName = "X.DMB";
-    ASSERT_TRUE(PickGame(app, PickMode::erase));
+    std::optional<std::string> picked = "none";
+    ASSERT_TRUE(PickGame(app, PickMode::erase, &picked));
     EXPECT_FALSE(app.Exists("B.DMG"));
     EXPECT_TRUE(app.Exists("A.DMG"));
     EXPECT_TRUE(app.Exists("C.DMG"));
@@ -197,7 +206,7 @@ TEST(FilePicker, EraseAsksDeletesAndStartsAgain) {
     EXPECT_EQ(app.TrimmedRow(3).size(), 30u);
     EXPECT_EQ(app.state.gameFileName, "");
     EXPECT_EQ(app.state.betFileName, "X.DMB");
-    EXPECT_TRUE(app.state.cancelled);
+    EXPECT_FALSE(picked.has_value());
     EXPECT_EQ(app.terminal.Count(errorTone), 1);
 }
 
@@ -228,9 +237,10 @@ TEST(FilePicker, ErasingTheLastFileEndsWithTheNoFileMessage) {
     TestApp app("{Enter}{Enter}q");
     app.WriteFile("ONLY.DMG", "");
     app.state.gameFileName = "ONLY.DMG";
-    ASSERT_TRUE(PickGame(app, PickMode::erase));
+    std::optional<std::string> picked = "none";
+    ASSERT_TRUE(PickGame(app, PickMode::erase, &picked));
     EXPECT_FALSE(app.Exists("ONLY.DMG"));
     EXPECT_EQ(app.TrimmedRow(24), std::string(17, ' ') + "NO MATCHING FILES FOUND.   PRESS A KEY TO EXIT");
     EXPECT_EQ(app.state.gameFileName, "");
-    EXPECT_TRUE(app.state.cancelled);
+    EXPECT_FALSE(picked.has_value());
 }

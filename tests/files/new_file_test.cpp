@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "console/failure.h"
@@ -77,13 +78,13 @@ TEST(NewFileName, NewNameCreatesAnEmptyFileAndClearsTheBox) {
         TestApp app(c.keys);
         FillScreen(app);
         app.state.currentExtension = c.extension;
-        app.state.cancelled = true;
-        ASSERT_TRUE(app.Run([&](App& a) { EnterNewFileName(a, c.kind, 50); }));
+        std::optional<std::string> named;
+        ASSERT_TRUE(app.Run([&](App& a) { named = EnterNewFileName(a, c.kind, 50); }));
         EXPECT_TRUE(app.Exists(c.file));
         EXPECT_EQ(app.ReadFile(c.file), "");
         EXPECT_EQ(app.state.*c.field, c.file);
         EXPECT_EQ(app.state.currentFileName, c.file);
-        EXPECT_FALSE(app.state.cancelled);
+        EXPECT_EQ(named, c.file);
         for (int row = 10; row <= 15; ++row) {
             EXPECT_EQ(app.Text(row, c.clearLeft, c.clearRight - c.clearLeft + 1),
                       std::string(c.clearRight - c.clearLeft + 1, ' '))
@@ -132,7 +133,8 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         app.WriteRecords("PICK3.DMG", held);
         app.state.currentExtension = ".dmg";
         KeepNames(app.state);
-        EXPECT_EQ(app.Run([](App& a) { EnterNewFileName(a, "game", 50); }), c.finished);
+        std::optional<std::string> named = "none";
+        EXPECT_EQ(app.Run([&](App& a) { named = EnterNewFileName(a, "game", 50); }), c.finished);
         EXPECT_EQ(app.Exists("PICK3.DMG"), c.kept);
         if (c.kept) {
             EXPECT_EQ(app.ReadRecords("PICK3.DMG"), held);
@@ -140,7 +142,10 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         EXPECT_EQ(app.state.gameFileName, c.gameName);
         if (c.finished) {
             EXPECT_EQ(app.state.currentFileName, c.gameName);
-            EXPECT_EQ(app.state.cancelled, c.cancelled);
+            EXPECT_EQ(named.has_value(), !c.cancelled);
+            if (named) {
+                EXPECT_EQ(*named, c.gameName);
+            }
         } else {
             EXPECT_EQ(Status(app), namePrompt);
         }
@@ -262,7 +267,6 @@ TEST(NameNewFile, CreateModeTitleAndName) {
         app.console.WriteAt(1, 9, "AVERYLONGOLDNAME.DMG");
         app.state.currentFileName = "averylongoldname.dmg";
         app.state.currentExtension = c.extension;
-        app.state.cancelled = true;
         bool named = false;
         ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, c.kind); }));
         EXPECT_TRUE(named);
@@ -271,7 +275,6 @@ TEST(NameNewFile, CreateModeTitleAndName) {
         EXPECT_EQ(app.Text(1, 3, 26), "FILE: " + std::string(c.shown) + std::string(13, ' '));
         EXPECT_EQ(app.At(1, 9).fg, 14);
         EXPECT_EQ(app.state.currentFileName, "new" + std::string(c.extension));
-        EXPECT_FALSE(app.state.cancelled);
     }
 }
 
@@ -282,7 +285,6 @@ TEST(NameNewFile, EscEndsCreateMode) {
     bool named = true;
     ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, "bet"); }));
     EXPECT_FALSE(named);
-    EXPECT_FALSE(app.state.cancelled);
     EXPECT_EQ(app.state.gameFileName + app.state.betFileName + app.state.wheelFileName + app.state.currentFileName, "");
     EXPECT_TRUE(std::filesystem::is_empty(app.folder.path));
 }

@@ -304,8 +304,7 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
         app.WriteRecords("w.dmw", {Drawing(c.shape, '1', '1', '1')});
         app.console.SetColor(0, 7);
         app.console.WriteAt(13, 50, std::string(21, 'x'));  // the old values are blanked
-        Record record;
-        EXPECT_FALSE(app.Run([&](App& a) { EnterWheelLine(a, 50, record); }));
+        EXPECT_FALSE(app.Run([&](App& a) { EnterWheelLine(a, 50); }));
         std::string row = app.TrimmedRow(24);
         EXPECT_EQ(row.substr(row.find_first_not_of(' ')), c.prompt) << c.shape << " " << c.keys;
         EXPECT_EQ(app.At(13, 68).code, c.cellD) << c.shape << " " << c.keys;
@@ -316,9 +315,9 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
         "4{Enter}");
     spades.state.currentFileName = "w.dmw";
     spades.WriteRecords("w.dmw", {Drawing("1114", '1', '1', '1')});
-    Record record;
-    EXPECT_TRUE(spades.Run([&](App& a) { EnterWheelLine(a, 50, record); }));
-    EXPECT_FALSE(spades.state.cancelled);
-    EXPECT_EQ(record, Drawing("1114", '1', '1', '1', '4'));
+    std::optional<Record> record;
+    EXPECT_TRUE(spades.Run([&](App& a) { record = EnterWheelLine(a, 50); }));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(*record, Drawing("1114", '1', '1', '1', '4'));
     EXPECT_EQ(spades.terminal.Beeps(), 1);
 }

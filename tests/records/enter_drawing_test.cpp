@@ -12,11 +12,12 @@ struct Outcome {
 };
 
 Outcome Enter(TestApp& app, std::string_view kind) {
-    Record record;
-    bool finished = app.Run([&](App& a) { EnterDrawing(a, kind, 50, record); });
+    std::optional<Record> entered;
+    bool finished = app.Run([&](App& a) { entered = EnterDrawing(a, kind, 50); });
     EXPECT_TRUE(finished) << "still waiting for a key";
     EXPECT_FALSE(app.terminal.KeysLeft()) << "keys left over";
-    return {app.state.cancelled, record.Date(), std::string{record.posA, record.posB, record.posC, record.posD}};
+    const Record record = entered.value_or(Record{});
+    return {!entered, record.Date(), std::string{record.posA, record.posB, record.posC, record.posD}};
 }
 }  // namespace
 
@@ -85,8 +86,7 @@ TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
 
 TEST(EnterDrawing, DrawsTheBoxAndTheTypedValues) {
     TestApp app("7{Enter}4{Enter}5{Enter}123{Enter}");  // stops at the question
-    Record record;
-    EXPECT_FALSE(app.Run([&](App& a) { EnterDrawing(a, "game", 50, record); }));
+    EXPECT_FALSE(app.Run([&](App& a) { EnterDrawing(a, "game", 50); }));
 
     EXPECT_EQ(app.Text(10, 50, 21),
               "\xC9\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xBB");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "console/terminal.h"
 #include "shell/dispatch.h"
 #include "shell/program.h"
 #include "support/test_app.h"
@@ -159,6 +160,14 @@ TEST(MainMenu, ErrorMessageStaysUntilAKey) {
     t.Run([&](App& app) { MainMenuLoop(app, table); });
     EXPECT_EQ(t.Text(24, 26, 29), "DEVICE TIMEOUT... PRESS A KEY");
     EXPECT_EQ(t.At(24, 26), (Cell{'D', 14, 4}));
+}
+
+TEST(MainMenu, GoneTerminalEndsTheLoopUnreported) {
+    auto table = TableWith(2, "[7] MERGE", [](App&) { throw TerminalGone{}; });
+    TestApp t("b7");
+    EXPECT_THROW(t.Run([&](App& app) { MainMenuLoop(app, table); }), TerminalGone);
+    EXPECT_TRUE(t.terminal.tones.empty() || t.terminal.tones.back() != (PlayedTone{2000, 5}));
+    EXPECT_EQ(Status(t).find("PRESS A KEY"), std::string::npos);
 }
 
 TEST(MainMenu, NeedsAFileRunsThePickerFirst) {

@@ -9,10 +9,14 @@
 TEST(StatusLine, CentresHalvesToEven) {
     const std::pair<int, int> cases[] = {{56, 12}, {49, 16}, {76, 2}, {0, 40}, {75, 3}, {74, 4}, {79, 1}};
     for (auto [length, column] : cases) {
-        ProgramState state;
-        state.statusText = std::string(static_cast<size_t>(length), 'x');
-        EXPECT_EQ(StatusColumn(state), column) << length;
-        EXPECT_EQ(state.statusColumn, column);
+        const std::string text(static_cast<size_t>(length), 'x');
+        EXPECT_EQ(StatusColumn(text), column) << length;
+        TestApp t;
+        ShowStatus(t.app, text);
+        EXPECT_EQ(t.Text(24, column, length), text) << "shown where it is centred: " << length;
+        if (column > 1) {
+            EXPECT_NE(t.At(24, column - 1).code, 'x') << length;
+        }
     }
 }
 
@@ -20,8 +24,7 @@ TEST(StatusLine, ShowsTheTextInItsColoursAndLeaves15On1) {
     TestApp t;
     t.console.SetColor(15, 1);
     t.console.ClearScreen();
-    t.state.statusText = "";
-    ShowStatus(t.app);
+    ShowStatus(t.app, "");
     EXPECT_EQ(t.Text(24, 3, 76), std::string(76, ' '));
     EXPECT_EQ(t.At(24, 3), (Cell{' ', 0, 7}));
     EXPECT_EQ(t.At(24, 78), (Cell{' ', 0, 7}));
@@ -29,20 +32,18 @@ TEST(StatusLine, ShowsTheTextInItsColoursAndLeaves15On1) {
     EXPECT_EQ(t.console.Foreground(), 15);
     EXPECT_EQ(t.console.Background(), 1);
 
-    t.state.statusText = "WAIT";
-    ShowStatusColored(t.app, 14, 4);
+    ShowStatusColored(t.app, "WAIT", 14, 4);
     EXPECT_EQ(t.Text(24, 38, 4), "WAIT");  // 38.5 rounds to 38
     EXPECT_EQ(t.At(24, 38), (Cell{'W', 14, 4}));
 
-    ShowStatusWide(t.app);
+    ShowStatusWide(t.app, "WAIT");
     EXPECT_EQ(t.At(24, 1), (Cell{' ', 0, 7}));
     EXPECT_EQ(t.At(24, 80), (Cell{' ', 0, 7}));
 }
 
 TEST(StatusLine, TextOf80IsFailure5) {
     TestApp t;
-    t.state.statusText = std::string(80, 'x');
-    EXPECT_EQ(FailureOf([&] { ShowStatus(t.app); }), 5);
+    EXPECT_EQ(FailureOf([&] { ShowStatus(t.app, std::string(80, 'x')); }), 5);
 }
 
 TEST(Frames, DrawFrameAndItsBlankInside) {
@@ -103,10 +104,10 @@ TEST(ReportError, ShowsTheMessageInYellowOnRedAndWaitsForAKey) {
 
 TEST(ReportError, UnknownNumberKeepsTheTextAndNeverFails) {
     TestApp t("xy");
-    t.state.statusText = "Some status";
+    ShowStatus(t.app, "Some status");
     ReportError(t.app, 99);
     EXPECT_EQ(t.state.statusText, "SOME STATUS... PRESS A KEY");
-    t.state.statusText = std::string(78, 'a');
+    ShowStatus(t.app, std::string(78, 'a'));
     ReportError(t.app, 1234);  // too long for the line: cut, not failure 5
     EXPECT_EQ(t.state.statusText.size(), 79u);
     EXPECT_EQ(t.At(24, 1).code, 'A');
