@@ -104,26 +104,18 @@ void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotC
     for (int i = 1; i <= numberCount; ++i) {
         const int row = 4 + i;
         ChartRow chart = MakeChartRow(stats, page, order[static_cast<size_t>(i - 1)]);
-        // An overflowing field pushes the next ones right, one blank behind it, rather than
-        // being overwritten by them; the row stops at column 80 instead of running into the next.
-        int next = 1;
-        auto put = [&](int col, std::string text) {
-            int start = next > col ? next + 1 : col;
-            if (start > 80) return;
-            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(81 - start)));
-            console.WriteAt(row, start, text);
-            next = start + static_cast<int>(text.size());
-        };
+        ColumnWriter out(console, row);
         console.SetColor(14, 1);
-        put(11, FormatNumber("####", static_cast<double>(chart.hits)));
-        put(17, FormatNumber("###.#", chart.hitPercent));
-        put(26, FormatNumber("####", static_cast<double>(chart.misses)));
-        put(33, FormatNumber("###.#", chart.missPercent));
-        put(43, FormatNumber("###.#", chart.frequency));
-        put(52, FormatNumber("####", chart.since));
-        put(60, FormatNumber("###", chart.low) + "-" + FormatNumber("##", chart.high));
+        out.Put(11, FormatNumber("####", static_cast<double>(chart.hits)));
+        out.Put(17, FormatNumber("###.#", chart.hitPercent));
+        out.Put(26, FormatNumber("####", static_cast<double>(chart.misses)));
+        out.Put(33, FormatNumber("###.#", chart.missPercent));
+        out.Put(43, FormatNumber("###.#", chart.frequency));
+        out.Put(52, FormatNumber("####", chart.since));
+        // The low gap, "-" and the high gap are one write: a long low gap moves the high one.
+        out.Put(60, FormatNumber("###", chart.low) + "-" + FormatNumber("##", chart.high));
         console.SetColor(14, 0);
-        put(70, std::string(chart.status));
+        out.Put(70, chart.status);
     }
     console.SetColor(15, 1);
 }

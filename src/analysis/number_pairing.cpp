@@ -1,6 +1,7 @@
 #include "analysis/number_pairing.h"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/report_frame.h"
 #include "console/console.h"
@@ -50,13 +51,11 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
     console.SetColor(14, 1);
     for (int i = 1; i <= numberCount; ++i) {
         const size_t v = static_cast<size_t>(i % 10);
-        const RowField fields[] = {
-            {15, FormatNumber("####", pairing.paired[v])},
-            {25, FormatNumber("####", pairing.doubled[v])},
-            {35, FormatNumber("####", pairing.tripled[v])},
-        };
+        const std::array<double, 3> counts = {static_cast<double>(pairing.paired[v]),
+                                              static_cast<double>(pairing.doubled[v]),
+                                              static_cast<double>(pairing.tripled[v])};
         // Up to the grey panel of the lists.
-        WriteFields(console, 2 + i, 44, fields);
+        WriteRun(console, 2 + i, 15, 44, FormatNumbers("####      ", counts));
     }
 
     console.SetColor(0, 7);

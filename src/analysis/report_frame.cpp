@@ -220,19 +220,9 @@ void ReportLoop(App& app, const ReportSteps& report) {
     }
 }
 
-void WriteFields(Console& console, int row, int lastCol, std::span<const RowField> fields) {
-    if (fields.empty()) return;
-    const int firstCol = fields.front().col;
-    if (firstCol > lastCol) return;
-    std::string line(static_cast<size_t>(lastCol - firstCol + 1), ' ');
-    int next = firstCol;
-    for (const RowField& field : fields) {
-        const int start = next > field.col ? next + 1 : field.col;
-        if (start > lastCol) break;
-        const size_t room = static_cast<size_t>(lastCol - start + 1);
-        line.replace(static_cast<size_t>(start - firstCol), std::min(room, field.text.size()),
-                     field.text.substr(0, room));
-        next = start + static_cast<int>(field.text.size());
-    }
-    console.WriteAt(row, firstCol, line);
+void WriteRun(Console& console, int row, int col, int lastCol, std::string_view text) {
+    if (col > lastCol) return;
+    std::string line(text.substr(0, static_cast<size_t>(lastCol - col + 1)));
+    line.resize(static_cast<size_t>(lastCol - col + 1), ' ');
+    console.WriteAt(row, col, line);
 }

@@ -81,12 +81,7 @@ struct ReportSteps {
 // Title, range prompt, loading and the view, again and again until Esc at the prompt.
 void ReportLoop(App& app, const ReportSteps& report);
 
-// A number field of a report row: its text (a template's result) and the column it belongs at.
-struct RowField {
-    int col;
-    std::string text;
-};
-// Writes the row from the first field's column to lastCol in the current colours: a field that
-// overflows its template pushes the next ones right, one blank behind it, the row is cut at
-// lastCol rather than running into the next, and what a longer earlier row left is blanked.
-void WriteFields(Console& console, int row, int lastCol, std::span<const RowField> fields);
+// A run of values written in one write from col (FormatNumbers), in the current colours: cut at
+// lastCol rather than running into what stands behind it, and blanks up to lastCol, so nothing
+// of a longer earlier row is left.
+void WriteRun(Console& console, int row, int col, int lastCol, std::string_view text);

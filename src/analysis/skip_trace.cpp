@@ -30,26 +30,6 @@ void WriteOverName(App& app, std::string_view text) {
     app.console.WriteAt(1, nameCol, shown);
 }
 
-// The fields of one row, left to right: a field due where the text before it still runs starts
-// one blank behind it, and nothing passes column 80, so a wide value never wraps onto the next row.
-class RowWriter {
-public:
-    RowWriter(Console& console, int row) : console(console), row(row) {}
-    void Put(int col, std::string_view text) { Write(next > col ? next + 1 : col, text); }
-    void Append(std::string_view text) { Write(next, text); }
-
-private:
-    void Write(int start, std::string_view text) {
-        if (start > screenCols) return;
-        text = text.substr(0, static_cast<size_t>(screenCols - start + 1));
-        console.WriteAt(row, start, text);
-        next = start + static_cast<int>(text.size());
-    }
-    Console& console;
-    int row;
-    int next = 1;
-};
-
 void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Line& line) {
     const NumberTrace& number = trace.numbers[static_cast<size_t>(line.place.numberIndex - 1)];
     const std::int64_t rows = RowsOf(number);
@@ -58,7 +38,7 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
         console.WriteAt(line.screenRow, 1, Repeat(screenCols, '\xC4'));
         return;
     }
-    RowWriter out(console, line.screenRow);
+    ColumnWriter out(console, line.screenRow);
     console.SetColor(14, 1);
     if (line.place.row == 0)
         out.Put(6, NumberLabel(line.place.numberIndex) + "  | ");

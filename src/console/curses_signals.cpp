@@ -40,8 +40,8 @@ const struct {
     int signo;
     void (*handler)(int);
 } handledSignals[] = {
-    {SIGINT, EndingSignal},  {SIGTERM, EndingSignal}, {SIGHUP, EndingSignal},  {SIGSEGV, FatalSignal},
-    {SIGBUS, FatalSignal},   {SIGFPE, FatalSignal},   {SIGABRT, FatalSignal},  {SIGQUIT, FatalSignal},
+    {SIGINT, EndingSignal},   {SIGTERM, EndingSignal}, {SIGHUP, EndingSignal}, {SIGSEGV, FatalSignal},
+    {SIGBUS, FatalSignal},    {SIGFPE, FatalSignal},   {SIGABRT, FatalSignal}, {SIGQUIT, FatalSignal},
     {SIGWINCH, ResizeSignal}, {SIGTSTP, StopSignal},
 };
 
@@ -83,8 +83,7 @@ void CursesTerminal::Backend::InstallSignals() {
 }
 
 void CursesTerminal::Backend::RestoreSignals() {
-    for (size_t i = 0; i < savedActions.size(); ++i)
-        sigaction(handledSignals[i].signo, &savedActions[i], nullptr);
+    for (size_t i = 0; i < savedActions.size(); ++i) sigaction(handledSignals[i].signo, &savedActions[i], nullptr);
 }
 
 void CursesTerminal::Backend::Leave() {

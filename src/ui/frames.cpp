@@ -39,6 +39,24 @@ void ClearMarker(Console& console) {
     console.WriteAt(1, 35, std::string(15, ' '));
 }
 
+void ColumnWriter::Put(int col, std::string_view text) {
+    if (next <= col) return Write(col, text);
+    // The blank too, over whatever a shorter value left there.
+    Write(next, " " + std::string(text));
+}
+
+void ColumnWriter::Append(std::string_view text) { Write(next > 0 ? next : 1, text); }
+
+void ColumnWriter::Write(int start, std::string_view text) {
+    if (start > lastCol) {
+        next = start;
+        return;
+    }
+    text = text.substr(0, static_cast<size_t>(lastCol - start + 1));
+    console.WriteAt(row, start, text);
+    next = start + static_cast<int>(text.size());
+}
+
 std::string CutWithMark(std::string text, int width) {
     if (width <= 0) return {};
     if (static_cast<int>(text.size()) > width) {

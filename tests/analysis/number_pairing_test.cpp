@@ -205,7 +205,9 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
     EXPECT_FALSE(app.Run(NumberPairingReport));
-    EXPECT_EQ(app.Text(7, 15, 30), "%12000    %12000    %12000    ");
+    // One write: each overflow moves the counts behind it right, and the row stops at the panel.
+    EXPECT_EQ(app.Text(7, 15, 30), "%12000      %12000      %12000");
+    EXPECT_EQ(app.Text(7, 45, 1), " ");
     EXPECT_EQ(app.Text(5, 65, 13), " 5A =  12000 ");
     EXPECT_EQ(app.Text(8, 1, 7), std::string(3, ' ') + " 5 6");
 

@@ -35,25 +35,23 @@ TEST(ReportFrame, LabelsRunOneToNineThenZero) {
     EXPECT_EQ(app.Text(13, 6, 2), "  ");
 }
 
-TEST(ReportFrame, FieldsPushOverflowRightAndStopAtTheirLastColumn) {
+TEST(ReportFrame, ARunStopsAtItsLastColumnAndBlanksWhatWasLeft) {
     const struct {
-        std::vector<RowField> fields;
+        const char* text;
         int lastCol;
         const char* shown;  // columns 11 to 30 afterwards
     } cases[] = {
-        {{{11, "  12"}, {17, "   3"}}, 30, "  12     3          "},
-        {{{11, "%12345"}, {17, "   3"}}, 30, "%12345   3          "},  // fills its place exactly
-        {{{11, "%1234"}, {17, "%5678"}}, 30, "%1234 %5678         "},
-        // Past the next field's column: one blank behind it; the row is cut at the last column.
-        {{{11, "%123456789"}, {17, "  12"}, {23, "  99"}}, 24, "%123456789   1xxxxxx"},
-        {{{11, "%1234567890123"}, {17, "  12"}}, 20, "%123456789xxxxxxxxxx"},
+        {"  12     3", 30, "  12     3          "},
+        {"%12345     3", 24, "%12345     3  xxxxxx"},  // blanks up to the last column
+        {"%1234567890123", 20, "%123456789xxxxxxxxxx"},
+        {"", 12, "  xxxxxxxxxxxxxxxxxx"},
     };
     for (const auto& c : cases) {
         TestApp app;
         app.console.SetColor(14, 1);
         app.console.WriteAt(3, 1, std::string(80, 'x'));
-        WriteFields(app.console, 3, c.lastCol, c.fields);
-        EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.fields[0].text;
+        WriteRun(app.console, 3, 11, c.lastCol, c.text);
+        EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.text;
         EXPECT_EQ(app.Text(4, 1, 5), "     ") << "nothing wraps";
         EXPECT_EQ(app.Text(3, 10, 1), "x");
     }
