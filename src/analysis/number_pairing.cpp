@@ -198,9 +198,11 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
         lines.push_back(std::string("POSITION ") + positionLetters[p]);
         const std::vector<std::string> list = MostPairedLines(pairing, p, 10);
         lines.insert(lines.end(), list.begin(), list.end());
-        // A full list runs on into the next heading; D closes the page with empty lines.
+        // A full list runs on into the next heading; D closes the page with empty lines, which
+        // stop at the page's 66th line.
         if (p < 3 && list.size() < 10) lines.emplace_back();
-        if (p == 3 && !list.empty() && list.size() < 10) lines.insert(lines.end(), 10, std::string());
+        if (p == 3 && !list.empty() && list.size() < 10)
+            lines.resize(std::max(lines.size(), std::min<size_t>(lines.size() + 10, PrintedPages::pageLines)));
     }
     return lines;
 }

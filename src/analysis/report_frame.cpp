@@ -131,23 +131,35 @@ void ShowRangeAt(App& app, int col) {
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
 }
 
-void PrintReportLines(App& app, const std::vector<std::string>& lines) {
+void SendToPrinter(Console& console, const std::function<void(const PrintLine& out)>& make) {
+    // Sent in large pieces, not a line at a time: a long printout has tens of thousands of lines.
+    constexpr size_t piece = 1 << 16;
+    std::string bytes;
+    bytes.reserve(piece + 256);
+    make([&](std::string_view line) {
+        bytes += line;
+        bytes += "\r\n";
+        if (bytes.size() >= piece) {
+            console.PrinterWrite(bytes);
+            bytes.clear();
+        }
+    });
+    if (!bytes.empty()) console.PrinterWrite(bytes);
+}
+
+void PrintReport(App& app, const std::function<void(const PrintLine& out)>& make) {
     Console& console = app.console;
     console.SetColor(30, 1);
     console.WriteAt(1, 35, "** PRINTING **");
     console.Present();
-    // Sent in large pieces, not a line at a time: a long printout has tens of thousands of lines.
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-        if (bytes.size() >= 1 << 16) {
-            console.PrinterWrite(bytes);
-            bytes.clear();
-        }
-    }
-    if (!bytes.empty()) console.PrinterWrite(bytes);
+    SendToPrinter(console, make);
     ClearMarker(console);
+}
+
+void PrintReportLines(App& app, const std::vector<std::string>& lines) {
+    PrintReport(app, [&](const PrintLine& out) {
+        for (const std::string& line : lines) out(line);
+    });
 }
 
 void DrawTargetPanel(App& app) {

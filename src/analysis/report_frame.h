@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/position_history.h"
+#include "analysis/printout.h"
 
 class Console;
 struct App;
@@ -46,8 +47,13 @@ void ShowRangeAndWorking(App& app);
 // blanked (for reports whose range sits elsewhere on row 1).
 void ShowRangeAt(App& app, int col);
 
-// The blinking "** PRINTING **" at row 1, column 35 while the lines go to the printer, each with
-// its line end, in pieces of about 64 KiB; then those 15 columns blanked again in 15 on 1.
+// Sends the lines make sends to the printer, each with its line end, in pieces of about 64 KiB
+// as they come, so a long printout is never held whole.
+void SendToPrinter(Console& console, const std::function<void(const PrintLine& out)>& make);
+// SendToPrinter with the blinking "** PRINTING **" at row 1, column 35 from before the first
+// line is made until the last is sent; then those 15 columns are blanked again in 15 on 1.
+void PrintReport(App& app, const std::function<void(const PrintLine& out)>& make);
+// PrintReport of lines already made.
 void PrintReportLines(App& app, const std::vector<std::string>& lines);
 
 // The panel under the table of a report that answers one target at a time: the frame on rows

@@ -19,7 +19,6 @@ constexpr int skipsPerRow = 13;
 constexpr int lastPageRow = 22;
 constexpr int rangeCol = 57;
 constexpr int nameCol = 15;
-constexpr int printPageLines = 66;
 
 // A text written over the file name behind the title: blanks cover the rest of a longer name,
 // and nothing reaches the range.
@@ -75,8 +74,9 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
 
 void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode) {
     ShowStatus(app, "Printing Skip Trace Report");
-    PrintReportLines(
-        app, SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
+    PrintReport(app, [&](const PrintLine& out) {
+        SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord, out);
+    });
 }
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
@@ -304,54 +304,45 @@ TracePage LayoutTracePage(const SkipTrace& trace, TracePlace start) {
     }
 }
 
-std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
-                                           std::int32_t firstRecord, std::int32_t lastRecord) {
-    std::vector<std::string> lines;
-    lines.push_back(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " + " " +
-                    RangeText(firstRecord, lastRecord) + "  (Draws Between Hits)");
-    lines.push_back(" " + std::string(79, '='));
-    // The line of the page being written; a page holds 66.
-    int counter = 0;
-    // A line that would be the 67th goes to the top of the next page, behind a form feed.
-    auto endLine = [&](std::string& line) {
-        lines.push_back(std::move(line));
-        line.clear();
-        if (++counter > printPageLines) {
-            lines.emplace_back("\f");
-            counter = 1;
-        }
-    };
+void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName, std::int32_t firstRecord,
+                       std::int32_t lastRecord, const PrintLine& out) {
+    PrintedPages pages(out);
+    pages.Line(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " + " " +
+               RangeText(firstRecord, lastRecord) + "  (Draws Between Hits)");
+    pages.Line(" " + std::string(79, '='));
+    const std::string separator = " " + std::string(79, '-');
+    std::string line;
     for (int n = 1; n <= numberCount; ++n) {
         const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
-        if (++counter > 55) {
-            lines.insert(lines.end(), static_cast<size_t>(std::max(0, 67 - counter)), std::string());
-            counter = 0;
-        }
-        if (n != 1) lines.push_back(" " + std::string(79, '-'));
-        counter += 2;
-        std::string line = " " + NumberLabel(n) + ":";
+        // A number that would begin low on a page begins the next one.
+        if (pages.LinesOnPage() + 1 > 55) pages.FillPage();
+        if (n != 1) pages.Line(separator);
+        line = " " + NumberLabel(n) + ":";
         for (std::int32_t skip : number.skips) {
             // The printer column is one past the line's length.
             if (static_cast<int>(line.size()) + 1 + 10 > 80) {
-                endLine(line);
+                pages.Line(line);
                 line = "    ";
             }
             line += FormatNumber("####", skip);
         }
         if (number.Hit()) {
-            endLine(line);
-            lines.push_back("        (" + TrimmedNumber(number.last) +
-                            " DRAWS SINCE LAST HIT     AVG = " + FormatNumber("###.#", number.average) + ")");
+            pages.Line(line);
+            pages.Line("        (" + TrimmedNumber(number.last) +
+                       " DRAWS SINCE LAST HIT     AVG = " + FormatNumber("###.#", number.average) + ")");
         } else {
-            ++counter;
-            lines.push_back(line + "   (NO HITS RECORDED)");
-            lines.emplace_back();
+            pages.Line(line + "   (NO HITS RECORDED)");
+            pages.EmptyLines(1);
         }
     }
-    // The two empty lines that end the trace stop at the page's end.
-    lines.insert(lines.end(), static_cast<size_t>(std::clamp(printPageLines - counter, 0, 2)), std::string());
-    lines.emplace_back("\f");
-    return lines;
+    pages.EmptyLines(2);
+    pages.FormFeed();
+}
+
+std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
+                                           std::int32_t firstRecord, std::int32_t lastRecord) {
+    return CollectLines(
+        [&](const PrintLine& out) { SkipTracePrintout(trace, mode, fileName, firstRecord, lastRecord, out); });
 }
 
 void SkipTraceReport(App& app) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/position_history.h"
+#include "analysis/printout.h"
 
 struct App;
 
@@ -52,7 +53,10 @@ struct TracePage {
 // The rows of one screen page from start, rows 3 to 22 (a number's first row may fall on 23).
 TracePage LayoutTracePage(const SkipTrace& trace, TracePlace start);
 
-// The whole printout, one text per line without its line end; "\f" is the form feed's line.
+// The whole printout, a line at a time, on pages of at most 66 lines.
+void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName, std::int32_t firstRecord,
+                       std::int32_t lastRecord, const PrintLine& out);
+// The same lines gathered; "\f" is the form feed's line.
 std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
                                            std::int32_t firstRecord, std::int32_t lastRecord);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/report_frame.h"
+#include "analysis/skip_trace.h"
 #include "console/failure.h"
 #include "drawing_sets.h"
 #include "support/test_app.h"
@@ -216,4 +217,29 @@ TEST(ReportFrame, RangeStaysOnRowOne) {
         EXPECT_EQ(app.Text(1, 35, 10), "(WORKING) ");
         EXPECT_EQ(app.At(1, 35).fg, 30);
     }
+}
+
+TEST(ReportFrame, PrintsInPiecesWhileTheMarkerStands) {
+    // Some 12,000 lines of a long trace, sent while the rest is still being made.
+    SkipTrace trace;
+    trace.numbers[0].skips.assign(200000, 7);
+    trace.numbers[4].skips.assign(3, 12000);
+    const auto make = [&](const PrintLine& out) { SkipTracePrintout(trace, TraceMode::summary, "g.dmg", 1, 9, out); };
+
+    TestApp whole;
+    PrintReportLines(whole.app, CollectLines(make));
+
+    TestApp app;
+    size_t sentBeforeTheEnd = 0;
+    std::string markerWhileMade;
+    PrintReport(app.app, [&](const PrintLine& out) {
+        make(out);
+        sentBeforeTheEnd = app.printer.output.size();
+        for (int col = 35; col < 49; ++col) markerWhileMade += static_cast<char>(app.terminal.shown.At(1, col).code);
+    });
+    EXPECT_EQ(markerWhileMade, "** PRINTING **");
+    EXPECT_EQ(app.terminal.shown.At(1, 35).fg, 30);
+    EXPECT_GT(sentBeforeTheEnd, 500000u);
+    EXPECT_EQ(app.printer.output, whole.printer.output);  // the same bytes, line ends and form feeds
+    EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
 }

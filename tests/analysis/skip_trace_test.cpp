@@ -302,36 +302,41 @@ TEST(SkipTracePrint, PrintsEveryNumberAndComesBackToOne) {
     EXPECT_EQ(app.Text(24, 18, 4), "PGDN");
 }
 
-TEST(SkipTracePrint, LongTracesKeepToSixtySixLinesAPage) {
-    // 2,000 hits of 1 take 118 lines of skips; 2 to 0 never come up in A.
-    const SkipTrace trace = TraceOfLengths({2000, 0, 40, 0, 0, 0, 0, 0, 0, 0});
-    const auto lines = SkipTracePrintout(trace, TraceMode::positionA, "g.dmg", 1, 2000);
-    std::string seventeen;
-    for (int i = 0; i < 17; ++i) seventeen += "   0";
-    EXPECT_EQ(lines[2], "  1:" + seventeen);
-    EXPECT_EQ(lines[3], "    " + seventeen);
-
-    // On 66-line sheets: a form feed only where a page is full (or at the very end), and the
-    // blank lines before a number leave its separator at the top of a sheet.
+TEST(SkipTracePrint, PagesHoldSixtySixLinesAtMost) {
+    // A line of the printout holds 17 skips. The cases: a number's trace ending on line 66
+    // exactly (two header lines, 63 lines of skips, its summary); one ending on line 58, so the
+    // next begins a new page behind empty lines; one running over two pages.
     const std::string rule = " " + std::string(79, '-');
-    int line = 0;  // lines on the sheet so far
-    int feeds = 0, rulesOnTop = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "\f") {
-            ++feeds;
-            if (i + 1 < lines.size()) {
-                EXPECT_EQ(line, 66) << i;
-                EXPECT_EQ(lines[i + 1].substr(0, 8), "       0") << i;  // the wrapped line goes on
+    const struct {
+        const char* name;
+        SkipTrace trace;
+        size_t blankRun;   // empty lines before the first form feed, the 67th line
+        std::string next;  // how the line behind it begins
+    } cases[] = {
+        {"a trace ends on line 66", TraceOfLengths({63 * 17, 5, 0, 0, 0, 0, 0, 0, 0, 40}), 0, rule},
+        {"a trace ends on line 58", TraceOfLengths({55 * 17, 5, 0, 0, 0, 0, 0, 0, 0, 40}), 8, rule},
+        {"a trace runs over the page's end", TraceOfLengths({2000, 0, 40, 0, 0, 0, 0, 0, 0, 0}), 0, "       0   0"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = SkipTracePrintout(c.trace, TraceMode::positionA, "g.dmg", 1, 2000);
+        ASSERT_GT(lines.size(), 67u) << c.name;
+        EXPECT_EQ(lines[66], "\f") << c.name;
+        for (size_t k = 1; k <= c.blankRun; ++k) EXPECT_EQ(lines[66 - k], "") << c.name;
+        EXPECT_NE(lines[65 - c.blankRun], "") << c.name;
+        EXPECT_EQ(lines[67].substr(0, c.next.size()), c.next) << c.name;
+        // Every page between form feeds holds 66 lines, the last at most as many.
+        size_t onPage = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] != "\f") {
+                ++onPage;
+                continue;
             }
-            line = 0;
-            continue;
+            if (i + 1 < lines.size()) EXPECT_EQ(onPage, 66u) << c.name << " at line " << i;
+            onPage = 0;
         }
-        if (lines[i] == rule && line == 0) ++rulesOnTop;
-        if (++line == 66 && i + 1 < lines.size() && lines[i + 1] != "\f") line = 0;
+        EXPECT_LE(onPage, 66u) << c.name;
+        EXPECT_EQ(lines.back(), "\f") << c.name;
     }
-    EXPECT_EQ(feeds, 2);
-    EXPECT_EQ(lines[66], "\f");
-    EXPECT_EQ(rulesOnTop, 1);  // the separator above 2
 }
 
 TEST(SkipTracePrint, FailingPrinterAbandonsTheReport) {
