@@ -55,7 +55,7 @@ void Simulation(benchmark::State& state) {
         run.state.firstRecord = 1;
         run.state.lastRecord = tickets;
         const DrawingList drawings = MakeRandomDrawings(1000, DrawingSeed(run.app));
-        RunBetCheck(run.app, "sim", drawings, tickets);
+        RunBetCheck(run.app, CheckMode::simulation, drawings, tickets);
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * tickets * 1000);
@@ -70,7 +70,7 @@ void HistoryCheck(benchmark::State& state) {
     run.folder.Write("bench.dmb", 1000, true);
     for (auto _ : state) {
         const DrawingList drawings = LoadGameDrawings(run.folder.path, "bench.dmg", 1, games);
-        RunBetCheck(run.app, "chk", drawings, games);
+        RunBetCheck(run.app, CheckMode::history, drawings, games);
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * games * 1000);

@@ -103,22 +103,18 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
 }
 
 void ConsecutiveHitsReport(App& app) {
-    Console& console = app.console;
-    for (;;) {
-        DrawReportTitle(app, "CONSECUTIVE HITS: ", nameBehindTitle);
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        ShowStatus(app, "Creating Consecutives Report");
-        console.SetColor(15, 1);
-        ClearArea(console, 49, 30, 3, 23);
-        ShowRangeAt(app, 57);
-        DrawBoxes(app);
-        console.SetColor(30, 1);
-        console.WriteAt(1, 35, " (WORKING)");
-        console.Present();
-        const PositionHistory history = LoadPositionHistory(app);
-        const ConsecutiveCounts counts = CountConsecutiveHits(history);
-        DrawCounts(app, counts, history.threeNumbers());
-        ShowCounts(app, counts);
-    }
+    ReportLoop(app, {.title = "CONSECUTIVE HITS: ",
+                     .workingMessage = "Creating Consecutives Report",
+                     .view =
+                         [](App& app, const PositionHistory& history) {
+                             const ConsecutiveCounts counts = CountConsecutiveHits(history);
+                             DrawCounts(app, counts, history.threeNumbers());
+                             ShowCounts(app, counts);
+                         },
+                     .opening =
+                         [](App& app) {
+                             ShowRangeAt(app, 57);
+                             DrawBoxes(app);
+                             ShowWorking(app.console);
+                         }});
 }

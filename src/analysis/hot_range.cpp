@@ -58,8 +58,7 @@ void ShowHotRange(App& app, const PositionHistory& history) {
     Console& console = app.console;
     ShowRangeAt(app, rangeCol);
     DrawBoxes(app);
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     const HotRange hot = ComputeHotRange(history);
     DrawLists(app, hot);
     // Again after every printout: keys typed while the lists were worked out are dropped.

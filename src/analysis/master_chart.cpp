@@ -85,7 +85,7 @@ void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotC
     console.SetColor(look.bandColor, 7);
     console.WriteAt(2, 3, look.band);
     console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(10, ' '));
+    console.WriteAt(1, markerCol, std::string(10, ' '));
     // To column 80: an overflowed row of the last page reached it.
     ClearArea(console, 8, 73, 5, 17);
     console.SetColor(14, 1);

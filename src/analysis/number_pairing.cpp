@@ -15,7 +15,6 @@ constexpr char positionLetters[] = "ABCD";
 void DrawOpening(App& app) {
     Console& console = app.console;
     ShowRange(app, "GAMES");
-    ClearArea(console, 49, 30, 3, 23);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
@@ -41,8 +40,7 @@ void DrawOpening(App& app) {
 void ShowTarget(App& app, const NumberPairing& pairing) {
     Console& console = app.console;
     const std::string key(1, static_cast<char>('0' + pairing.target));
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     console.SetColor(14, 1);
     console.WriteAt(1, 19, NumberName(pairing.target));
     console.SetColor(14, 0);
@@ -208,13 +206,9 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
 }
 
 void NumberPairingReport(App& app) {
-    for (;;) {
-        DrawReportTitle(app, "NUMBER PAIRING:", noFileName);
-        app.console.WriteAt(1, 60, "GAMES");
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        DrawOpening(app);
-        const DrawingTally tally = TallyDrawings(LoadPositionHistory(app));
-        ViewPairing(app, tally);
-    }
+    ReportLoop(app, {.title = "NUMBER PAIRING:",
+                     .nameColumn = noFileName,
+                     .view = [](App& app, const PositionHistory& history) { ViewPairing(app, TallyDrawings(history)); },
+                     .rangeLabel = "GAMES",
+                     .opening = DrawOpening});
 }

@@ -185,23 +185,15 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
 }
 
 void NumberShadowingReport(App& app) {
-    Console& console = app.console;
-    for (;;) {
-        DrawReportTitle(app, "NUMBER SHADOWING: ", nameBehindTitle);
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        ShowStatus(app, "Reading Game File");
-        console.SetColor(15, 1);
-        ClearArea(console, 49, 30, 3, 23);
-        ShowRangeAt(app, 57);
-        DrawPanel(app);
-        console.SetColor(30, 1);
-        console.WriteAt(1, 35, " (WORKING)");
-        console.Present();
-        // From the record before the range, the BEFORE neighbour of its first drawing.
-        const PositionHistory history =
-            LoadPositionHistory(app.folder, app.state.gameFileName,
-                                std::max<std::int32_t>(1, app.state.firstRecord - 1), app.state.lastRecord);
-        ShowShadowing(app, history);
-    }
+    ReportLoop(app, {.title = "NUMBER SHADOWING: ",
+                     .workingMessage = "Reading Game File",
+                     .view = ShowShadowing,
+                     .opening =
+                         [](App& app) {
+                             ShowRangeAt(app, 57);
+                             DrawPanel(app);
+                             ShowWorking(app.console);
+                         },
+                     // The BEFORE neighbour of the range's first drawing.
+                     .recordsBefore = 1});
 }

@@ -60,8 +60,7 @@ void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {
 void Print(App& app, const std::vector<QuadEntry>& entries) {
     Console& console = app.console;
     ShowStatus(app, "Printing Quads Report");
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
+    ShowWorking(console, printingMarker);
     console.Present();
     for (const std::string& line : QuadsPrintout(entries, app.state.firstRecord, app.state.lastRecord)) {
         if (line == "\f")
@@ -75,7 +74,7 @@ void Print(App& app, const std::vector<QuadEntry>& entries) {
 void RefuseThreeNumbers(App& app) {
     Console& console = app.console;
     console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(11, ' '));
+    console.WriteAt(1, markerCol, std::string(11, ' '));
     ErrorTone(console);
     ShowStatusColored(app, "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY", 14, 4);
     console.WaitKey();
@@ -102,8 +101,7 @@ void ShowQuads(App& app, const PositionHistory& history) {
         if (key == keys::pgDn) {
             console.SetColor(15, 1);
             ClearArea(console, 1, 80, 3, 23);
-            console.SetColor(30, 1);
-            console.WriteAt(1, 35, "(WORKING) ");
+            ShowWorking(console, workingMarkerLeft);
             page = (page + 1) % pages;
             DrawPage(app, entries, page);
         } else if (keys::IsLetter(key, 'p') && !entries.empty()) {

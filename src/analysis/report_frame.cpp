@@ -11,35 +11,12 @@
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
 namespace {
-constexpr int workingCol = 35;
 constexpr int widestRangeCol = 56;
-
-// One field of the range prompt; nullopt when the user pressed Esc.
-std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt,
-                                      const std::string& defaultText, double low, double high) {
-    Console& console = app.console;
-    for (;;) {
-        ShowStatus(app, prompt);
-        console.SetColor(0, 7);
-        std::string typed = EnterName(console, 6, row, col, 0);
-        if (typed == keys::esc) return std::nullopt;
-        std::string entry = typed.empty() ? defaultText : typed;
-        // Checked as typed, before narrowing, so a number too large for a record number is refused.
-        double value = ReadNumber(entry);
-        if (value < low || value > high) {
-            Beep(console);
-            continue;
-        }
-        if (entry.size() < 6) entry.insert(0, 6 - entry.size(), '0');
-        console.SetColor(0, 7);
-        console.WriteAt(row, col, entry);
-        return static_cast<std::int32_t>(RoundHalfEven(value));
-    }
-}
 
 // A range from col on row 1: its last blank dropped when it would run past column 80, and
 // moved left when it still would. The column it starts at.
@@ -64,7 +41,7 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
         int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
         // The name ends before the working marker at column 35, or behind it before the
         // widest record range ("RECORDS 999999 TO 999999" from column 56).
-        int lastCol = col < workingCol ? workingCol - 1 : widestRangeCol - 1;
+        int lastCol = col < markerCol ? markerCol - 1 : widestRangeCol - 1;
         if (col <= lastCol) {
             console.SetColor(14);
             WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
@@ -90,16 +67,26 @@ void PromptRecordRange(App& app, int column) {
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);
-        auto first = AskRecord(app, 10, column + 9, count + " Records In File.  Enter Lowest To Include. (Default = 1)",
-                               "1", 1, recordCount);
+        // A record number as typed: "2.5" shows as 0002.5 and counts as 2.
+        NumberField field{.row = 10,
+                          .col = column + 9,
+                          .low = 1,
+                          .high = recordCount,
+                          .byDefault = 1,
+                          .reading = NumberReading::numberInBounds,
+                          .echo = NumberEcho::typedText};
+        ShowStatus(app, count + " Records In File.  Enter Lowest To Include. (Default = 1)");
+        auto first = AskNumber(app, field);
         if (!first) {
             state.firstRecord = 0;
             return;
         }
         state.firstRecord = *first;
-        auto last = AskRecord(app, 13, column + 9,
-                              count + " Records In File.  Enter Highest To Include. (Default = " + count + ")", count,
-                              *first, recordCount);
+        field.row = 13;
+        field.low = *first;
+        field.byDefault = recordCount;
+        ShowStatus(app, count + " Records In File.  Enter Highest To Include. (Default = " + count + ")");
+        auto last = AskNumber(app, field);
         if (!last) continue;
         state.lastRecord = *last;
         return;
@@ -119,9 +106,7 @@ void ShowRange(App& app, std::string_view label) {
 
 void ShowRangeAndWorking(App& app) {
     ShowRange(app);
-    app.console.SetColor(30, 1);
-    app.console.WriteAt(1, workingCol, "(WORKING) ");
-    app.console.SetColor(15, 1);
+    ShowWorking(app.console, workingMarkerLeft);
 }
 
 void ShowRangeAt(App& app, int col) {
@@ -149,8 +134,7 @@ void SendToPrinter(Console& console, const std::function<void(const PrintLine& o
 
 void PrintReport(App& app, const std::function<void(const PrintLine& out)>& make) {
     Console& console = app.console;
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "** PRINTING **");
+    ShowWorking(console, printingMarker);
     console.Present();
     SendToPrinter(console, make);
     ClearMarker(console);
@@ -219,15 +203,20 @@ void ShowKeyLine(App& app, std::string_view legend) {
 void ReportLoop(App& app, const ReportSteps& report) {
     for (;;) {
         DrawReportTitle(app, report.title, report.nameColumn);
+        if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
         PromptRecordRange(app, 50);
         if (app.state.firstRecord == 0) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
-        ShowStatus(app, report.workingMessage);
-        ShowRangeAndWorking(app);
+        if (!report.workingMessage.empty()) ShowStatus(app, report.workingMessage);
+        if (report.opening)
+            report.opening(app);
+        else
+            ShowRangeAndWorking(app);
         // The console shows the working marker while the file is read.
         app.console.Present();
-        PositionHistory history = LoadPositionHistory(app);
+        const std::int32_t first = std::max<std::int32_t>(1, app.state.firstRecord - report.recordsBefore);
+        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, app.state.lastRecord);
         report.view(app, history);
     }
 }

@@ -79,10 +79,18 @@ void ShowKeyLine(App& app, std::string_view legend);
 struct ReportSteps {
     std::string_view title;
     int nameColumn = nameBehindTitle;
-    std::string_view workingMessage;
+    // On the status line while the file is read; empty leaves the prompt's line there.
+    std::string_view workingMessage = {};
     // Computes, shows and reads the report's keys; returns on Esc. The history is released
     // when it returns.
     std::function<void(App&, const PositionHistory&)> view;
+    // Written at row 1, column 60, where the range will stand, while the range is asked for.
+    std::string_view rangeLabel = {};
+    // Drawn once the prompt box is gone, while the file is read; ShowRangeAndWorking when empty.
+    std::function<void(App&)> opening = {};
+    // Records before the range that are read too (for a report that looks at the drawing
+    // before the first); the history then starts at the earlier record, never before record 1.
+    std::int32_t recordsBefore = 0;
 };
 // Title, range prompt, loading and the view, again and again until Esc at the prompt.
 void ReportLoop(App& app, const ReportSteps& report);

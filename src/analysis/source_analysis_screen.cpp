@@ -11,6 +11,7 @@
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 
 namespace {
@@ -64,24 +65,12 @@ void DrawBox(Console& console) {
     console.WriteAt(16, 51, "Summary/Detail");
 }
 
-// One number field of the box; nullopt on Esc.
-std::optional<std::int32_t> AskNumber(App& app, int row, const std::string& status, std::int64_t low,
-                                      std::int64_t high) {
-    Console& console = app.console;
-    for (;;) {
-        ShowStatusWide(app, status);
-        console.SetColor(0, 7);
-        const std::string typed = EnterDigits(console, 4, row, 68, 0);
-        if (typed == keys::esc) return std::nullopt;
-        const double value = ReadNumber(typed);
-        if (value < static_cast<double>(low) || value > static_cast<double>(high)) {
-            Beep(console);
-            continue;
-        }
-        console.SetColor(0, 7);
-        console.WriteAt(row, 68, FormatNumber("####", value));
-        return static_cast<std::int32_t>(value);
-    }
+// One number field of the box, four digits at column 68; nullopt on Esc.
+std::optional<std::int32_t> AskBoxNumber(App& app, int row, const std::string& status, std::int64_t low,
+                                         std::int64_t high) {
+    ShowStatusWide(app, status);
+    return AskNumber(app,
+                     {.row = row, .col = 68, .width = 4, .low = low, .high = high, .echo = NumberEcho::rightAligned});
 }
 
 // 'S' or 'D'; nullopt on Esc.
@@ -117,19 +106,19 @@ std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t record
     for (;;) {
         DrawBox(app.console);
         SourceScan scan;
-        auto nearest = AskNumber(app, 12, "Enter Nearest Record Back To Include As A Source", 1, recordCount);
+        auto nearest = AskBoxNumber(app, 12, "Enter Nearest Record Back To Include As A Source", 1, recordCount);
         if (!nearest) return std::nullopt;
         scan.nearestBack = *nearest;
-        auto farthest = AskNumber(app, 13, "Enter Farthest Record Back To Include As A Source", scan.nearestBack,
-                                  static_cast<std::int64_t>(recordCount) - scan.nearestBack);
+        auto farthest = AskBoxNumber(app, 13, "Enter Farthest Record Back To Include As A Source", scan.nearestBack,
+                                     static_cast<std::int64_t>(recordCount) - scan.nearestBack);
         if (!farthest) continue;
         scan.farthestBack = *farthest;
         auto first =
-            AskNumber(app, 14, count + " Records On File.  Enter Number Of First Record To Scan", 1, recordCount);
+            AskBoxNumber(app, 14, count + " Records On File.  Enter Number Of First Record To Scan", 1, recordCount);
         if (!first) continue;
         scan.firstRecord = *first;
-        auto last = AskNumber(app, 15, count + " Records On File.  Enter Number Of Last Record To Scan",
-                              scan.firstRecord, recordCount);
+        auto last = AskBoxNumber(app, 15, count + " Records On File.  Enter Number Of Last Record To Scan",
+                                 scan.firstRecord, recordCount);
         if (!last) continue;
         scan.lastRecord = *last;
         auto mode = AskMode(app);

@@ -12,7 +12,6 @@ namespace {
 void DrawOpening(App& app) {
     Console& console = app.console;
     ShowRange(app);
-    ClearArea(console, 49, 30, 3, 23);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "PAIR");
@@ -31,8 +30,7 @@ void DrawOpening(App& app) {
 void ShowTarget(App& app, const TriplesMatrix& matrix) {
     Console& console = app.console;
     const std::string label = " " + std::string(1, static_cast<char>('0' + matrix.target));
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, "(WORKING) ");
+    ShowWorking(console, workingMarkerLeft);
     console.SetColor(14, 1);
     console.WriteAt(1, 19, NumberName(matrix.target));
     console.SetColor(14, 0);
@@ -115,13 +113,9 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
 }
 
 void TriplesReport(App& app) {
-    for (;;) {
-        DrawReportTitle(app, "TRIPLES REPORT:", noFileName);
-        app.console.WriteAt(1, 60, "RECORDS");
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
-        DrawOpening(app);
-        const DrawingTally tally = TallyDrawings(LoadPositionHistory(app));
-        ViewTriples(app, tally);
-    }
+    ReportLoop(app, {.title = "TRIPLES REPORT:",
+                     .nameColumn = noFileName,
+                     .view = [](App& app, const PositionHistory& history) { ViewTriples(app, TallyDrawings(history)); },
+                     .rangeLabel = "RECORDS",
+                     .opening = DrawOpening});
 }

@@ -78,7 +78,7 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
         // The whole work area first, so no piece of the name box stays beside the picture.
         console.SetColor(15, 1);
         ClearArea(console, 1, 80, 3, 23);
-        const int left = DrawWheelPicture(app, "build", shape);
+        const int left = DrawWheelPicture(app, PicturePurpose::build, shape);
         console.SetColor(15, 1);
         console.WriteAt(1, 30, "WHEEL: ");
         console.SetColor(14, 1);

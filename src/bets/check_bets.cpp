@@ -14,8 +14,8 @@
 #include "files/file_picker.h"
 #include "records/record_file.h"
 #include "ui/app.h"
-#include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 
 namespace {
@@ -91,44 +91,6 @@ void DrawCheckFrame(App& app, bool sim) {
     console.WriteAt(23, 3, doubleRule);
 }
 
-// A record number typed into the range panel: Enter alone takes byDefault; anything read as a
-// number in lo..hi is taken and shown in six digits. nullopt on Esc.
-std::optional<std::int32_t> AskRecord(App& app, int row, int col, const std::string& prompt, std::int32_t lo,
-                                      std::int32_t hi, std::int32_t byDefault) {
-    Console& console = app.console;
-    ShowStatus(app, prompt);
-    for (;;) {
-        std::string typed = EnterName(console, 6, row, col, 0);
-        if (typed == keys::esc) return std::nullopt;
-        // Checked before narrowing, so no typed number wraps into the range.
-        const double value = typed.empty() ? byDefault : ReadNumber(typed);
-        if (value >= lo && value <= hi) {
-            const auto number = static_cast<std::int32_t>(RoundHalfEven(value));
-            console.SetColor(0, 7);
-            console.WriteAt(row, col, SixDigits(number));
-            return number;
-        }
-        Beep(console);
-    }
-}
-
-std::optional<std::int32_t> AskDrawings(App& app, int c) {
-    Console& console = app.console;
-    ShowStatus(app, "Enter Number Of Drawings To Simulate (Max. = 1000)");
-    for (;;) {
-        std::string typed = EnterDigits(console, 4, 14, c + 11, 0);
-        if (typed == keys::esc) return std::nullopt;
-        const int value = std::stoi(typed);
-        if (value >= 1 && value <= maxDrawings) {
-            console.SetColor(0, 7);
-            std::string text = std::to_string(value);
-            console.WriteAt(14, c + 11, std::string(4 - text.size(), ' ') + text);
-            return value;
-        }
-        Beep(console);
-    }
-}
-
 // The range panel and its prompts; false when the user left.
 bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
     Console& console = app.console;
@@ -150,18 +112,26 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
             n = file.recordCount();
             file.Close();
         }
-        auto first = AskRecord(
-            app, 9, c + 9, "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)", 1, n, 1);
+        ShowStatus(app, "Enter Number Of First Record In " + fileWord + " File To Search (Default = 1)");
+        auto first = AskNumber(
+            app,
+            {.row = 9, .col = c + 9, .low = 1, .high = n, .byDefault = 1, .reading = NumberReading::numberInBounds});
         if (!first) return false;
         state.firstRecord = *first;
-        auto last = AskRecord(
-            app, 12, c + 9,
-            "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")",
-            *first, n, n);
+        ShowStatus(
+            app, "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")");
+        auto last = AskNumber(app, {.row = 12,
+                                    .col = c + 9,
+                                    .low = *first,
+                                    .high = n,
+                                    .byDefault = n,
+                                    .reading = NumberReading::numberInBounds});
         if (!last) continue;
         state.lastRecord = *last;
         if (sim) {
-            auto count = AskDrawings(app, c);
+            ShowStatus(app, "Enter Number Of Drawings To Simulate (Max. = 1000)");
+            auto count = AskNumber(
+                app, {.row = 14, .col = c + 11, .width = 4, .high = maxDrawings, .echo = NumberEcho::rightAligned});
             if (!count) continue;
             drawings = *count;
         } else {
@@ -171,10 +141,6 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
     }
 }
 
-void ShowWorking(Console& console, int row, bool on) {
-    console.SetColor(on ? 31 : 15, 1);
-    console.WriteAt(row, 35, on ? " (WORKING)" : std::string(11, ' '));
-}
 }  // namespace
 
 std::uint32_t PackPositions(const Record& record) {
@@ -249,10 +215,10 @@ std::uint64_t DrawingSeed(const App& app) {
     return x ^ (x >> 31);
 }
 
-void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, std::int32_t recordsSearched) {
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int32_t recordsSearched) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    const bool sim = mode == "sim";
+    const bool sim = mode == CheckMode::simulation;
     Terminal& terminal = console.GetTerminal();
 
     console.SetColor(0, 7);
@@ -326,10 +292,10 @@ void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, s
     console.WriteAt(r, 1, std::string(80, ' '));
 }
 
-void CheckBets(App& app, std::string_view mode, int c) {
+void CheckBets(App& app, CheckMode mode, int c) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    const bool sim = mode == "sim";
+    const bool sim = mode == CheckMode::simulation;
     DrawCheckFrame(app, sim);
     for (;;) {
         std::int32_t n = 0;
@@ -337,7 +303,7 @@ void CheckBets(App& app, std::string_view mode, int c) {
         console.SetColor(15, 1);
         ClearArea(console, c - 1, 20, 7, 17);
         const int workingRow = sim ? 1 : 22;
-        ShowWorking(console, workingRow, true);
+        ShowWorking(console, workingMarker, 31, workingRow);
         DrawingList drawings;
         if (sim) {
             ShowStatus(app, "Creating Random Drawings");
@@ -346,7 +312,8 @@ void CheckBets(App& app, std::string_view mode, int c) {
             ShowStatus(app, "Reading Game History");
             drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
         }
-        ShowWorking(console, workingRow, false);
+        console.SetColor(15, 1);
+        console.WriteAt(workingRow, markerCol, std::string(11, ' '));
         ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
         RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
 
@@ -361,14 +328,14 @@ void CheckBets(App& app, std::string_view mode, int c) {
     }
 }
 
-void SimulateBets(App& app) { CheckBets(app, "sim"); }
+void SimulateBets(App& app) { CheckBets(app, CheckMode::simulation); }
 
 void CheckBetHistory(App& app) {
     ProgramState& state = app.state;
-    for (std::string_view kind : {"game", "bet"}) {
+    for (FileKind kind : {FileKind::game, FileKind::bet}) {
         const FileKindInfo& info = KindInfo(kind);
         state.currentExtension = info.extension;
         if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
     }
-    CheckBets(app, "chk");
+    CheckBets(app, CheckMode::history);
 }

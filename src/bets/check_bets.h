@@ -63,14 +63,17 @@ DrawingList LoadGameDrawings(const std::filesystem::path& folder, std::string_vi
 // A seed that differs from run to run, taken from app.wallClock at its full resolution.
 std::uint64_t DrawingSeed(const App& app);
 
-// mode "sim" on the bet file currentFileName, or "chk" on that bet file and gameFileName; the
-// range panel at column c. Returns on Esc.
-void CheckBets(App& app, std::string_view mode, int c = 30);
+// simulation: the bet file currentFileName against random drawings; history: that bet file
+// against the drawings of gameFileName.
+enum class CheckMode { simulation, history };
+
+// The range panel at column c. Returns on Esc.
+void CheckBets(App& app, CheckMode mode, int c = 30);
 
 // The counting part of a run (summary box to the end of the last ticket): tickets
 // app.state.firstRecord..lastRecord of the bet file currentFileName against the drawings,
 // recordsSearched going into the result line.
-void RunBetCheck(App& app, std::string_view mode, const DrawingList& drawings, std::int32_t recordsSearched);
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int32_t recordsSearched);
 
 // BETS [4] SIMULATE.
 void SimulateBets(App& app);

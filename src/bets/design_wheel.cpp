@@ -104,10 +104,10 @@ std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_
     if (TotalAmount(shape) > smallPictureLimit) {
         console.SetColor(15, 1);
         ClearArea(console, 1, 80, 3, 23);
-        DrawWheelPicture(app, "wheel", shape);
+        DrawWheelPicture(app, PicturePurpose::formula, shape);
         entryColumn = 50;
     } else {
-        DrawWheelPicture(app, "wheel", shape);
+        DrawWheelPicture(app, PicturePurpose::formula, shape);
         entryColumn = 30;
     }
     const int c = entryColumn;
@@ -147,7 +147,7 @@ void EnterWheelFormula(App& app) {
 void DesignNewWheel(App& app) {
     app.state.currentFileName.clear();
     DrawWheelFrame(app);
-    if (!NameNewFile(app, "wheel")) return;
+    if (!NameNewFile(app, FileKind::wheel)) return;
     if (!DesignWheel(app, 30)) return;
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");

@@ -77,8 +77,7 @@ void MergeBetFiles(App& app) {
     }
 
     ShowStatus(app, "Merging Files.  Creating New Bet File");
-    console.SetColor(30, 1);
-    console.WriteAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     const std::string bytes = MergedBets(app.folder, names[0], names[1]);
     const std::string target = ResolveName(app.folder, names[2]);
     WriteWholeFile(app.folder / target, bytes);

@@ -69,8 +69,8 @@ int SmallPictureLeft(const WheelShape& shape) {
     return static_cast<int>(RoundHalfEven((80.0 - SmallPictureWidth(shape) + 1) / 2));
 }
 
-int DrawWheelPicture(App& app, std::string_view purpose, const WheelShape& shape) {
-    const bool wheel = purpose == "wheel";
+int DrawWheelPicture(App& app, PicturePurpose purpose, const WheelShape& shape) {
+    const bool wheel = purpose == PicturePurpose::formula;
     if (TotalAmount(shape) > smallPictureLimit) {
         DrawLarge(app, wheel, shape);
         app.console.SetColor(15, 1);

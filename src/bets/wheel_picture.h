@@ -1,8 +1,6 @@
 // The picture of a wheel's shape: one group of small boxes per position, small and centred
 // for up to 24 numbers, one row per position at the left edge for more.
 #pragma once
-#include <string_view>
-
 #include "records/record.h"
 
 struct App;
@@ -30,7 +28,10 @@ constexpr int smallPictureLimit = 24;
 int SmallPictureWidth(const WheelShape& shape);
 int SmallPictureLeft(const WheelShape& shape);
 
-// purpose "wheel" (top row 4, the indexes 1..k in the boxes) or "build" (top row 8, boxes
-// empty). The large picture expects its rows already cleared. Returns the first column of the
-// picture's boxes: the small picture's left column, or 3 for the large one.
-int DrawWheelPicture(App& app, std::string_view purpose, const WheelShape& shape);
+// formula: the picture the wheel's lines are typed against (top row 4, the indexes 1..k in the
+// boxes); build: the one the chosen numbers go in (top row 8, boxes empty).
+enum class PicturePurpose { formula, build };
+
+// The large picture expects its rows already cleared. Returns the first column of the picture's
+// boxes: the small picture's left column, or 3 for the large one.
+int DrawWheelPicture(App& app, PicturePurpose purpose, const WheelShape& shape);

@@ -132,11 +132,11 @@ bool EndsWith(std::string_view name, std::string_view extension) {
            EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
-// "game", "bet" or "wheel" by the name's extension, in any case; empty for any other name.
-std::string_view RecordKind(std::string_view name) {
-    for (std::string_view kind : {"game", "bet", "wheel"})
+// The kind of file by the name's extension, in any case; nullopt for any other name.
+std::optional<FileKind> RecordKind(std::string_view name) {
+    for (FileKind kind : fileKinds)
         if (EndsWith(name, KindInfo(kind).extension)) return kind;
-    return {};
+    return std::nullopt;
 }
 
 std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
@@ -240,11 +240,11 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
 
 int Export(const Arguments& args, const std::filesystem::path& folder, std::ostream& out) {
     const std::string& name = args.operands[0];
-    const std::string_view kind = RecordKind(name);
-    if (kind.empty()) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
+    const std::optional<FileKind> kind = RecordKind(name);
+    if (!kind) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
     const std::string bytes =
         ConcerningFile(name, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), FileSort::regularOnly); });
-    std::string csv = ExportCsv(Records(bytes), kind);
+    std::string csv = ExportCsv(Records(bytes), *kind);
     if (!args.output) {
         out << csv;
         out.flush();
@@ -253,8 +253,7 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
     const std::string& outName = *args.output;
     // A slip of the arguments must not put CSV in place of records.
-    if (!RecordKind(outName).empty())
-        throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
+    if (RecordKind(outName)) throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
     ConcerningFile(outName, [&] { WriteWholeFile(Located(folder, outName), csv); });
     return 0;
 }

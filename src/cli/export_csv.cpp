@@ -29,8 +29,8 @@ void AppendField(std::string& out, std::string_view bytes) {
 }
 }  // namespace
 
-std::string ExportCsv(const std::vector<Record>& records, std::string_view kind) {
-    const bool wheel = kind == "wheel";
+std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
+    const bool wheel = kind == FileKind::wheel;
     std::string out = wheel ? "Shape,Record,A,B,C,D\n" : "Record,Date,A,B,C,D\n";
     std::string shape;
     if (wheel && !records.empty()) {
@@ -44,7 +44,7 @@ std::string ExportCsv(const std::vector<Record>& records, std::string_view kind)
         if (wheel) out += shape + ",";
         out += std::to_string(++number);
         if (!wheel) out += ',';
-        if (!wheel && kind != "bet") AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
+        if (kind == FileKind::game) AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
         for (int p = 0; p < 4; ++p) {
             out += ',';
             char ch = record.Position(p);

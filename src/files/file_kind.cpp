@@ -1,28 +1,26 @@
 #include "files/file_kind.h"
 
-#include "console/failure.h"
 #include "ui/app.h"
 
 namespace {
-constexpr FileKindInfo kinds[] = {
+// In the order of FileKind.
+constexpr std::array<FileKindInfo, 3> kinds = {{
     {"game", ".dmg", "*.dmg", "GAME FILES", "            SELECT GAME FILE", "             ERASE GAME FILE",
      "   CREATE NEW GAME FILE"},
     {"bet", ".dmb", "*.dmb", "BET FILES", "             SELECT BET FILE", "              ERASE BET FILE",
      "    CREATE NEW BET FILE"},
     {"wheel", ".dmw", "*.dmw", "WHEEL FILES", "           SELECT WHEEL FILE", "            ERASE WHEEL FILE",
      "       DESIGN NEW WHEEL"},
-};
+}};
 }  // namespace
 
-const FileKindInfo& KindInfo(std::string_view kind) {
-    for (const auto& info : kinds)
-        if (info.kind == kind) return info;
-    throw Failure{failures::illegalFunctionCall};
-}
+const FileKindInfo& KindInfo(FileKind kind) { return kinds[static_cast<size_t>(kind)]; }
 
-std::string& KindFileName(ProgramState& state, std::string_view kind) {
-    const FileKindInfo& info = KindInfo(kind);
-    if (info.kind == "bet") return state.betFileName;
-    if (info.kind == "wheel") return state.wheelFileName;
+std::string& KindFileName(ProgramState& state, FileKind kind) {
+    switch (kind) {
+        case FileKind::bet: return state.betFileName;
+        case FileKind::wheel: return state.wheelFileName;
+        case FileKind::game: break;
+    }
     return state.gameFileName;
 }

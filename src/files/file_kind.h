@@ -1,12 +1,16 @@
-// The three kinds of data file ("game", "bet", "wheel") and what goes with each.
+// The three kinds of data file and what goes with each.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
 struct ProgramState;
 
+enum class FileKind { game, bet, wheel };
+constexpr std::array<FileKind, 3> fileKinds = {FileKind::game, FileKind::bet, FileKind::wheel};
+
 struct FileKindInfo {
-    std::string_view kind;         // "game", "bet" or "wheel"
+    std::string_view name;         // "game", "bet" or "wheel"
     std::string_view extension;    // ".dmg"
     std::string_view pattern;      // "*.dmg"
     std::string_view listName;     // "GAME FILES"
@@ -15,7 +19,6 @@ struct FileKindInfo {
     std::string_view createTitle;  // at (1, 55) in create mode
 };
 
-// Throws failure 5 for a kind that is not one of the three.
-const FileKindInfo& KindInfo(std::string_view kind);
+const FileKindInfo& KindInfo(FileKind kind);
 // gameFileName, betFileName or wheelFileName.
-std::string& KindFileName(ProgramState& state, std::string_view kind);
+std::string& KindFileName(ProgramState& state, FileKind kind);

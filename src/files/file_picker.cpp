@@ -49,7 +49,8 @@ struct Outcome {
     bool again = false;
 };
 
-Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_view pattern) {
+Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view pattern) {
+    const FileKindInfo& info = KindInfo(kind);
     Console& console = app.console;
     ProgramState& state = app.state;
 
@@ -83,17 +84,15 @@ Outcome PickOnce(App& app, const FileKindInfo& info, PickMode mode, std::string_
         if (key == keys::enter) {
             const std::string& name = names[static_cast<size_t>(pick) - 1];
             if (mode == PickMode::select) {
-                KindFileName(state, info.kind) = name;
+                KindFileName(state, kind) = name;
                 state.currentFileName = name;
                 return {name};
             }
             if (ConfirmErase(app)) {
-                console.SetColor(31, 1);
-                console.WriteLineAt(1, 35, "** ERASING FILE **");
+                ShowWorking(console, "** ERASING FILE **", 31);
                 DeleteFile(app.folder / name);
-                console.SetColor(15, 1);
-                console.WriteAt(1, 35, std::string(20, ' '));
-                KindFileName(state, info.kind) = "";
+                console.WriteAt(1, markerCol, std::string(20, ' '));
+                KindFileName(state, kind) = "";
             }
             return {.again = true};
         }
@@ -133,10 +132,9 @@ std::string GridName(std::string_view diskName) {
     return std::string(cellWidth - shown.size(), ' ') + shown;
 }
 
-std::optional<std::string> PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern) {
-    const FileKindInfo& info = KindInfo(kind);
+std::optional<std::string> PickFile(App& app, FileKind kind, PickMode mode, std::string_view pattern) {
     for (;;) {
-        Outcome outcome = PickOnce(app, info, mode, pattern);
+        Outcome outcome = PickOnce(app, kind, mode, pattern);
         if (!outcome.again) return outcome.picked;
     }
 }

@@ -4,15 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_kind.h"
+
 struct App;
 
 enum class PickMode { select, erase };
 
-// kind is "game", "bet" or "wheel". select: the chosen file becomes the kind's file and
+// select: the chosen file becomes the kind's file and
 // currentFileName, and its name is returned. erase: each chosen file is erased after a
 // question, until Esc. nullopt when left with Esc or when no file matches, so always in erase
 // mode. Lists regular files only; a failed erase throws its failure.
-std::optional<std::string> PickFile(App& app, std::string_view kind, PickMode mode, std::string_view pattern);
+std::optional<std::string> PickFile(App& app, FileKind kind, PickMode mode, std::string_view pattern);
 
 // A name as its 12-character grid cell shows it: right-aligned; a longer name is cut to
 // 11 characters followed by code 175 ("»"), so the cut shows.

@@ -31,9 +31,9 @@ bool ConfirmOverwrite(App& app, const std::string& name) {
 }
 }  // namespace
 
-std::optional<std::string> EnterNewFileName(App& app, std::string_view kind, int boxColumn) {
-    const FileKindInfo& info = KindInfo(kind);
-    const int c = info.kind == "wheel" ? 30 : boxColumn;
+std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColumn) {
+    const bool wheel = kind == FileKind::wheel;
+    const int c = wheel ? 30 : boxColumn;
     Console& console = app.console;
     ProgramState& state = app.state;
 
@@ -69,19 +69,19 @@ std::optional<std::string> EnterNewFileName(App& app, std::string_view kind, int
             count = file.length >= recordSize ? 1 : 0;
             file.fd.Close();
         }
-        KindFileName(state, info.kind) = name;
+        KindFileName(state, kind) = name;
         state.currentFileName = name;
         if (count == 0 || ConfirmOverwrite(app, name)) break;
     }
 
     console.SetColor(15, 1);
-    ClearArea(console, c - 1, info.kind == "wheel" ? 24 : 23, 10, 15);
+    ClearArea(console, c - 1, wheel ? 24 : 23, 10, 15);
     console.SetColor(0, 7);
     ShowStatus(app, "");
     return name;
 }
 
-bool NameNewFile(App& app, std::string_view kind) {
+bool NameNewFile(App& app, FileKind kind) {
     const FileKindInfo& info = KindInfo(kind);
     Console& console = app.console;
     ProgramState& state = app.state;

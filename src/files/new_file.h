@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_kind.h"
+
 struct App;
 
 // Asks for up to eight characters in a box at boxColumn (30 for a wheel, whatever is passed) and
@@ -12,8 +14,8 @@ struct App;
 // names and gives nullopt. A name that could leave the folder ("/", a control character, "."
 // or "..") is failure 64, thrown before anything is set or created; a name takes effect only
 // once its file has opened.
-std::optional<std::string> EnterNewFileName(App& app, std::string_view kind, int boxColumn);
+std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColumn);
 
 // The start of create mode, after the caller has drawn its frame: the create title at (1, 55),
 // the new name, and that name upper-cased at (1, 9). False when the user left with Esc.
-bool NameNewFile(App& app, std::string_view kind);
+bool NameNewFile(App& app, FileKind kind);

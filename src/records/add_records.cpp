@@ -17,7 +17,7 @@ constexpr int listed = 20;
 
 // The last 20 records (at most) on rows 3-22 with "<--- LAST" beside the last one; on the
 // first listing an empty file shows "** No Data In File **" instead.
-void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
+void ListLatestRecords(App& app, FileKind kind, bool firstListing) {
     Console& console = app.console;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     std::int32_t count = file.recordCount();
@@ -25,7 +25,7 @@ void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
     std::vector<Record> records = file.ReadRecords(first, count);
     file.Close();
 
-    const bool showDate = IsGameKind(kind);
+    const bool showDate = kind == FileKind::game;
     console.SetColor(15, 1);
     int row = 3;
     for (const Record& record : records) {
@@ -42,7 +42,7 @@ void ListLatestRecords(App& app, std::string_view kind, bool firstListing) {
 }
 }  // namespace
 
-void AddRecords(App& app, std::string_view kind, AddMode mode) {
+void AddRecords(App& app, FileKind kind, AddMode mode) {
     Console& console = app.console;
     DrawRecordFrame(app);
     if (mode == AddMode::create && !NameNewFile(app, kind)) return;
@@ -51,7 +51,8 @@ void AddRecords(App& app, std::string_view kind, AddMode mode) {
 
     for (bool firstListing = true;; firstListing = false) {
         ListLatestRecords(app, kind, firstListing);
-        const std::optional<Record> record = EnterDrawing(app, kind, boxColumn);
+        const std::optional<Record> record =
+            EnterDrawing(app, kind == FileKind::game ? EntryKind::drawing : EntryKind::ticket, boxColumn);
         if (!record) return;
 
         console.SetColor(31, 1);

@@ -3,10 +3,12 @@
 #pragma once
 #include <string_view>
 
+#include "files/file_kind.h"
+
 struct App;
 
 enum class AddMode { add, create };
 
-// kind "game" or "bet"; works on app.state.currentFileName. In create mode the new file is
+// A game or bet file; works on app.state.currentFileName. In create mode the new file is
 // named first, and leaving the name ends the command.
-void AddRecords(App& app, std::string_view kind, AddMode mode);
+void AddRecords(App& app, FileKind kind, AddMode mode);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -18,7 +20,7 @@ constexpr int firstRow = 3;
 constexpr int lastRow = 22;
 constexpr int pageSize = lastRow - firstRow + 1;
 
-void DrawLegend(App& app, std::string_view kind) {
+void DrawLegend(App& app, FileKind kind) {
     Console& console = app.console;
     console.SetColor(0, 7);
     console.WriteAt(24, 3, "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
@@ -30,24 +32,28 @@ void DrawLegend(App& app, std::string_view kind) {
                  {42, "D"},   {52, "E"},    {60, "P"},    {69, "ESC"}};
     for (const auto& name : names) console.WriteAt(24, name.col, name.name);
     console.SetColor(15, 1);
-    console.WriteAt(1, 49, kind == "wheel" ? "             VIEW/EDIT WHEEL" : "          VIEW/EDIT DATABASE");
+    console.WriteAt(1, 49, kind == FileKind::wheel ? "             VIEW/EDIT WHEEL" : "          VIEW/EDIT DATABASE");
 }
 
-// "e", "i", "d" or "p" for the keys of the record operations, either case; else 0.
-char OperationOf(std::string_view key) {
-    for (char op : {'e', 'i', 'd', 'p'})
-        if (keys::IsLetter(key, op)) return op;
-    return 0;
+// The operation of a key "e", "i", "d" or "p", either case.
+std::optional<RecordOperation> OperationOf(std::string_view key) {
+    constexpr std::pair<char, RecordOperation> operations[] = {{'e', RecordOperation::edit},
+                                                               {'i', RecordOperation::insert},
+                                                               {'d', RecordOperation::remove},
+                                                               {'p', RecordOperation::print}};
+    for (auto [letter, operation] : operations)
+        if (keys::IsLetter(key, letter)) return operation;
+    return std::nullopt;
 }
 
 // Shows records from start on; returns the page mark: the last record shown when the page
 // filled all its rows, else the record count + 1.
-std::int64_t ShowPage(App& app, RecordFile& file, std::string_view kind, std::int64_t start) {
+std::int64_t ShowPage(App& app, RecordFile& file, FileKind kind, std::int64_t start) {
     std::int64_t count = file.recordCount();
     std::int64_t last = std::min(count, start + pageSize - 1);
     std::vector<Record> records;
     if (start <= last) records = file.ReadRecords(static_cast<std::int32_t>(start), static_cast<std::int32_t>(last));
-    const bool showDate = IsGameKind(kind);
+    const bool showDate = kind == FileKind::game;
     app.console.SetColor(15, 1);
     for (size_t i = 0; i < records.size(); ++i)
         app.console.WriteAt(firstRow + static_cast<int>(i), 4,
@@ -56,7 +62,7 @@ std::int64_t ShowPage(App& app, RecordFile& file, std::string_view kind, std::in
 }
 }  // namespace
 
-void BrowseRecords(App& app, std::string_view kind) {
+void BrowseRecords(App& app, FileKind kind) {
     Console& console = app.console;
     // Up to the "** UPDATING FILE **" of the record operations at column 28.
     DrawRecordFrame(app, 27);
@@ -98,9 +104,9 @@ void BrowseRecords(App& app, std::string_view kind) {
                 turnTo(m < 1 ? 1 : m + 1);
             } else if (key == keys::pgDn) {
                 turnTo(pageMark > count ? 1 : pageMark + 1);
-            } else if (char op = OperationOf(key)) {
+            } else if (const std::optional<RecordOperation> operation = OperationOf(key)) {
                 file.Close();
-                EditRecords(app, kind, boxColumn, op);
+                EditRecords(app, kind, boxColumn, *operation);
                 console.SetColor(15, 1);
                 ClearArea(console, 1, 80, firstRow, lastRow);
                 break;

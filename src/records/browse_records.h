@@ -2,7 +2,9 @@
 #pragma once
 #include <string_view>
 
+#include "files/file_kind.h"
+
 struct App;
 
-// kind "game", "bet" or "wheel"; works on app.state.currentFileName until Esc.
-void BrowseRecords(App& app, std::string_view kind);
+// Works on app.state.currentFileName until Esc.
+void BrowseRecords(App& app, FileKind kind);

@@ -1,7 +1,6 @@
 #include "records/edit_records.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -9,15 +8,14 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "disk/file_names.h"
 #include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
-#include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
@@ -27,55 +25,24 @@ enum class Pass { restart, finished };
 
 struct Dialogue {
     App& app;
-    std::string_view kind;
+    FileKind kind;
     int c;
     std::int32_t count;  // taken once when the operation starts
 };
 
-const char* Title(char operation, bool wheel) {
+const char* Title(RecordOperation operation, bool wheel) {
     switch (operation) {
-        case 'e': return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
-        case 'i': return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
-        case 'd': return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
-        default: return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
+        case RecordOperation::edit: return wheel ? "        EDIT RECORD IN WHEEL" : "     EDIT RECORD IN DATABASE";
+        case RecordOperation::insert: return wheel ? "      INSERT RECORD IN WHEEL" : "   INSERT RECORD IN DATABASE";
+        case RecordOperation::remove: return wheel ? "   DELETE RECORDS FROM WHEEL" : "DELETE RECORDS FROM DATABASE";
+        case RecordOperation::print: break;
     }
+    return wheel ? "      PRINT RECORDS IN WHEEL" : "   PRINT RECORDS IN DATABASE";
 }
 
 void ShowUpdating(App& app, bool on) {
     app.console.SetColor(on ? 31 : 15, 1);
     app.console.WriteAt(1, 28, on ? "** UPDATING FILE **" : std::string(21, ' '));
-}
-
-// A record number of up to six digits in lo..hi, asked until it fits; nullopt on Esc.
-std::optional<std::int32_t> AskRecordNumber(App& app, int row, int col, std::int64_t lo, std::int64_t hi) {
-    for (;;) {
-        std::string text = EnterDigits(app.console, 6, row, col, 0);
-        if (text == keys::esc) return std::nullopt;
-        if (auto number = NumberInRange(text, lo, hi)) {
-            app.console.WriteAt(row, col, SixDigits(*number));
-            return number;
-        }
-        Beep(app.console);
-    }
-}
-
-// As AskRecordNumber, but any text is read as a number and Enter alone takes the default.
-std::optional<std::int32_t> AskPrintNumber(App& app, int row, int col, std::int64_t lo, std::int64_t hi,
-                                           std::int32_t byDefault) {
-    for (;;) {
-        std::string text = EnterName(app.console, 6, row, col, 0);
-        if (text == keys::esc) return std::nullopt;
-        double value = text.empty() ? byDefault : ReadNumber(text);
-        // Whole numbers round half to even; the range is checked before the number is narrowed.
-        if (std::isfinite(value) && std::abs(value) < 1e15) {
-            std::int64_t number = RoundHalfEven(value);
-            if (number >= lo && number <= hi) {
-                app.console.WriteAt(row, col, SixDigits(number));
-                return static_cast<std::int32_t>(number);
-            }
-        }
-        Beep(app.console);
-    }
 }
 
 std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, app.state.currentFileName); }
@@ -84,8 +51,8 @@ std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, 
 Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     App& app = d.app;
     Console& console = app.console;
-    const bool game = IsGameKind(d.kind);
-    const bool wheel = d.kind == "wheel";
+    const bool game = d.kind == FileKind::game;
+    const bool wheel = d.kind == FileKind::wheel;
     const int numberRow = game ? 8 : 9;
     const int c = d.c;
 
@@ -97,7 +64,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 
     Prompt(app, insert ? "Enter The Record Number To Insert" : "Enter The Record Number To Edit");
     // Insert takes 1..n too: appending is the add screen's work.
-    auto k = AskRecordNumber(app, numberRow, c + 9, 1, d.count);
+    auto k = AskNumber(app, {.row = numberRow, .col = c + 9, .low = 1, .high = d.count});
     if (!k) return Pass::finished;
 
     Record record;
@@ -139,11 +106,11 @@ Pass DeletePass(const Dialogue& d) {
     Console& console = app.console;
     DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Delete");
-    auto first = AskRecordNumber(app, 10, d.c + 9, 1, d.count);
+    auto first = AskNumber(app, {.row = 10, .col = d.c + 9, .low = 1, .high = d.count});
     if (!first) return Pass::finished;
     app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Delete");
-    auto last = AskRecordNumber(app, 13, d.c + 9, *first, d.count);
+    auto last = AskNumber(app, {.row = 13, .col = d.c + 9, .low = *first, .high = d.count});
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
@@ -177,11 +144,11 @@ void PrintHeader(App& app, std::string_view firstLine) {
     console.PrinterWriteLine(std::string(79, '-'));
 }
 
-void PrintRecords(App& app, std::string_view kind, std::int32_t first, std::int32_t last) {
+void PrintRecords(App& app, FileKind kind, std::int32_t first, std::int32_t last) {
     Console& console = app.console;
     const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) +
                                   "-" + PlainNumber(last) + std::string(30, ' ') + Today(app);
-    const bool game = IsGameKind(kind);
+    const bool game = kind == FileKind::game;
     constexpr int pageTop = 5;
     constexpr int pageEnd = 54;  // 50 records a page under the four header lines
 
@@ -207,11 +174,21 @@ Pass PrintPass(const Dialogue& d) {
     App& app = d.app;
     DrawRangePanel(d.app.console, d.c);
     Prompt(app, "Enter Number Of First Record To Print (Default = 1)");
-    auto first = AskPrintNumber(app, 10, d.c + 9, 1, d.count, 1);
+    auto first = AskNumber(app, {.row = 10,
+                                 .col = d.c + 9,
+                                 .low = 1,
+                                 .high = d.count,
+                                 .byDefault = 1,
+                                 .reading = NumberReading::roundedInBounds});
     if (!first) return Pass::finished;
     app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Print (Default = " + TrimmedNumber(d.count) + ")");
-    auto last = AskPrintNumber(app, 13, d.c + 9, *first, d.count, d.count);
+    auto last = AskNumber(app, {.row = 13,
+                                .col = d.c + 9,
+                                .low = *first,
+                                .high = d.count,
+                                .byDefault = d.count,
+                                .reading = NumberReading::roundedInBounds});
     if (!last) return Pass::restart;
     app.state.lastRecord = *last;
 
@@ -228,20 +205,21 @@ Pass PrintPass(const Dialogue& d) {
 }
 }  // namespace
 
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation) {
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation) {
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
     Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
     file.Close();
 
     app.console.SetColor(15, 1);
-    app.console.WriteAt(1, 49, Title(operation, kind == "wheel"));
+    app.console.WriteAt(1, 49, Title(operation, kind == FileKind::wheel));
     auto pass = [&] {
         switch (operation) {
-            case 'e': return EditOrInsertPass(dialogue, false);
-            case 'i': return EditOrInsertPass(dialogue, true);
-            case 'd': return DeletePass(dialogue);
-            default: return PrintPass(dialogue);
+            case RecordOperation::edit: return EditOrInsertPass(dialogue, false);
+            case RecordOperation::insert: return EditOrInsertPass(dialogue, true);
+            case RecordOperation::remove: return DeletePass(dialogue);
+            case RecordOperation::print: break;
         }
+        return PrintPass(dialogue);
     };
     while (pass() == Pass::restart) {}
 }

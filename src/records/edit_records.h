@@ -6,13 +6,17 @@
 
 #include "records/record.h"
 
+#include "files/file_kind.h"
+
 struct App;
 
-// operation "e", "i", "d" or "p" on app.state.currentFileName of kind "game", "bet" or
-// "wheel", with its dialogue panel from boxColumn. Insert and delete replace the whole file in
-// one step, so a failure leaves it as it was. Delete and print keep their range in
+// The browser's [E]DIT, [I]NSERT, [D]ELETE and [P]RINT.
+enum class RecordOperation { edit, insert, remove, print };
+
+// The operation on app.state.currentFileName, with its dialogue panel from boxColumn. Insert and
+// delete replace the whole file in one step, so a failure leaves it as it was. Delete and print keep their range in
 // app.state.firstRecord and lastRecord.
-void EditRecords(App& app, std::string_view kind, int boxColumn, char operation);
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation);
 
 // The four indexes of a wheel line at row 13, each within the wheel's shape (record 1 of
 // app.state.currentFileName), in a record with record 1's dateText; nullopt when the user left

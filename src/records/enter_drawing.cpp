@@ -9,11 +9,11 @@
 #include "ui/frames.h"
 #include "ui/widgets.h"
 
-std::optional<Record> EnterDrawing(App& app, std::string_view kind, int boxColumn) {
+std::optional<Record> EnterDrawing(App& app, EntryKind kind, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    const bool game = IsGameKind(kind);
-    const bool search = kind == "search";
+    const bool game = kind == EntryKind::drawing;
+    const bool search = kind == EntryKind::pattern;
     Record record;
 
     for (;;) {  // each pass draws the box afresh, which blanks every typed value

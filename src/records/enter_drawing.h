@@ -7,8 +7,12 @@
 
 struct App;
 
-// Draws the box from boxColumn (rows 8-14 for "game", 10-14 for "bet" and "search") and walks
-// the user through the date (game only) and the four positions to the accept question.
-// On Enter there the record with the dateText (game only) and posA-posD; nullopt when the user
+// What the box takes: a drawing with its date, a ticket, or a search pattern whose positions
+// may stay empty.
+enum class EntryKind { drawing, ticket, pattern };
+
+// Draws the box from boxColumn (rows 8-14 for a drawing, 10-14 otherwise) and walks the user
+// through the date (a drawing's only) and the four positions to the accept question. On Enter
+// there the record with the dateText (a drawing's only) and posA-posD; nullopt when the user
 // leaves. Never touches a file.
-std::optional<Record> EnterDrawing(App& app, std::string_view kind, int boxColumn);
+std::optional<Record> EnterDrawing(App& app, EntryKind kind, int boxColumn);

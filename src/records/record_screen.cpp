@@ -39,8 +39,6 @@ bool ValidDay(int day, int month) {
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 }  // namespace
 
-bool IsGameKind(std::string_view kind) { return kind == "game"; }
-
 void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;
     console.SetColor(15, 1);

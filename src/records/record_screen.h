@@ -43,5 +43,3 @@ DateEntry EnterDate(App& app, int c, Record& record);
 // mayBeEmpty takes the field with EnterName, where Enter on the empty field gives "" and
 // leaves a blank in the cell; otherwise EnterText requires a character.
 std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty);
-
-bool IsGameKind(std::string_view kind);

@@ -13,8 +13,8 @@
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
-#include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
@@ -47,31 +47,17 @@ std::int32_t ListFirstPage(App& app, bool showDate) {
     return count;
 }
 
-// A record number typed with EnterName: empty takes byDefault; lo..hi or a beep; nullopt on Esc.
-std::optional<std::int32_t> AskNumber(App& app, int row, int col, std::int32_t byDefault, std::int32_t lo,
-                                      std::int32_t hi) {
-    for (;;) {
-        std::string text = EnterName(app.console, 6, row, col, 0);
-        if (text == keys::esc) return std::nullopt;
-        if (auto number = NumberInRange(text.empty() ? std::to_string(byDefault) : text, lo, hi)) {
-            app.console.WriteAt(row, col, SixDigits(*number));
-            return number;
-        }
-        Beep(app.console);
-    }
-}
-
 // The range panel's two prompts; false when the user left at the first.
 bool AskRange(App& app, int c, std::int32_t count) {
     ProgramState& state = app.state;
     for (;;) {
         DrawRangePanel(app.console, c);
         Prompt(app, "Enter Number Of First Record To Search (Default = 1)");
-        auto first = AskNumber(app, 10, c + 9, 1, 1, count);
+        auto first = AskNumber(app, {.row = 10, .col = c + 9, .low = 1, .high = count, .byDefault = 1});
         if (!first) return false;
         state.firstRecord = *first;
         Prompt(app, "Enter Number Of Last Record To Search (Default = " + TrimmedNumber(count) + ")");
-        auto last = AskNumber(app, 13, c + 9, count, *first, count);
+        auto last = AskNumber(app, {.row = 13, .col = c + 9, .low = *first, .high = count, .byDefault = count});
         if (!last) continue;
         state.lastRecord = *last;
         app.console.SetColor(15, 1);
@@ -166,10 +152,10 @@ unsigned MatchedPositions(const Record& pattern, const Record& record) {
     return equal;
 }
 
-void SearchRecords(App& app, std::string_view kind, int boxColumn) {
+void SearchRecords(App& app, FileKind kind, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    const bool showDate = IsGameKind(kind);
+    const bool showDate = kind == FileKind::game;
     DrawFrame(app);
     bool backToPattern = false;
     for (;;) {
@@ -179,7 +165,7 @@ void SearchRecords(App& app, std::string_view kind, int boxColumn) {
 
         std::optional<Record> pattern;
         for (;;) {
-            pattern = EnterDrawing(app, "search", c);
+            pattern = EnterDrawing(app, EntryKind::pattern, c);
             if (pattern) break;
             // Left at position A: the range again.
             console.SetColor(15, 1);

@@ -5,12 +5,14 @@
 
 #include "records/record.h"
 
+#include "files/file_kind.h"
+
 struct App;
 
-// kind "game" or "bet" on app.state.currentFileName, the range panel and the pattern box from
+// A game or bet file, app.state.currentFileName, with the range panel and the pattern box from
 // boxColumn. The range goes to app.state.firstRecord and lastRecord. Returns on Esc at the
 // first range prompt; only reads the file.
-void SearchRecords(App& app, std::string_view kind, int boxColumn);
+void SearchRecords(App& app, FileKind kind, int boxColumn);
 
 // The positions of record equal to pattern, as bits 0 (A) to 3 (D). A blank or the no-number
 // mark in the pattern takes no part, and D is not compared for a three-number record.

@@ -29,36 +29,48 @@
 #include "ui/help_viewer.h"
 
 namespace {
+// clang-format off
 constexpr std::array<MenuInfo, 7> menus = {{
-    {" GAMES ", 4, 'G', 5, " SELECT AND MANIPULATE GAME DATABASES.       ", "game", ".dmg", 4, 20, 10, 17, 6, 5, 20,
-     11},
-    {" BETS ", 13, 'B', 14, " SELECT AND MANIPULATE BET DATABASES.        ", "bet", ".dmb", 13, 29, 13, 17, 15, 14, 29,
-     14},
-    {" WHEELS ", 21, 'W', 22, " DESIGN AND USE BET WHEELING SYSTEMS.        ", "wheel", ".dmw", 21, 37, 9, 17, 23, 22,
-     37, 10},
-    {" UTILITIES ", 31, 'U', 32, " DIRECTORY DISPLAY AND ACCESS TO DOS.        ", "", "", 31, 47, 6, 17, 33, 32, 47, 7},
-    {" ANALYSIS ", 44, 'A', 45, " STATISTICAL ANALYSIS OF GAME DATABASE.      ", "game", "", 44, 66, 15, 23, 46, 45, 66,
-     19},
-    {" QUIT ", 55, 'Q', 56, " EXIT PROGRAM, RETURN TO DOS COMMAND LEVEL.  ", "", "", 55, 70, 5, 16, 57, 56, 70, 8},
-    {" HELP ", 72, 'H', 73, " SUMMARY INFORMATION ON EACH MAJOR FEATURE.  ", "", "", 61, 77, 9, 17, 63, 62, 77, 10},
+    {" GAMES ", 4, 'G', 5, " SELECT AND MANIPULATE GAME DATABASES.       ", FileKind::game, ".dmg",
+     {.frameLeft = 4, .frameRight = 20, .bottom = 10, .plateWidth = 17, .itemCol = 6,
+      .barLeft = 5, .barRight = 20, .clearBottom = 11}},
+    {" BETS ", 13, 'B', 14, " SELECT AND MANIPULATE BET DATABASES.        ", FileKind::bet, ".dmb",
+     {.frameLeft = 13, .frameRight = 29, .bottom = 13, .plateWidth = 17, .itemCol = 15,
+      .barLeft = 14, .barRight = 29, .clearBottom = 14}},
+    {" WHEELS ", 21, 'W', 22, " DESIGN AND USE BET WHEELING SYSTEMS.        ", FileKind::wheel, ".dmw",
+     {.frameLeft = 21, .frameRight = 37, .bottom = 9, .plateWidth = 17, .itemCol = 23,
+      .barLeft = 22, .barRight = 37, .clearBottom = 10}},
+    {" UTILITIES ", 31, 'U', 32, " DIRECTORY DISPLAY AND ACCESS TO DOS.        ", std::nullopt, "",
+     {.frameLeft = 31, .frameRight = 47, .bottom = 6, .plateWidth = 17, .itemCol = 33,
+      .barLeft = 32, .barRight = 47, .clearBottom = 7}},
+    {" ANALYSIS ", 44, 'A', 45, " STATISTICAL ANALYSIS OF GAME DATABASE.      ", FileKind::game, "",
+     {.frameLeft = 44, .frameRight = 66, .bottom = 15, .plateWidth = 23, .itemCol = 46,
+      .barLeft = 45, .barRight = 66, .clearBottom = 19}},
+    {" QUIT ", 55, 'Q', 56, " EXIT PROGRAM, RETURN TO DOS COMMAND LEVEL.  ", std::nullopt, "",
+     {.frameLeft = 55, .frameRight = 70, .bottom = 5, .plateWidth = 16, .itemCol = 57,
+      .barLeft = 56, .barRight = 70, .clearBottom = 8}},
+    {" HELP ", 72, 'H', 73, " SUMMARY INFORMATION ON EACH MAJOR FEATURE.  ", std::nullopt, "",
+     {.frameLeft = 61, .frameRight = 77, .bottom = 9, .plateWidth = 17, .itemCol = 63,
+      .barLeft = 62, .barRight = 77, .clearBottom = 10}},
 }};
+// clang-format on
 
-template <const char* kind, AddMode mode>
+template <FileKind kind, AddMode mode>
 void Add(App& app) {
     AddRecords(app, kind, mode);
 }
 
-template <const char* kind>
+template <FileKind kind>
 void Browse(App& app) {
     BrowseRecords(app, kind);
 }
 
-template <const char* kind, PickMode mode>
+template <FileKind kind, PickMode mode>
 void Pick(App& app) {
     PickFile(app, kind, mode, KindInfo(kind).pattern);
 }
 
-template <const char* kind>
+template <FileKind kind>
 void Search(App& app) {
     SearchRecords(app, kind, 50);
 }
@@ -74,7 +86,7 @@ void Directory(App& app) {
     ClearArea(app.console, 1, 80, 3, 23);
 }
 
-constexpr char game[] = "game", bet[] = "bet", wheel[] = "wheel";
+constexpr FileKind game = FileKind::game, bet = FileKind::bet, wheel = FileKind::wheel;
 constexpr char gameHelp[] = "game", betsHelp[] = "bets", wheelsHelp[] = "wheels", utilityHelp[] = "utility",
                analyzeHelp[] = "analyze";
 

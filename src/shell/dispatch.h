@@ -1,20 +1,29 @@
 // The menus of the bar and the one table that maps each item to the command serving it.
 #pragma once
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "files/file_kind.h"
+
 struct App;
+
+// Where a pull-down is drawn: its frame over columns frameLeft to frameRight and rows 3 to
+// bottom, on a plate plateWidth wide; the items from itemCol with the highlight bar over columns
+// barLeft to barRight - 1; rows 3 to clearBottom are cleared when the bar moves to a neighbour.
+struct PullDownGeometry {
+    int frameLeft, frameRight, bottom, plateWidth, itemCol, barLeft, barRight, clearBottom;
+};
 
 struct MenuInfo {
     std::string_view title;  // as highlighted on the bar
     int titleCol;
     char hotLetter;
     int hotCol;
-    std::string_view description;  // row 3
-    std::string_view fileKind;     // "" for menus that work on no file
-    std::string_view extension;    // "" where the menu leaves currentExtension alone
-    // Pull-down geometry: frame columns, bottom row, plate width, item column, bar, clear bottom.
-    int left, right, bottom, fillWidth, itemCol, barLeft, barRight, clearBottom;
+    std::string_view description;      // row 3
+    std::optional<FileKind> fileKind;  // none for menus that work on no file
+    std::string_view extension;        // "" where the menu leaves currentExtension alone
+    PullDownGeometry pullDown;
 };
 
 constexpr int quitMenu = 6;

@@ -1,7 +1,10 @@
 // The menu bar, its pull-downs, the dispatch of items and the trap around every command.
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -51,126 +54,149 @@ std::vector<std::string> ItemsOf(Table table, int menu) {
 int Neighbour(int menu, int step) { return (menu - 1 + step + 7) % 7 + 1; }
 
 // The picker runs when the item needs a file and none of the kind is current; false when left.
-bool EnsureFile(App& app, std::string_view kind) {
+bool EnsureFile(App& app, FileKind kind) {
     if (!app.state.currentFileName.empty()) return true;
     return PickFile(app, kind, PickMode::select, KindInfo(kind).pattern).has_value();
 }
 
-enum class Outcome { quit, restart };
+enum class Outcome { quit, restart, again };  // again: the same pull-down once more
 
-// One pass from the frame (step 2) until QUIT or a command has run.
-Outcome MenuPass(App& app, Table table, int& menu) {
-    Console& console = app.console;
-    ProgramState& state = app.state;
-
+// The frame of every pass: the title row, the bar with menu 1 highlighted and its description.
+void DrawMainFrame(Console& console) {
     console.SetColor(15, 1);
     ClearArea(console, 2, 77, 3, 23);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "Quorvane Daily   v1.0a     ");
     DrawMenuBar(console, true);
     HighlightMenu(console, 1);
-    menu = 1;
     ShowMenuDescription(console, 1);
+}
 
+// The menu a bar key opens, or 0 for a key that opens none.
+int MenuOpenedBy(const std::string& key, int menu) {
+    if (key == keys::enter || key == keys::down) return menu;
+    if (key == keys::esc) return quitMenu;
+    for (int m = 1; m <= 7; ++m)
+        if (keys::IsLetter(key, static_cast<char>(MenuOf(m).hotLetter - 'A' + 'a'))) return m;
+    return 0;
+}
+
+// Bar mode: the menu whose pull-down opens, at once when one is to be reopened.
+int ChooseMenu(App& app, int menu) {
+    Console& console = app.console;
+    console.SetColor(0, 7);
+    ShowStatus(app, "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER");
+    ShowMenuDescription(console, menu);
+    if (app.state.reopenMenu != 0) {
+        menu = std::exchange(app.state.reopenMenu, 0);
+        DrawMenuBar(console, false);
+        return menu;
+    }
     for (;;) {
-        // Bar mode.
-        console.SetColor(0, 7);
-        ShowStatus(app, "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER");
-        ShowMenuDescription(console, menu);
-        if (state.reopenMenu != 0) {
-            menu = state.reopenMenu;
-            state.reopenMenu = 0;
+        const std::string key = console.WaitKey();
+        if (const int opened = MenuOpenedBy(key, menu); opened != 0) {
             DrawMenuBar(console, false);
-        } else {
-            for (;;) {
-                std::string key = console.WaitKey();
-                int chosen = 0;
-                if (key == keys::enter || key == keys::down)
-                    chosen = menu;
-                else if (key == keys::esc)
-                    chosen = quitMenu;
-                else
-                    for (int m = 1; m <= 7; ++m)
-                        if (keys::IsLetter(key, static_cast<char>(MenuOf(m).hotLetter - 'A' + 'a'))) chosen = m;
-                if (chosen != 0) {
-                    menu = chosen;
-                    DrawMenuBar(console, false);
-                    break;
-                }
-                if (key == keys::left) menu = Neighbour(menu, -1);
-                if (key == keys::right) menu = Neighbour(menu, +1);
+            return opened;
+        }
+        if (key == keys::left) menu = Neighbour(menu, -1);
+        if (key == keys::right) menu = Neighbour(menu, +1);
+        DrawMenuBar(console, true);
+        HighlightMenu(console, menu);
+        ShowMenuDescription(console, menu);
+    }
+}
+
+// Before a pull-down opens: the description goes, and the menu's file becomes the current one.
+void PrepareMenu(App& app, int menu) {
+    Console& console = app.console;
+    ProgramState& state = app.state;
+    console.SetColor(15, 1);
+    console.WriteAt(3, 3, std::string(45, ' '));
+    console.SetColor(0, 7);
+    const MenuInfo& info = MenuOf(menu);
+    if (info.fileKind) {
+        state.currentFileName = KindFileName(state, *info.fileKind);
+        if (!info.extension.empty()) state.currentExtension = info.extension;
+    }
+}
+
+MenuChoice OpenPullDown(Console& console, Table table, int menu) {
+    const PullDownGeometry& at = MenuOf(menu).pullDown;
+    console.SetColor(0, 7);
+    FillShadowed(console, 3, at.bottom, at.frameLeft, at.plateWidth);
+    console.SetColor(0, 7);
+    DrawFrame(console, at.frameLeft, at.frameRight, 3, at.bottom);
+    HighlightMenu(console, menu);
+    console.SetColor(0, 7);
+    return PullDownMenu(console, ItemsOf(table, menu), 4, at.itemCol, at.barLeft, at.barRight, 0, 7, 7, 0);
+}
+
+// An item, F10 or Home in menu: the command of a listed item runs, after the picker where it
+// needs a file; anything else beeps.
+Outcome Serve(App& app, Table table, int menu, MenuChoice choice) {
+    ProgramState& state = app.state;
+    const MenuInfo& info = MenuOf(menu);
+    const bool isItem = choice.kind == MenuChoice::Kind::item;
+    if (isItem && menu != quitMenu) state.reopenMenu = menu;
+    // The analysis menu asks for its game file before it looks at the item.
+    bool picked = false;
+    if (menu == analysisMenu && state.currentFileName.empty()) {
+        if (!EnsureFile(app, *info.fileKind)) return Outcome::restart;
+        picked = true;
+    }
+    const DispatchEntry* entry = isItem ? FindEntry(table, menu, choice.item) : nullptr;
+    if (entry && menu == quitMenu) return Outcome::quit;
+    if (!entry || !entry->command) {
+        Beep(app.console);
+        // The picker has covered the screen: the frame is drawn again around the pull-down.
+        state.reopenMenu = picked ? menu : 0;
+        return picked ? Outcome::restart : Outcome::again;
+    }
+    if (entry->needsFile && menu != analysisMenu && !EnsureFile(app, *info.fileKind)) return Outcome::restart;
+    entry->command(app);
+    return Outcome::restart;
+}
+
+// Pull-down mode from menu, moving to the neighbours as Left and Right ask, until an item has
+// been served (quit or restart) or Esc gives the bar back (nullopt).
+std::optional<Outcome> PullDownMode(App& app, Table table, int& menu) {
+    Console& console = app.console;
+    console.SetColor(0, 7);
+    constexpr std::string_view keyLine =
+        "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
+    ShowStatus(app, keyLine);
+    MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
+    PrepareMenu(app, menu);
+    for (;;) {
+        const MenuChoice choice = OpenPullDown(console, table, menu);
+        switch (choice.kind) {
+            case MenuChoice::Kind::left:
+            case MenuChoice::Kind::right:
+                console.SetColor(15, 1);
+                ClearArea(console, 3, 76, 3, MenuOf(menu).pullDown.clearBottom);
+                menu = Neighbour(menu, choice.kind == MenuChoice::Kind::left ? -1 : +1);
+                DrawMenuBar(console, false);
+                HighlightMenu(console, menu);
+                PrepareMenu(app, menu);
+                break;
+            case MenuChoice::Kind::esc:
+                console.SetColor(15, 1);
+                ClearArea(console, 3, 75, 3, 22);
                 DrawMenuBar(console, true);
                 HighlightMenu(console, menu);
-                ShowMenuDescription(console, menu);
-            }
+                return std::nullopt;
+            default:
+                if (const Outcome outcome = Serve(app, table, menu, choice); outcome != Outcome::again) return outcome;
         }
+    }
+}
 
-        // Pull-down mode.
-        console.SetColor(0, 7);
-        constexpr std::string_view keyLine =
-            "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
-        ShowStatus(app, keyLine);
-        MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
-
-        bool backToBar = false;
-        while (!backToBar) {
-            console.SetColor(15, 1);
-            console.WriteAt(3, 3, std::string(45, ' '));
-            console.SetColor(0, 7);
-            const MenuInfo& info = MenuOf(menu);
-            if (!info.fileKind.empty()) {
-                state.currentFileName = KindFileName(state, info.fileKind);
-                if (!info.extension.empty()) state.currentExtension = info.extension;
-            }
-            std::vector<std::string> items = ItemsOf(table, menu);
-            for (;;) {
-                console.SetColor(0, 7);
-                FillShadowed(console, 3, info.bottom, info.left, info.fillWidth);
-                console.SetColor(0, 7);
-                DrawFrame(console, info.left, info.right, 3, info.bottom);
-                HighlightMenu(console, menu);
-                console.SetColor(0, 7);
-                std::string result =
-                    PullDownMenu(console, items, 4, info.itemCol, info.barLeft, info.barRight, 0, 7, 7, 0);
-                if (result == "left" || result == "right") {
-                    console.SetColor(15, 1);
-                    ClearArea(console, 3, 76, 3, info.clearBottom);
-                    menu = Neighbour(menu, result == "left" ? -1 : +1);
-                    DrawMenuBar(console, false);
-                    HighlightMenu(console, menu);
-                    break;  // to step 6 with the neighbour
-                }
-                if (result == keys::esc) {
-                    console.SetColor(15, 1);
-                    ClearArea(console, 3, 75, 3, 22);
-                    DrawMenuBar(console, true);
-                    HighlightMenu(console, menu);
-                    backToBar = true;
-                    break;
-                }
-                bool isItem = result != "utils" && result != "home";
-                if (isItem && menu != quitMenu) state.reopenMenu = menu;
-                // The analysis menu asks for its game file before it looks at the item.
-                bool picked = false;
-                if (menu == analysisMenu && state.currentFileName.empty()) {
-                    if (!EnsureFile(app, info.fileKind)) return Outcome::restart;
-                    picked = true;
-                }
-                const DispatchEntry* entry = isItem ? FindEntry(table, menu, std::stoi(result)) : nullptr;
-                if (entry && menu == quitMenu) return Outcome::quit;
-                if (!entry || !entry->command) {
-                    Beep(console);
-                    // The picker has covered the screen: the frame is drawn again around the pull-down.
-                    state.reopenMenu = picked ? menu : 0;
-                    if (picked) return Outcome::restart;
-                    continue;
-                }
-                if (entry->needsFile && menu != analysisMenu && !EnsureFile(app, info.fileKind))
-                    return Outcome::restart;
-                entry->command(app);
-                return Outcome::restart;
-            }
-        }
+// One pass from the frame until QUIT or a command has run.
+Outcome MenuPass(App& app, Table table) {
+    DrawMainFrame(app.console);
+    for (int menu = 1;;) {
+        menu = ChooseMenu(app, menu);
+        if (const std::optional<Outcome> outcome = PullDownMode(app, table, menu)) return *outcome;
     }
 }
 }  // namespace
@@ -183,11 +209,10 @@ void MainMenuLoop(App& app, Table table) {
         app.state.reopenMenu = 0;
         app.state.betFileName.clear();
         app.state.wheelFileName.clear();
-        int menu = 1;
         int number = 0;
         try {
             for (;;)
-                if (MenuPass(app, table, menu) == Outcome::quit) return;
+                if (MenuPass(app, table) == Outcome::quit) return;
         } catch (const Failure& failure) {
             number = failure.number;
         } catch (const TerminalGone&) {

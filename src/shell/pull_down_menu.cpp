@@ -46,18 +46,19 @@ struct Menu {
 };
 }  // namespace
 
-std::string PullDownMenu(Console& console, const std::vector<std::string>& items, int topRow, int itemCol, int barLeft,
-                         int barRight, int normalFg, int normalBg, int selectedFg, int selectedBg) {
+MenuChoice PullDownMenu(Console& console, const std::vector<std::string>& items, int topRow, int itemCol, int barLeft,
+                        int barRight, int normalFg, int normalBg, int selectedFg, int selectedBg) {
+    using Kind = MenuChoice::Kind;
     Menu menu{console, items, topRow, itemCol, barLeft, barRight, normalFg, normalBg, selectedFg, selectedBg};
     menu.DrawList();
     int current = 1;
     for (;;) {
         menu.DrawHighlight(current);
         std::string key = console.WaitKey();
-        if (key == keys::left) return "left";
-        if (key == keys::right) return "right";
-        if (key == keys::f10) return "utils";
-        if (key == keys::home) return "home";
+        if (key == keys::left) return {Kind::left};
+        if (key == keys::right) return {Kind::right};
+        if (key == keys::f10) return {Kind::utils};
+        if (key == keys::home) return {Kind::home};
         if (key == keys::down) {
             int left = current;
             current = current == menu.count() ? 1 : current + 1;
@@ -73,7 +74,7 @@ std::string PullDownMenu(Console& console, const std::vector<std::string>& items
             continue;
         }
         if (key == keys::enter) key = std::to_string(current);
-        if (key == keys::esc) return keys::esc;
+        if (key == keys::esc) return {Kind::esc};
         if (key == "0") key = "10";
         if (key == "=" || key == "A") key = "11";
         // An extended key reads as 0 here and is ignored like any other key that names no item.
@@ -85,6 +86,6 @@ std::string PullDownMenu(Console& console, const std::vector<std::string>& items
         menu.DrawList();
         console.SetColor(selectedFg, selectedBg);
         console.WriteAt(menu.RowOf(item), itemCol, menu.Item(item));
-        return std::to_string(item);
+        return {Kind::item, item};
     }
 }

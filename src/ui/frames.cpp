@@ -34,9 +34,15 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
     for (int r = topRow; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol, blanks);
 }
 
+void ShowWorking(Console& console, std::string_view marker, int fg, int row) {
+    console.SetColor(fg, 1);
+    console.WriteAt(row, markerCol, marker);
+    console.SetColor(15, 1);
+}
+
 void ClearMarker(Console& console) {
     console.SetColor(15, 1);
-    console.WriteAt(1, 35, std::string(15, ' '));
+    console.WriteAt(1, markerCol, std::string(15, ' '));
 }
 
 void ColumnWriter::Put(int col, std::string_view text) {

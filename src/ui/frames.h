@@ -10,6 +10,15 @@ void DrawFrame(Console& console, int leftCol, int rightCol, int topRow, int bott
 // Blank plate with a black shadow left of it and below it; leaves colour 14 on 1 set.
 void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int width);
 void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow);
+// The markers that blink on row 1 from column 35 while the program works or prints.
+constexpr int markerCol = 35;
+constexpr std::string_view workingMarker = " (WORKING)";
+// The report frame's, one column further left.
+constexpr std::string_view workingMarkerLeft = "(WORKING) ";
+constexpr std::string_view printingMarker = "** PRINTING **";
+// marker at column 35 of row (row 1, unless a dialogue keeps it lower), blinking in fg on 1:
+// 30 is yellow, 31 white. Leaves 15 on 1 set.
+void ShowWorking(Console& console, std::string_view marker = workingMarker, int fg = 30, int row = 1);
 // Blanks row 1 from column 35 for 15 columns, where the working and printing markers blink;
 // leaves 15 on 1 set.
 void ClearMarker(Console& console);

@@ -76,8 +76,7 @@ void DrawScreen(App& app, std::string_view topic) {
     console.SetColor(0, 7);
     DrawFrame(console, 5, 77, 4, 21);
 
-    console.SetColor(30, 1);
-    console.WriteLineAt(1, 35, " (WORKING)");
+    ShowWorking(console);
     console.SetColor(0, 7);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "console/failure.h"
 #include "drawing_sets.h"
 #include "support/test_app.h"
+#include "ui/frames.h"
 
 using drawings::UseRecords;
 
@@ -216,6 +217,47 @@ TEST(ReportFrame, RangeStaysOnRowOne) {
         EXPECT_EQ(app.At(2, 1).bg, 0) << c.text;  // untouched
         EXPECT_EQ(app.Text(1, 35, 10), "(WORKING) ");
         EXPECT_EQ(app.At(1, 35).fg, 30);
+    }
+}
+
+TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
+    const struct {
+        const char* keys;
+        std::int32_t recordsBefore;
+        std::string_view message;
+        bool ownOpening;
+        std::int32_t loadedFirst;
+        std::string status;  // the status line while the view runs
+        std::string marker;  // row 1 from column 35
+    } cases[] = {
+        {"3{Enter}{Enter}{Esc}", 0, "Counting", false, 3, "Counting", "(WORKING) "},
+        {"3{Enter}{Enter}{Esc}", 1, "Counting", true, 2, "Counting", " (OWN)    "},
+        {"{Enter}{Enter}{Esc}", 1, "Counting", false, 1, "Counting", "(WORKING) "},  // never before record 1
+        // Without a message the prompt's line stays.
+        {"3{Enter}{Enter}{Esc}", 0, "", true, 3, "10 Records In File.  Enter Highest To Include. (Default = 10)",
+         " (OWN)    "},
+    };
+    for (const auto& c : cases) {
+        TestApp app(c.keys);
+        UseRecords(app, Game(10));
+        int views = 0;
+        ReportSteps steps{.title = "TEST: ",
+                          .workingMessage = c.message,
+                          .view =
+                              [&](App&, const PositionHistory& history) {
+                                  ++views;
+                                  EXPECT_EQ(history.firstRecord, c.loadedFirst) << c.keys;
+                                  EXPECT_EQ(history.lastRecord(), 10) << c.keys;
+                                  EXPECT_EQ(Status(app), c.status) << c.keys;
+                                  EXPECT_EQ(app.Text(1, 35, 10), c.marker) << c.keys;
+                                  EXPECT_EQ(app.Text(10, 50, 18), std::string(18, ' ')) << "the box is gone";
+                              },
+                          .rangeLabel = "GAMES",
+                          .recordsBefore = c.recordsBefore};
+        if (c.ownOpening) steps.opening = [](App& a) { ShowWorking(a.console, " (OWN)"); };
+        EXPECT_TRUE(app.Run([&](App& a) { ReportLoop(a, steps); })) << c.keys;
+        EXPECT_EQ(views, 1) << c.keys;
+        EXPECT_EQ(app.Text(1, 60, 5), "GAMES") << "left at the prompt of the next pass";
     }
 }
 

@@ -40,7 +40,7 @@ TEST(CommandLine, ImportWritesTheBytesTheAddScreenWrites) {
         "121926123{Enter}{Enter}"
         "121926407{Enter}{Enter}{Esc}");
     typed.state.currentFileName = "typed.dmg";
-    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, "game", AddMode::add); }));
+    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }));
 
     TestApp app;
     app.WriteFile("pick.csv", download);

@@ -24,7 +24,7 @@ void MakeFiles(TestApp& app, int count, int digits = 2) {
 // The picker over the game files; false when it still waited for a key. picked gets its result.
 bool PickGame(TestApp& app, PickMode mode = PickMode::select, std::optional<std::string>* picked = nullptr) {
     return app.Run([&](App& a) {
-        std::optional<std::string> name = PickFile(a, "game", mode, "*.dmg");
+        std::optional<std::string> name = PickFile(a, FileKind::game, mode, "*.dmg");
         if (picked) *picked = name;
     });
 }
@@ -65,18 +65,18 @@ TEST(FilePicker, ShowsGridAndSelects) {
 
 TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
     const struct {
-        const char* kind;
+        FileKind kind;
         const char* pattern;
         PickMode mode;
         const char* title;
         const char* listing;
     } cases[] = {
-        {"game", "*.dmg", PickMode::erase, "             ERASE GAME FILE", "DIRECTORY LISTING: GAME FILES"},
-        {"bet", "*.dmb", PickMode::erase, "              ERASE BET FILE", "DIRECTORY LISTING: BET FILES"},
-        {"wheel", "*.dmw", PickMode::erase, "            ERASE WHEEL FILE", "DIRECTORY LISTING: WHEEL FILES"},
-        {"game", "*.dmg", PickMode::select, "            SELECT GAME FILE", "DIRECTORY LISTING: GAME FILES"},
-        {"bet", "*.dmb", PickMode::select, "             SELECT BET FILE", "DIRECTORY LISTING: BET FILES"},
-        {"wheel", "*.dmw", PickMode::select, "           SELECT WHEEL FILE", "DIRECTORY LISTING: WHEEL FILES"},
+        {FileKind::game, "*.dmg", PickMode::erase, "             ERASE GAME FILE", "DIRECTORY LISTING: GAME FILES"},
+        {FileKind::bet, "*.dmb", PickMode::erase, "              ERASE BET FILE", "DIRECTORY LISTING: BET FILES"},
+        {FileKind::wheel, "*.dmw", PickMode::erase, "            ERASE WHEEL FILE", "DIRECTORY LISTING: WHEEL FILES"},
+        {FileKind::game, "*.dmg", PickMode::select, "            SELECT GAME FILE", "DIRECTORY LISTING: GAME FILES"},
+        {FileKind::bet, "*.dmb", PickMode::select, "             SELECT BET FILE", "DIRECTORY LISTING: BET FILES"},
+        {FileKind::wheel, "*.dmw", PickMode::select, "           SELECT WHEEL FILE", "DIRECTORY LISTING: WHEEL FILES"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

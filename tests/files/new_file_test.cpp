@@ -40,7 +40,7 @@ bool NamesKept(const ProgramState& state) {
 TEST(NewFileName, AsksInItsBox) {
     TestApp app("pi");
     FillScreen(app);
-    EXPECT_FALSE(app.Run([](App& a) { EnterNewFileName(a, "game", 50); }));
+    EXPECT_FALSE(app.Run([](App& a) { EnterNewFileName(a, FileKind::game, 50); }));
     EXPECT_EQ(Status(app), namePrompt);
     EXPECT_EQ(app.At(24, 59).fg, 4);
     EXPECT_EQ(app.Text(24, 59, 3), "ESC");
@@ -55,26 +55,26 @@ TEST(NewFileName, AsksInItsBox) {
 
     // A wheel's box is at column 30 whatever the caller passed.
     TestApp wheel("w");
-    EXPECT_FALSE(wheel.Run([](App& a) { EnterNewFileName(a, "wheel", 50); }));
+    EXPECT_FALSE(wheel.Run([](App& a) { EnterNewFileName(a, FileKind::wheel, 50); }));
     EXPECT_EQ(wheel.Text(11, 31, 10), "File Name ");
     EXPECT_EQ(wheel.Text(11, 42, 8), "W.......");
 }
 
 TEST(NewFileName, NewNameCreatesAnEmptyFileAndClearsTheBox) {
     const struct {
-        const char* kind;
+        FileKind kind;
         const char* extension;
         const char* keys;
         std::string ProgramState::*field;
         const char* file;
         int clearLeft, clearRight;
     } cases[] = {
-        {"game", ".dmg", "pick3{Enter}", &ProgramState::gameFileName, "pick3.dmg", 49, 71},
-        {"bet", ".dmb", "Tix{Enter}", &ProgramState::betFileName, "Tix.dmb", 49, 71},
-        {"wheel", ".dmw", "w12345678", &ProgramState::wheelFileName, "w1234567.dmw", 29, 52},
+        {FileKind::game, ".dmg", "pick3{Enter}", &ProgramState::gameFileName, "pick3.dmg", 49, 71},
+        {FileKind::bet, ".dmb", "Tix{Enter}", &ProgramState::betFileName, "Tix.dmb", 49, 71},
+        {FileKind::wheel, ".dmw", "w12345678", &ProgramState::wheelFileName, "w1234567.dmw", 29, 52},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(KindInfo(c.kind).name);
         TestApp app(c.keys);
         FillScreen(app);
         app.state.currentExtension = c.extension;
@@ -106,7 +106,7 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
     TestApp asked("pick3{Enter}");
     asked.WriteRecords("PICK3.DMG", held);
     asked.state.currentExtension = ".dmg";
-    EXPECT_FALSE(asked.Run([](App& a) { EnterNewFileName(a, "game", 50); }));
+    EXPECT_FALSE(asked.Run([](App& a) { EnterNewFileName(a, FileKind::game, 50); }));
     EXPECT_EQ(Status(asked), overwriteQuestion);
     EXPECT_EQ(asked.At(24, 3).fg, 14);
     EXPECT_EQ(asked.At(24, 3).bg, 4);
@@ -134,7 +134,7 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         app.state.currentExtension = ".dmg";
         KeepNames(app.state);
         std::optional<std::string> named = "none";
-        EXPECT_EQ(app.Run([&](App& a) { named = EnterNewFileName(a, "game", 50); }), c.finished);
+        EXPECT_EQ(app.Run([&](App& a) { named = EnterNewFileName(a, FileKind::game, 50); }), c.finished);
         EXPECT_EQ(app.Exists("PICK3.DMG"), c.kept);
         if (c.kept) {
             EXPECT_EQ(app.ReadRecords("PICK3.DMG"), held);
@@ -160,7 +160,7 @@ TEST(NewFileName, FileWithoutWholeRecordIsTakenOverUntouched) {
     TestApp app("OLD{Enter}");
     app.WriteFile("old.dmb", "12345");
     app.state.currentExtension = ".dmb";
-    ASSERT_TRUE(app.Run([](App& a) { EnterNewFileName(a, "bet", 50); }));
+    ASSERT_TRUE(app.Run([](App& a) { EnterNewFileName(a, FileKind::bet, 50); }));
     EXPECT_EQ(app.state.betFileName, "old.dmb");
     EXPECT_EQ(app.ReadFile("old.dmb"), "12345");
     EXPECT_EQ(app.terminal.Count(errorTone), 0);
@@ -179,7 +179,7 @@ TEST(NewFileName, UnsafeNamesAreFailure64AndTouchNothing) {
         app.state.currentExtension = ".dmg";
         KeepNames(app.state);
         int failure = 0;
-        EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, "game", 50); }); }));
+        EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, FileKind::game, 50); }); }));
         EXPECT_EQ(failure, 64);
         EXPECT_TRUE(NamesKept(app.state));
         EXPECT_TRUE(std::filesystem::is_empty(app.PathOf("work/a")));
@@ -194,7 +194,7 @@ TEST(NewFileName, NameOfSomethingNotARegularFileIsFailure75) {
     app.state.currentExtension = ".dmg";
     KeepNames(app.state);
     int failure = 0;
-    EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, "game", 50); }); }));
+    EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, FileKind::game, 50); }); }));
     EXPECT_EQ(failure, 75);
     EXPECT_TRUE(NamesKept(app.state));
     EXPECT_TRUE(std::filesystem::is_directory(app.PathOf("X.DMG")));
@@ -212,7 +212,7 @@ TEST(NewFileName, WriteProtectedFolder) {
              app.Type("new{Enter}");
              app.state.currentExtension = ".dmg";
              ::chmod(app.folder.path.c_str(), 0555);
-             int failure = FailureOf([&] { EnterNewFileName(app.app, "game", 50); });
+             int failure = FailureOf([&] { EnterNewFileName(app.app, FileKind::game, 50); });
              return failure + (NamesKept(app.state) ? 0 : 100) + (app.Exists("new.dmg") ? 200 : 0);
          },
          70},
@@ -222,7 +222,7 @@ TEST(NewFileName, WriteProtectedFolder) {
              app.WriteRecords("old.dmg", {Drawing("01/01/90", '1', '2', '3')});
              app.state.currentExtension = ".dmg";
              ::chmod(app.folder.path.c_str(), 0555);
-             int failure = FailureOf([&] { EnterNewFileName(app.app, "game", 50); });
+             int failure = FailureOf([&] { EnterNewFileName(app.app, FileKind::game, 50); });
              return failure + (app.state.gameFileName == "old.dmg" ? 0 : 100) + (app.Exists("old.dmg") ? 0 : 200);
          },
          70},
@@ -231,7 +231,7 @@ TEST(NewFileName, WriteProtectedFolder) {
              app.Type("{Enter}{Enter}");
              app.WriteFile("G.DMG", "");
              ::chmod(app.folder.path.c_str(), 0555);
-             int failure = FailureOf([&] { PickFile(app.app, "game", PickMode::erase, "*.dmg"); });
+             int failure = FailureOf([&] { PickFile(app.app, FileKind::game, PickMode::erase, "*.dmg"); });
              return failure + (NamesKept(app.state) ? 0 : 100) + (app.Exists("G.DMG") ? 0 : 200);
          },
          70},
@@ -249,17 +249,17 @@ TEST(NewFileName, WriteProtectedFolder) {
 
 TEST(NameNewFile, CreateModeTitleAndName) {
     const struct {
-        const char* kind;
+        FileKind kind;
         const char* extension;
         const char* title;
         const char* shown;
     } cases[] = {
-        {"game", ".dmg", "   CREATE NEW GAME FILE", "NEW.DMG"},
-        {"bet", ".dmb", "    CREATE NEW BET FILE", "NEW.DMB"},
-        {"wheel", ".dmw", "       DESIGN NEW WHEEL", "NEW.DMW"},
+        {FileKind::game, ".dmg", "   CREATE NEW GAME FILE", "NEW.DMG"},
+        {FileKind::bet, ".dmb", "    CREATE NEW BET FILE", "NEW.DMB"},
+        {FileKind::wheel, ".dmw", "       DESIGN NEW WHEEL", "NEW.DMW"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(KindInfo(c.kind).name);
         TestApp app("new{Enter}");
         app.console.SetColor(15, 1);
         app.console.WriteAt(1, 3, "FILE: ");
@@ -283,7 +283,7 @@ TEST(NameNewFile, EscEndsCreateMode) {
     app.state.currentExtension = ".dmb";
     KeepNames(app.state);
     bool named = true;
-    ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, "bet"); }));
+    ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, FileKind::bet); }));
     EXPECT_FALSE(named);
     EXPECT_EQ(app.state.gameFileName + app.state.betFileName + app.state.wheelFileName + app.state.currentFileName, "");
     EXPECT_TRUE(std::filesystem::is_empty(app.folder.path));
@@ -294,14 +294,14 @@ TEST(NewFileName, NamesAbove127AreUtf8OnDiskAndShownThroughTheCodePage) {
     // picker still hands on the real name.
     TestApp app("\x82t{Enter}");
     app.state.currentExtension = ".dmg";
-    ASSERT_TRUE(app.Run([](App& a) { NameNewFile(a, "game"); }));
+    ASSERT_TRUE(app.Run([](App& a) { NameNewFile(a, FileKind::game); }));
     EXPECT_TRUE(app.Exists("\xC3\xA9t.dmg"));
     EXPECT_EQ(app.state.currentFileName, "\xC3\xA9t.dmg");
     EXPECT_EQ(app.Text(1, 9, 6), "\x82T.DMG");
 
     app.WriteRecords("\xE6\x97\xA5.dmg", {Drawing("01/01/90", '1', '2', '3', '4')});
     app.Type("{Right}{Enter}");
-    ASSERT_TRUE(app.Run([](App& a) { PickFile(a, "game", PickMode::select, "*.dmg"); }));
+    ASSERT_TRUE(app.Run([](App& a) { PickFile(a, FileKind::game, PickMode::select, "*.dmg"); }));
     EXPECT_EQ(app.Text(3, 4, 27), "      \x82t.dmg          ?.dmg");
     EXPECT_EQ(app.state.gameFileName, "\xE6\x97\xA5.dmg");
 
@@ -309,7 +309,7 @@ TEST(NewFileName, NamesAbove127AreUtf8OnDiskAndShownThroughTheCodePage) {
     // question comes.
     app.WriteRecords("\xC3\xA9t.dmg", {Drawing("01/02/90", '5', '6', '7', '8')});
     app.Type("\x82T{Enter}");
-    EXPECT_FALSE(app.Run([](App& a) { NameNewFile(a, "game"); }));
+    EXPECT_FALSE(app.Run([](App& a) { NameNewFile(a, FileKind::game); }));
     EXPECT_EQ(Status(app), overwriteQuestion);
     EXPECT_EQ(app.state.currentFileName, "\xC3\xA9t.dmg");
 }

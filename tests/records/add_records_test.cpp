@@ -5,7 +5,7 @@
 #include "records_fixture.h"
 
 namespace {
-void Add(TestApp& app, std::string_view kind, AddMode mode = AddMode::add) {
+void Add(TestApp& app, FileKind kind, AddMode mode = AddMode::add) {
     EXPECT_TRUE(app.Run([&](App& a) { AddRecords(a, kind, mode); }));
     EXPECT_FALSE(app.terminal.KeysLeft());
 }
@@ -14,7 +14,7 @@ void Add(TestApp& app, std::string_view kind, AddMode mode = AddMode::add) {
 TEST(AddRecords, AnEmptyFileSaysSoThenListsTheFirstRecord) {
     TestApp app("{Esc}");
     app.state.currentFileName = "pick.dmg";
-    Add(app, "game");
+    Add(app, FileKind::game);
     EXPECT_EQ(app.Text(1, 3, 14), "FILE: PICK.DMG");
     EXPECT_EQ(app.At(1, 9).fg, 14);
     EXPECT_EQ(app.Text(1, 55, 23), "ADD RECORDS TO DATABASE");
@@ -30,7 +30,7 @@ TEST(AddRecords, AnEmptyFileSaysSoThenListsTheFirstRecord) {
     app.Type(
         "3{Enter}7{Enter}5{Enter}123{Enter}{Enter}"
         "1231999998{Enter}{Esc}");
-    Add(app, "game");
+    Add(app, FileKind::game);
     ASSERT_EQ(app.ReadRecords("pick.dmg"),
               (std::vector<Record>{Drawing("03/07/5", '1', '2', '3'), Drawing("12/31/99", '9', '9', '9', '8')}));
     EXPECT_EQ(app.ReadFile("pick.dmg").substr(0, 13), std::string("03/07/5 123A\0", 13));
@@ -43,7 +43,7 @@ TEST(AddRecords, ListsTheLatestTwentyRecords) {
     TestApp app("{Esc}");
     app.state.currentFileName = "pick.dmg";
     app.WriteRecords("pick.dmg", Numbered(25));
-    Add(app, "game");
+    Add(app, FileKind::game);
     EXPECT_EQ(app.Text(3, 4, 6), "000006");
     EXPECT_EQ(app.Text(22, 4, 6), "000025");
     EXPECT_EQ(app.Text(22, 32, 9), "<--- LAST");
@@ -57,7 +57,7 @@ TEST(AddRecords, BetsShowNoDateAndAppendBehindTheLastRecord) {
     auto bets = Numbered(2);
     app.WriteRecords("mine.dmb", bets);
     app.WriteFile("mine.dmb", app.ReadFile("mine.dmb") + "xyz");
-    Add(app, "bet");
+    Add(app, FileKind::bet);
     EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 0 0 4");
     EXPECT_EQ(app.TrimmedRow(5), "   000003  None      4 5 6 7   <--- LAST");
     std::string bytes = app.ReadFile("mine.dmb");
@@ -69,7 +69,7 @@ TEST(AddRecords, CreateModeEndsWhenTheNameIsLeft) {
     TestApp app("{Esc}");
     app.state.currentFileName = "old.dmg";
     app.state.currentExtension = ".dmg";
-    Add(app, "game", AddMode::create);
+    Add(app, FileKind::game, AddMode::create);
     EXPECT_EQ(app.Text(1, 55, 23), "   CREATE NEW GAME FILE");  // the add title never came
 }
 
@@ -78,7 +78,7 @@ TEST(AddRecords, CreateModeAddsToTheNewFile) {
         "pick{Enter}"
         "1234{Enter}{Esc}");
     app.state.currentExtension = ".dmb";
-    Add(app, "bet", AddMode::create);
+    Add(app, FileKind::bet, AddMode::create);
     EXPECT_EQ(app.Text(1, 55, 23), "ADD RECORDS TO DATABASE");
     EXPECT_EQ(app.Text(1, 9, 8), "PICK.DMB");
     EXPECT_EQ(app.ReadRecords("pick.dmb").size(), 1u);

@@ -6,7 +6,7 @@
 
 namespace {
 // Browses until the keys run out; the screen then shows the page they led to.
-void BrowseUntilKeysRunOut(TestApp& app, std::string_view kind) {
+void BrowseUntilKeysRunOut(TestApp& app, FileKind kind) {
     EXPECT_FALSE(app.Run([&](App& a) { BrowseRecords(a, kind); }));
 }
 }  // namespace
@@ -37,7 +37,7 @@ TEST(BrowseRecords, PagesThroughTheFile) {
         TestApp app(c.keys);
         app.state.currentFileName = "pick.dmg";
         app.WriteRecords("pick.dmg", Numbered(c.count));
-        BrowseUntilKeysRunOut(app, "game");
+        BrowseUntilKeysRunOut(app, FileKind::game);
         for (int row = 3; row <= 22; ++row) {
             int record = c.first + (row - 3);
             if (c.first > 0 && record <= c.last)
@@ -54,7 +54,7 @@ TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     app.state.currentFileName = "w.dmw";
     Record line = Drawing("322z", '1', '2', '1');
     app.WriteRecords("w.dmw", {line});
-    BrowseUntilKeysRunOut(app, "wheel");
+    BrowseUntilKeysRunOut(app, FileKind::wheel);
     EXPECT_EQ(app.Text(1, 49, 28), "             VIEW/EDIT WHEEL");
     EXPECT_EQ(app.Text(24, 3, 75), "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
     for (int col : {4, 11, 18, 25, 32, 42, 52, 60, 69, 71}) EXPECT_EQ(app.At(24, col).fg, 4) << col;
@@ -64,7 +64,7 @@ TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     TestApp game;
     game.state.currentFileName = "pick.dmg";
     game.WriteRecords("pick.dmg", {Drawing("03/07/5", '1', '2', '3')});
-    BrowseUntilKeysRunOut(game, "game");
+    BrowseUntilKeysRunOut(game, FileKind::game);
     EXPECT_EQ(game.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
     EXPECT_EQ(game.TrimmedRow(3), "   000001  03/07/5   1 2 3");
 }
@@ -72,7 +72,7 @@ TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
 TEST(BrowseRecords, AnEmptyFileTakesOnlyEsc) {
     TestApp app("{PgDn}ep{Esc}");
     app.state.currentFileName = "pick.dmg";
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "bet"); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::bet); }));
     EXPECT_EQ(app.Text(3, 4, 21), "** No Data In File **");
     EXPECT_EQ(app.terminal.Beeps(), 3);
 }
@@ -85,7 +85,7 @@ TEST(BrowseRecords, RestartsAfterAnOperation) {
         "e1{Enter}{Esc}{Esc}");
     app.state.currentFileName = "pick.dmg";
     app.WriteRecords("pick.dmg", Numbered(3));
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, "game"); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
     EXPECT_EQ(app.ReadFile("pick.dmg"), "");
     EXPECT_EQ(app.Text(3, 1, 80), std::string(80, ' '));
     EXPECT_EQ(app.terminal.Beeps(), 1);

@@ -7,7 +7,7 @@
 
 namespace {
 // Runs one operation on file name of kind; true when it returned before the keys ran out.
-bool Operate(TestApp& app, std::string_view kind, std::string_view name, char operation) {
+bool Operate(TestApp& app, FileKind kind, std::string_view name, RecordOperation operation) {
     app.state.currentFileName = std::string(name);
     return app.Run([&](App& a) { EditRecords(a, kind, 50, operation); });
 }
@@ -45,20 +45,32 @@ TEST(EditRecords, EditAndInsertTakeAWholeNewRecord) {
     const auto old = Numbered(3);
     Record bet = Drawing("", '1', '2', '3');
     const struct {
-        std::string_view kind;
-        char operation;
+        FileKind kind;
+        RecordOperation operation;
         std::string keys;
         std::vector<Record> expected;
         int beeps;
     } cases[] = {
-        {"game", 'e', "2{Enter}" + std::string(typeDrawing), {old[0], typedDrawing, old[2]}, 0},
-        {"game", 'i', "1{Enter}" + std::string(typeDrawing), {typedDrawing, old[0], old[1], old[2]}, 0},
-        {"game", 'i', "3{Enter}" + std::string(typeDrawing), {old[0], old[1], typedDrawing, old[2]}, 0},
+        {FileKind::game,
+         RecordOperation::edit,
+         "2{Enter}" + std::string(typeDrawing),
+         {old[0], typedDrawing, old[2]},
+         0},
+        {FileKind::game,
+         RecordOperation::insert,
+         "1{Enter}" + std::string(typeDrawing),
+         {typedDrawing, old[0], old[1], old[2]},
+         0},
+        {FileKind::game,
+         RecordOperation::insert,
+         "3{Enter}" + std::string(typeDrawing),
+         {old[0], old[1], typedDrawing, old[2]},
+         0},
         // insert takes 1..n: n + 1 is the add screen's; 0 and a number past any file are refused
-        {"game", 'i', "4{Enter}0{Enter}999999{Esc}", old, 3},
+        {FileKind::game, RecordOperation::insert, "4{Enter}0{Enter}999999{Esc}", old, 3},
         // Esc at the month, the day, A and D and at the question restarts at the record number
-        {"game",
-         'e',
+        {FileKind::game,
+         RecordOperation::edit,
          "1{Enter}{Esc}"
          "1{Enter}3{Enter}{Esc}"
          "1{Enter}3{Enter}7{Enter}5{Enter}{Esc}"
@@ -69,21 +81,22 @@ TEST(EditRecords, EditAndInsertTakeAWholeNewRecord) {
          {typedDrawing, old[1], old[2]},
          0},
         // a bet has no date; an empty D stores the no-number mark; letters are refused
-        {"bet", 'e', "2{Enter}x123{Enter}{Enter}", {old[0], bet, old[2]}, 1},
-        {"bet",
-         'i',
+        {FileKind::bet, RecordOperation::edit, "2{Enter}x123{Enter}{Enter}", {old[0], bet, old[2]}, 1},
+        {FileKind::bet,
+         RecordOperation::insert,
          "1{Enter}{Esc}"
          "3{Enter}12{Esc}"
          "3{Enter}123{Enter}q{Enter}",
          {old[0], old[1], bet, old[2]},
          1},
-        {"bet", 'e', "{Esc}", old, 0},
+        {FileKind::bet, RecordOperation::edit, "{Esc}", old, 0},
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.WriteRecords("f", old);
         EXPECT_TRUE(Operate(app, c.kind, "f", c.operation)) << c.keys;
-        EXPECT_EQ(app.ReadRecords("f"), c.expected) << c.kind << " " << c.operation << " " << c.keys;
+        EXPECT_EQ(app.ReadRecords("f"), c.expected)
+            << KindInfo(c.kind).name << " " << static_cast<int>(c.operation) << " " << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(1, 28, 21), std::string(21, ' ')) << c.keys;
     }
@@ -92,7 +105,7 @@ TEST(EditRecords, EditAndInsertTakeAWholeNewRecord) {
 TEST(EditRecords, DrawsTheEditPanel) {
     TestApp app("2{Enter}3{Enter}");
     app.WriteRecords("f.dmg", Numbered(3));
-    EXPECT_FALSE(Operate(app, "game", "f.dmg", 'i'));
+    EXPECT_FALSE(Operate(app, FileKind::game, "f.dmg", RecordOperation::insert));
     EXPECT_EQ(app.Text(1, 49, 28), "   INSERT RECORD IN DATABASE");
     EXPECT_EQ(app.Text(8, 52, 13), "Record 000002");
     EXPECT_EQ(app.Text(9, 54, 13), "DATE 03/../..");
@@ -102,7 +115,7 @@ TEST(EditRecords, DrawsTheEditPanel) {
 
     TestApp bet("1{Enter}1");
     bet.WriteRecords("f.dmb", Numbered(3));
-    EXPECT_FALSE(Operate(bet, "bet", "f.dmb", 'e'));
+    EXPECT_FALSE(Operate(bet, FileKind::bet, "f.dmb", RecordOperation::edit));
     EXPECT_EQ(bet.Text(1, 49, 28), "     EDIT RECORD IN DATABASE");
     EXPECT_EQ(bet.Text(9, 52, 13), "Record 000001");
     EXPECT_EQ(bet.At(8, 50).bg, 7);
@@ -127,7 +140,7 @@ TEST(EditRecords, DeleteRemovesARange) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.WriteRecords("f.dmb", old);
-        EXPECT_TRUE(Operate(app, "bet", "f.dmb", 'd')) << c.keys;
+        EXPECT_TRUE(Operate(app, FileKind::bet, "f.dmb", RecordOperation::remove)) << c.keys;
         EXPECT_EQ(app.ReadRecords("f.dmb"), c.expected) << c.keys;
         EXPECT_EQ(app.ReadFile("f.dmb").size(), c.expected.size() * 13) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
@@ -137,7 +150,7 @@ TEST(EditRecords, DeleteRemovesARange) {
 TEST(EditRecords, DeleteAsksBeforeItWrites) {
     TestApp app("2{Enter}4{Enter}");
     app.WriteRecords("w.dmw", Numbered(5));
-    EXPECT_FALSE(Operate(app, "wheel", "w.dmw", 'd'));
+    EXPECT_FALSE(Operate(app, FileKind::wheel, "w.dmw", RecordOperation::remove));
     EXPECT_EQ(app.Text(1, 49, 28), "   DELETE RECORDS FROM WHEEL");
     EXPECT_EQ(app.Text(10, 52, 13), "Record 000002");
     EXPECT_EQ(app.Text(13, 52, 13), "Record 000004");
@@ -157,7 +170,7 @@ TEST(EditRecords, PrintsFiftyRecordsAPage) {
         TestApp app("{Enter}{Enter}{Enter}");
         app.app.wallClock = [] { return LocalNoon(2024, 3, 7); };
         app.WriteRecords("pick.dmg", Numbered(count));
-        EXPECT_TRUE(Operate(app, "game", "pick.dmg", 'p'));
+        EXPECT_TRUE(Operate(app, FileKind::game, "pick.dmg", RecordOperation::print));
         EXPECT_EQ(app.state.firstRecord, 1);
         EXPECT_EQ(app.state.lastRecord, count);
 
@@ -184,22 +197,23 @@ TEST(EditRecords, PrintsFiftyRecordsAPage) {
 
 TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
     const struct {
-        std::string_view kind;
+        FileKind kind;
         std::string_view keys;
         std::string records;  // the lines printed after the header
         std::string range;
         int beeps;
     } cases[] = {
         // a three-number drawing ends with a blank D
-        {"game", "{Enter}{Enter}{Enter}", " 000001  03/07/5   1 2 3  \r\n 000002  12/31/99  4 5 6 7\r\n", " 1 - 2 ", 0},
-        {"bet", "2{Enter}{Enter}{Enter}", " 000002  --NONE--  4 5 6 7\r\n", " 2 - 2 ", 0},
+        {FileKind::game, "{Enter}{Enter}{Enter}", " 000001  03/07/5   1 2 3  \r\n 000002  12/31/99  4 5 6 7\r\n",
+         " 1 - 2 ", 0},
+        {FileKind::bet, "2{Enter}{Enter}{Enter}", " 000002  --NONE--  4 5 6 7\r\n", " 2 - 2 ", 0},
         // text that is no number reads as 0; numbers past the file and below the first beep
-        {"wheel",
+        {FileKind::wheel,
          "x{Enter}3{Enter}0{Enter}1.5{Enter}"
          "1{Enter}3{Enter}{Enter}"
          "{Enter}",
          " 000002  --NONE--  4 5 6 7\r\n", " 2 - 2 ", 5},
-        {"game",
+        {FileKind::game,
          "1{Enter}{Esc}"
          "2{Enter}2{Enter}{Esc}"
          "1{Enter}1{Enter}{Enter}",
@@ -209,7 +223,7 @@ TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
         TestApp app(c.keys);
         app.app.wallClock = [] { return LocalNoon(1999, 12, 31); };
         app.WriteRecords("Mine.dmg", {Drawing("03/07/5", '1', '2', '3'), Drawing("12/31/99", '4', '5', '6', '7')});
-        EXPECT_TRUE(Operate(app, c.kind, "mine.dmg", 'p')) << c.keys;
+        EXPECT_TRUE(Operate(app, c.kind, "mine.dmg", RecordOperation::print)) << c.keys;
         std::string header = "MINE.DMG DATABASE: Records" + c.range + std::string(30, ' ') + "12-31-1999\r\n" +
                              std::string(79, '-') + "\r\n Record    Date    A B C D\r\n" + std::string(79, '-') +
                              "\r\n";
@@ -223,7 +237,7 @@ TEST(EditRecords, PrintsTheChosenRangeOfAnyKind) {
 TEST(EditRecords, PrintAsksForTheRange) {
     TestApp app("{Enter}{Enter}");
     app.WriteRecords("f.dmw", Numbered(7));
-    EXPECT_FALSE(Operate(app, "wheel", "f.dmw", 'p'));
+    EXPECT_FALSE(Operate(app, FileKind::wheel, "f.dmw", RecordOperation::print));
     EXPECT_EQ(app.Text(1, 49, 28), "      PRINT RECORDS IN WHEEL");
     EXPECT_EQ(app.Text(10, 52, 13), "Record 000001");
     EXPECT_EQ(app.Text(13, 52, 13), "Record 000007");
@@ -234,7 +248,7 @@ TEST(EditRecords, PrintAsksForTheRange) {
 
     TestApp last("{Enter}");
     last.WriteRecords("f.dmg", Numbered(7));
-    EXPECT_FALSE(Operate(last, "game", "f.dmg", 'p'));
+    EXPECT_FALSE(Operate(last, FileKind::game, "f.dmg", RecordOperation::print));
     EXPECT_NE(last.TrimmedRow(24).find("Enter Number Of Last Record To Print (Default = 7)"), std::string::npos);
 }
 
@@ -244,13 +258,13 @@ TEST(EnterWheelLine, TakesIndexesWithinTheShape) {
     const Record second = Drawing("322z", '2', '2', '2');
     const Record typed = Drawing("322z", '3', '2', '1');
     const struct {
-        char operation;
+        RecordOperation operation;
         std::string_view keys;
         std::vector<Record> expected;
         int beeps;
     } cases[] = {
         // A in 1..3, B and C in 1..2; D is not asked and stores the no-number mark
-        {'e',
+        {RecordOperation::edit,
          "1{Enter}4"
          "3"
          "3"
@@ -261,13 +275,13 @@ TEST(EnterWheelLine, TakesIndexesWithinTheShape) {
          {typed, second},
          3},
         // Esc at A returns to the record number; the line typed after it is written
-        {'i',
+        {RecordOperation::insert,
          "2{Enter}{Esc}"
          "2{Enter}321{Enter}",
          {first, typed, second},
          0},
         // Esc at B, C and the question starts the line again at A
-        {'e',
+        {RecordOperation::edit,
          "2{Enter}1{Esc}"
          "12{Esc}"
          "121{Esc}"
@@ -278,7 +292,7 @@ TEST(EnterWheelLine, TakesIndexesWithinTheShape) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.WriteRecords("w.dmw", {first, second});
-        EXPECT_TRUE(Operate(app, "wheel", "w.dmw", c.operation)) << c.keys;
+        EXPECT_TRUE(Operate(app, FileKind::wheel, "w.dmw", c.operation)) << c.keys;
         EXPECT_EQ(app.ReadRecords("w.dmw"), c.expected) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
     }

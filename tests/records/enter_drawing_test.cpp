@@ -11,7 +11,11 @@ struct Outcome {
     std::string positions;  // posA..posD
 };
 
-Outcome Enter(TestApp& app, std::string_view kind) {
+const char* Name(EntryKind kind) {
+    return kind == EntryKind::drawing ? "drawing" : kind == EntryKind::ticket ? "ticket" : "pattern";
+}
+
+Outcome Enter(TestApp& app, EntryKind kind) {
     std::optional<Record> entered;
     bool finished = app.Run([&](App& a) { entered = EnterDrawing(a, kind, 50); });
     EXPECT_TRUE(finished) << "still waiting for a key";
@@ -23,16 +27,16 @@ Outcome Enter(TestApp& app, std::string_view kind) {
 
 TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
     const struct {
-        std::string_view kind;
+        EntryKind kind;
         std::string_view keys;
         Outcome expected;
         int beeps;
     } cases[] = {
         // a one-digit month and day get a leading 0; the year is kept as typed
-        {"game", "7{Enter}4{Enter}5{Enter}1234{Enter}", {false, "07/04/5 ", "1234"}, 0},
-        {"game", "123199123{Enter}{Enter}", {false, "12/31/99", "123A"}, 0},
+        {EntryKind::drawing, "7{Enter}4{Enter}5{Enter}1234{Enter}", {false, "07/04/5 ", "1234"}, 0},
+        {EntryKind::drawing, "123199123{Enter}{Enter}", {false, "12/31/99", "123A"}, 0},
         // month 0 and 13 are refused; February takes 29 in any year but not 30
-        {"game",
+        {EntryKind::drawing,
          "0{Enter}13"
          "2{Enter}30"
          "29"
@@ -41,16 +45,16 @@ TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
          {false, "02/29/01", "1234"},
          3},
         // 31 is refused in the 30-day months
-        {"game",
+        {EntryKind::drawing,
          "1131"
          "30"
          "1{Enter}"
          "0000{Enter}",
          {false, "11/30/1 ", "0000"},
          1},
-        {"game", "{Esc}", {true, "        ", "    "}, 0},
+        {EntryKind::drawing, "{Esc}", {true, "        ", "    "}, 0},
         // Esc at the day, the year, A, B, D and the question starts again at the month
-        {"game",
+        {EntryKind::drawing,
          "1{Enter}{Esc}"
          "1{Enter}1{Enter}{Esc}"
          "1{Enter}1{Enter}1{Enter}{Esc}"
@@ -61,32 +65,32 @@ TEST(EnterDrawing, ChecksEachFieldAndFollowsTheEscRules) {
          {false, "03/07/5 ", "9876"},
          0},
         // a bet has no date; Esc at A leaves, Esc later restarts
-        {"bet", "{Esc}", {true, "        ", "    "}, 0},
-        {"bet", "12{Esc}5678{Enter}", {false, "        ", "5678"}, 0},
+        {EntryKind::ticket, "{Esc}", {true, "        ", "    "}, 0},
+        {EntryKind::ticket, "12{Esc}5678{Enter}", {false, "        ", "5678"}, 0},
         // a letter at B is refused and B asked again with A kept; Enter at an empty A is refused
-        {"bet", "{Enter}1x234{Enter}", {false, "        ", "1234"}, 2},
+        {EntryKind::ticket, "{Enter}1x234{Enter}", {false, "        ", "1234"}, 2},
         // an empty D means no fourth position; other keys at the question beep
-        {"bet", "123{Enter}q{Enter}", {false, "        ", "123A"}, 1},
-        {"bet", "123a{Esc}4567{Enter}", {false, "        ", "4567"}, 1},
+        {EntryKind::ticket, "123{Enter}q{Enter}", {false, "        ", "123A"}, 1},
+        {EntryKind::ticket, "123a{Esc}4567{Enter}", {false, "        ", "4567"}, 1},
         // a search pattern may leave any position empty
-        {"search", "{Enter}{Enter}5{Enter}{Enter}", {false, "        ", "  5A"}, 0},
-        {"search", "{Esc}", {true, "        ", "    "}, 0},
+        {EntryKind::pattern, "{Enter}{Enter}5{Enter}{Enter}", {false, "        ", "  5A"}, 0},
+        {EntryKind::pattern, "{Esc}", {true, "        ", "    "}, 0},
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
         Outcome outcome = Enter(app, c.kind);
-        EXPECT_EQ(outcome.cancelled, c.expected.cancelled) << c.kind << " " << c.keys;
+        EXPECT_EQ(outcome.cancelled, c.expected.cancelled) << Name(c.kind) << " " << c.keys;
         if (!c.expected.cancelled) {
-            EXPECT_EQ(outcome.date, c.expected.date) << c.kind << " " << c.keys;
-            EXPECT_EQ(outcome.positions, c.expected.positions) << c.kind << " " << c.keys;
+            EXPECT_EQ(outcome.date, c.expected.date) << Name(c.kind) << " " << c.keys;
+            EXPECT_EQ(outcome.positions, c.expected.positions) << Name(c.kind) << " " << c.keys;
         }
-        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.kind << " " << c.keys;
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps) << Name(c.kind) << " " << c.keys;
     }
 }
 
 TEST(EnterDrawing, DrawsTheBoxAndTheTypedValues) {
     TestApp app("7{Enter}4{Enter}5{Enter}123{Enter}");  // stops at the question
-    EXPECT_FALSE(app.Run([&](App& a) { EnterDrawing(a, "game", 50); }));
+    EXPECT_FALSE(app.Run([&](App& a) { EnterDrawing(a, EntryKind::drawing, 50); }));
 
     EXPECT_EQ(app.Text(10, 50, 21),
               "\xC9\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xBB");

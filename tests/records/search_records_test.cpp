@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view wholeRange = "{Enter}{Enter}";
 constexpr std::string_view emptyPattern = "{Enter}{Enter}{Enter}{Enter}{Enter}";
 
-bool Search(TestApp& t, std::string_view kind) {
-    t.state.currentFileName = kind == "game" ? "pick.dmg" : "pick.dmb";
+bool Search(TestApp& t, FileKind kind) {
+    t.state.currentFileName = kind == FileKind::game ? "pick.dmg" : "pick.dmb";
     return t.Run([&](App& app) { SearchRecords(app, kind, 50); });
 }
 
@@ -47,33 +47,33 @@ TEST(SearchRecords, MatchedPositions) {
 }
 
 TEST(SearchRecords, EqualPositionsBlinkAndAreCounted) {
-    for (std::string_view kind : {"game", "bet"}) {
+    for (FileKind kind : {FileKind::game, FileKind::bet}) {
         TestApp t(std::string(wholeRange) + "1{Enter}3{Enter}{Enter}");
-        t.WriteRecords(kind == "game" ? "pick.dmg" : "pick.dmb",
+        t.WriteRecords(kind == FileKind::game ? "pick.dmg" : "pick.dmb",
                        {Drawing("03/07/25", '1', '2', '3', '4'), Drawing("03/08/25", '5', '6', '7', '8'),
                         Drawing("03/09/25", '1', '9', '3')});
         EXPECT_FALSE(Search(t, kind));
-        const std::string date = kind == "game" ? "03/07/25" : "None    ";
-        EXPECT_EQ(t.Text(3, 4, 33), "000001  " + date + "  1 2 3 4       2") << kind;
-        EXPECT_EQ(t.At(3, 22), (Cell{'1', 31, 1})) << kind;
-        EXPECT_EQ(t.At(3, 24), (Cell{'2', 15, 1})) << kind;
-        EXPECT_EQ(t.At(3, 26), (Cell{'3', 31, 1})) << kind;
-        EXPECT_EQ(t.At(3, 28), (Cell{'4', 15, 1})) << kind;
-        EXPECT_EQ(t.Text(4, 33, 4), "   0") << kind;
-        EXPECT_EQ(t.Text(5, 22, 15), "1 9 3         2") << kind;
-        EXPECT_EQ(t.terminal.Beeps(), 4) << kind;
-        EXPECT_EQ(t.Text(2, 32, 7), "Matched") << kind;
-        EXPECT_EQ(t.At(2, 32).bg, 7) << kind;
-        EXPECT_EQ(t.Text(24, 18, 46), "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT") << kind;
-        for (int col : {19, 26, 33, 40, 53}) EXPECT_EQ(t.At(24, col).fg, 4) << kind << " " << col;
-        EXPECT_EQ(t.Text(1, 49, 28), "             SEARCH DATABASE") << kind;
+        const std::string date = kind == FileKind::game ? "03/07/25" : "None    ";
+        EXPECT_EQ(t.Text(3, 4, 33), "000001  " + date + "  1 2 3 4       2") << KindInfo(kind).name;
+        EXPECT_EQ(t.At(3, 22), (Cell{'1', 31, 1})) << KindInfo(kind).name;
+        EXPECT_EQ(t.At(3, 24), (Cell{'2', 15, 1})) << KindInfo(kind).name;
+        EXPECT_EQ(t.At(3, 26), (Cell{'3', 31, 1})) << KindInfo(kind).name;
+        EXPECT_EQ(t.At(3, 28), (Cell{'4', 15, 1})) << KindInfo(kind).name;
+        EXPECT_EQ(t.Text(4, 33, 4), "   0") << KindInfo(kind).name;
+        EXPECT_EQ(t.Text(5, 22, 15), "1 9 3         2") << KindInfo(kind).name;
+        EXPECT_EQ(t.terminal.Beeps(), 4) << KindInfo(kind).name;
+        EXPECT_EQ(t.Text(2, 32, 7), "Matched") << KindInfo(kind).name;
+        EXPECT_EQ(t.At(2, 32).bg, 7) << KindInfo(kind).name;
+        EXPECT_EQ(t.Text(24, 18, 46), "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT") << KindInfo(kind).name;
+        for (int col : {19, 26, 33, 40, 53}) EXPECT_EQ(t.At(24, col).fg, 4) << KindInfo(kind).name << " " << col;
+        EXPECT_EQ(t.Text(1, 49, 28), "             SEARCH DATABASE") << KindInfo(kind).name;
     }
 }
 
 TEST(SearchRecords, NoFourthPositionToCompare) {
     TestApp t(std::string(wholeRange) + "{Enter}{Enter}{Enter}5{Enter}{Enter}");
     t.WriteRecords("pick.dmg", {Drawing("03/07/25", '1', '2', '3'), Drawing("03/08/25", '1', '2', '3', '5')});
-    Search(t, "game");
+    Search(t, FileKind::game);
     EXPECT_EQ(t.Text(3, 28, 9), "        0");
     EXPECT_EQ(t.Text(4, 28, 9), "5       1");
     EXPECT_EQ(t.At(4, 28).fg, 31);
@@ -96,7 +96,7 @@ TEST(SearchRecords, PagesOverTheRange) {
     for (const auto& c : cases) {
         TestApp t(std::string("11{Enter}40{Enter}") + std::string(emptyPattern) + std::string(c.keys));
         t.WriteRecords("pick.dmg", Numbered(45));
-        EXPECT_FALSE(Search(t, "game")) << c.keys;
+        EXPECT_FALSE(Search(t, FileKind::game)) << c.keys;
         EXPECT_EQ(t.Text(3, 4, 6), SixDigits(c.first)) << c.keys;
         const int lastRow = 3 + c.last - c.first;
         EXPECT_EQ(t.Text(lastRow, 4, 6), SixDigits(c.last)) << c.keys;
@@ -112,7 +112,7 @@ TEST(SearchRecords, PagesOverTheRange) {
 TEST(SearchRecords, EscInTheListAsksANewPatternForTheSameRange) {
     TestApp t(std::string("11{Enter}40{Enter}") + std::string(emptyPattern) + "{PgDn}{Esc}");
     t.WriteRecords("pick.dmg", Numbered(45));
-    EXPECT_FALSE(Search(t, "game"));
+    EXPECT_FALSE(Search(t, FileKind::game));
     EXPECT_EQ(t.Text(3, 4, 6), "000001");
     EXPECT_EQ(t.Text(22, 4, 6), "000020");
     EXPECT_EQ(t.Text(2, 32, 10), std::string(10, ' '));
@@ -124,7 +124,7 @@ TEST(SearchRecords, EscInTheListAsksANewPatternForTheSameRange) {
     TestApp again(std::string("11{Enter}40{Enter}") + std::string(emptyPattern) +
                   "{Esc}7{Enter}{Enter}{Enter}{Enter}{Enter}");
     again.WriteRecords("pick.dmg", Numbered(45));
-    EXPECT_FALSE(Search(again, "game"));
+    EXPECT_FALSE(Search(again, FileKind::game));
     EXPECT_EQ(again.Text(3, 4, 6), "000011");
     EXPECT_EQ(again.At(9, 22), (Cell{'7', 31, 1}));
     EXPECT_EQ(again.terminal.Beeps(), 2);
@@ -146,7 +146,7 @@ TEST(SearchRecords, RangeAnswersAndWaysBack) {
     for (const auto& c : cases) {
         TestApp t(c.keys);
         t.WriteRecords("pick.dmg", Numbered(45));
-        EXPECT_EQ(Search(t, "game"), c.ended) << c.keys;
+        EXPECT_EQ(Search(t, FileKind::game), c.ended) << c.keys;
         EXPECT_EQ(t.terminal.Beeps(), c.beeps) << c.keys;
         if (c.ended) continue;
         EXPECT_EQ(t.At(10, 50).code == 0xC9, c.patternAsked) << c.keys;
@@ -156,7 +156,7 @@ TEST(SearchRecords, RangeAnswersAndWaysBack) {
     // An empty file refuses every range answer; only Esc leaves.
     TestApp t("{Enter}1{Enter}{Esc}");
     t.WriteRecords("pick.dmg", {});
-    EXPECT_TRUE(Search(t, "game"));
+    EXPECT_TRUE(Search(t, FileKind::game));
     EXPECT_EQ(t.terminal.Beeps(), 2);
 }
 

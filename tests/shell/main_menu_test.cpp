@@ -23,7 +23,7 @@ int HighlightedMenu(const TestApp& t) {
 
 bool PullDownOpen(const TestApp& t, int menu) {
     const MenuInfo& info = MenuOf(menu);
-    return t.At(3, info.left).code == 0xC9 && t.At(3, info.right).code == 0xBB;
+    return t.At(3, info.pullDown.frameLeft).code == 0xC9 && t.At(3, info.pullDown.frameRight).code == 0xBB;
 }
 
 std::vector<DispatchEntry> TableWith(int menu, std::string_view text, Command command) {
@@ -118,7 +118,7 @@ TEST(MainMenu, UnservedItemsBeepAndTheSamePullDownStays) {
         for (int m = 1; m <= 7; ++m)
             if (PullDownOpen(t, m)) open = m;
         EXPECT_NE(open, 0) << keys;
-        EXPECT_EQ(t.At(4, MenuOf(open).itemCol + 1).bg, 0) << "item 1 highlighted again: " << keys;
+        EXPECT_EQ(t.At(4, MenuOf(open).pullDown.itemCol + 1).bg, 0) << "item 1 highlighted again: " << keys;
     }
 }
 

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "console/keys.h"
 #include "shell/pull_down_menu.h"
 #include "support/test_app.h"
+
+// Failures name the choice: "item 3", "left".
+void PrintTo(const MenuChoice& choice, std::ostream* os) {
+    static const char* const names[] = {"item", "esc", "left", "right", "utils", "home"};
+    *os << names[static_cast<int>(choice.kind)];
+    if (choice.kind == MenuChoice::Kind::item) *os << " " << choice.item;
+}
 
 namespace {
 std::vector<std::string> Items(int count) {
@@ -14,40 +23,46 @@ std::vector<std::string> Items(int count) {
     return items;
 }
 
-// The menu as the loop opens GAMES: items from row 4 at column 6, bar over columns 5-19.
-std::string Choose(TestApp& t, int count) {
-    std::string result;
+// The menu as the loop opens GAMES: items from row 4 at column 6, bar over columns 5-19;
+// nullopt while it still waits for a key.
+std::optional<MenuChoice> Choose(TestApp& t, int count) {
+    MenuChoice result;
     bool done = t.Run([&](App& app) { result = PullDownMenu(app.console, Items(count), 4, 6, 5, 20, 0, 7, 7, 0); });
-    return done ? result : "(waiting)";
+    if (!done) return std::nullopt;
+    return result;
 }
+
+using Kind = MenuChoice::Kind;
+MenuChoice Item(int item) { return {Kind::item, item}; }
+const std::optional<MenuChoice> waiting;
 }  // namespace
 
 TEST(PullDownMenu, Results) {
     const struct {
         int count;
         const char* keys;
-        const char* result;
+        std::optional<MenuChoice> result;
     } cases[] = {
-        {6, "{Enter}", "1"},
-        {6, "{Down}{Down}{Enter}", "3"},
-        {6, "{Up}{Enter}", "6"},        // Up on item 1 wraps to the last
-        {6, "{Up}{Down}{Enter}", "1"},  // Down on the last wraps to item 1
-        {6, "3", "3"},
-        {6, "7", "(waiting)"},  // no such item: ignored, no beep
-        {6, "0=Ax", "(waiting)"},
-        {6, "{Esc}", "\x1b"},
-        {6, "{Left}", "left"},
-        {6, "{Right}", "right"},
-        {6, "{F10}", "utils"},
-        {6, "{Home}", "home"},
-        {6, "{PgDn}{Ins}2", "2"},  // other extended keys match nothing
-        {11, "0", "10"},
-        {11, "=", "11"},
-        {11, "A", "11"},
-        {11, "a", "(waiting)"},
-        {1, "{Down}{Up}{Down}{Enter}", "1"},
-        {1, "1", "1"},
-        {1, "2", "(waiting)"},
+        {6, "{Enter}", Item(1)},
+        {6, "{Down}{Down}{Enter}", Item(3)},
+        {6, "{Up}{Enter}", Item(6)},        // Up on item 1 wraps to the last
+        {6, "{Up}{Down}{Enter}", Item(1)},  // Down on the last wraps to item 1
+        {6, "3", Item(3)},
+        {6, "7", waiting},  // no such item: ignored, no beep
+        {6, "0=Ax", waiting},
+        {6, "{Esc}", MenuChoice{Kind::esc}},
+        {6, "{Left}", MenuChoice{Kind::left}},
+        {6, "{Right}", MenuChoice{Kind::right}},
+        {6, "{F10}", MenuChoice{Kind::utils}},
+        {6, "{Home}", MenuChoice{Kind::home}},
+        {6, "{PgDn}{Ins}2", Item(2)},  // other extended keys match nothing
+        {11, "0", Item(10)},
+        {11, "=", Item(11)},
+        {11, "A", Item(11)},
+        {11, "a", waiting},
+        {1, "{Down}{Up}{Down}{Enter}", Item(1)},
+        {1, "1", Item(1)},
+        {1, "2", waiting},
     };
     for (const auto& c : cases) {
         TestApp t(c.keys);
@@ -71,7 +86,7 @@ TEST(PullDownMenu, DrawsItemsWithRedKeysAndTheHighlightBar) {
 
 TEST(PullDownMenu, TypedChoiceStaysHighlightedAndLeavesTheOldItem) {
     TestApp t("3");
-    EXPECT_EQ(Choose(t, 6), "3");
+    EXPECT_EQ(Choose(t, 6), Item(3));
     EXPECT_EQ(t.At(6, 7), (Cell{'3', 7, 0}));
     EXPECT_EQ(t.At(6, 19).bg, 0);
     EXPECT_EQ(t.At(4, 7), (Cell{'1', 4, 7}));
