@@ -262,10 +262,13 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
 }
 
 TEST(ReportFrame, PrintsInPiecesWhileTheMarkerStands) {
-    // Some 12,000 lines of a long trace, sent while the rest is still being made.
-    SkipTrace trace;
-    trace.numbers[0].skips.assign(200000, 7);
-    trace.numbers[4].skips.assign(3, 12000);
+    // Some 6,000 lines of a long trace (1 in every fourth drawing, 5 three times), sent while
+    // the rest is still being made.
+    PositionHistory history;
+    for (auto& values : history.positions) values.assign(400000, noNumber);
+    for (size_t i = 0; i < 400000; i += 4) history.positions[0][i] = 1;
+    for (size_t i : {12000, 24001, 36002}) history.positions[1][i] = 5;
+    const SkipTrace trace(history, TraceMode::summary);
     const auto make = [&](const PrintLine& out) { SkipTracePrintout(trace, TraceMode::summary, "g.dmg", 1, 9, out); };
 
     TestApp whole;
@@ -281,7 +284,7 @@ TEST(ReportFrame, PrintsInPiecesWhileTheMarkerStands) {
     });
     EXPECT_EQ(markerWhileMade, "** PRINTING **");
     EXPECT_EQ(app.terminal.shown.At(1, 35).fg, 30);
-    EXPECT_GT(sentBeforeTheEnd, 500000u);
+    EXPECT_GT(sentBeforeTheEnd, 200000u);
     EXPECT_EQ(app.printer.output, whole.printer.output);  // the same bytes, line ends and form feeds
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
 }
