@@ -107,7 +107,7 @@ private:
         std::string number, fds, count, timeout;
         if (!(file >> number >> fds >> count >> timeout)) return false;
         if (number == "7") return timeout == "0xffffffff" || timeout == "0xffffffffffffffff";  // poll(fds, 1, -1)
-        if (number == "271") return timeout == "0x0";                // ppoll(fds, 1, NULL, ...)
+        if (number == "271") return timeout == "0x0";  // ppoll(fds, 1, NULL, ...)
         return false;
     }
     long StatusField(std::string_view name) const {

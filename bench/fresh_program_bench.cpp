@@ -6,9 +6,11 @@
 // the skip trace holds on its screen and at most while it prints.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_game.h"
 #include "console/keys.h"
@@ -33,9 +35,15 @@ std::unique_ptr<bench::FreshProgram> OpenReport(char item) {
     return program;
 }
 
-// before is typed and waited for; the time runs from last.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// before is typed and waited for; the time runs from last. The machine's other work shows in
+// single runs, so the medians are given beside the mean.
 void FirstPage(benchmark::State& state, char item, const std::string& last, const std::string& before = keys::enter) {
-    double shown = 0;
+    std::vector<double> shown, ready;
     for (auto _ : state) {
         auto program = OpenReport(item);
         program->Type(before);
@@ -43,9 +51,12 @@ void FirstPage(benchmark::State& state, char item, const std::string& last, cons
         const auto timing = program->TimeKeys(last);
         // Ready for the next key with the page shown; the page itself may have come earlier.
         state.SetIterationTime(timing.ready);
-        shown += timing.shown;
+        shown.push_back(timing.shown * 1000);
+        ready.push_back(timing.ready * 1000);
     }
-    state.counters["shown_ms"] = benchmark::Counter(shown * 1000 / static_cast<double>(state.iterations()));
+    state.counters["shown_median_ms"] = Median(shown);
+    state.counters["ready_median_ms"] = Median(ready);
+    state.counters["ready_max_ms"] = *std::max_element(ready.begin(), ready.end());
 }
 
 const std::string lastEnter = keys::enter;
@@ -65,7 +76,7 @@ void ShadowingFresh(benchmark::State& state) { FirstPage(state, '0', lastEnter);
 // four-digit field ends without Enter, so the mode letter is the last key.
 void SourceAnalysisFresh(benchmark::State& state) { FirstPage(state, '=', "s", "1\r99981\r9999"); }
 
-#define FRESH(name) BENCHMARK(name)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond)
+#define FRESH(name) BENCHMARK(name)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond)
 FRESH(MasterChartFresh);
 FRESH(PairsFresh);
 FRESH(TriplesFresh);
