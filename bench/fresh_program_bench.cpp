@@ -27,7 +27,7 @@ const bench::GameFile& Game() {
 // Title, the ANALYSIS item, the file picker and the first record, each waited for.
 std::unique_ptr<bench::FreshProgram> OpenReport(char item) {
     auto program = std::make_unique<bench::FreshProgram>(QUORVANE_BIN, Game().folder);
-    program->WaitUntilIdle();
+    // A key ends the title's pauses at once.
     for (std::string keys : {std::string("x"), std::string("a"), std::string(1, item), keys::enter}) {
         program->Type(keys);
         program->WaitUntilIdle();
