@@ -1,8 +1,8 @@
 // The built program started afresh on a pseudo terminal of 80 x 25, driven by keys written to
 // it as a user types them, its output read by a thread as a terminal emulator would. The
-// program is taken to be waiting when it sleeps in its endless poll of standard input (Linux:
-// /proc/<pid>/syscall) and all it wrote has been read; a screen counts as shown at the last byte
-// read before that.
+// program is taken to be waiting when it has read every key typed, sleeps in its endless poll
+// of standard input (Linux: /proc/<pid>/syscall) and all it wrote has been read; a screen
+// counts as shown at the last byte read before that.
 #pragma once
 #include <fcntl.h>
 #include <pty.h>
@@ -41,6 +41,8 @@ public:
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
+        // The parent's own end of the terminal, to see whether typed keys have been read.
+        slave = open(ptsname(master), O_RDWR | O_NOCTTY);
         reader = std::thread([this] {
             char buffer[65536];
             for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) {
@@ -53,6 +55,7 @@ public:
         kill(pid, SIGTERM);
         int status = 0;
         waitpid(pid, &status, 0);
+        close(slave);
         close(master);
         reader.join();
     }
@@ -72,9 +75,11 @@ public:
         while (idleLooks < 3) {
             const auto now = Clock::now();
             if (now > give_up) throw std::runtime_error("the program never came to wait for a key");
-            int pending = 0;
-            ioctl(master, FIONREAD, &pending);
-            if (pending == 0 && WaitsForKey()) {
+            // Nothing it wrote unread, nothing typed unread, and asleep for a key.
+            int output = 0, input = 0;
+            ioctl(master, FIONREAD, &output);
+            ioctl(slave, FIONREAD, &input);
+            if (output == 0 && input == 0 && WaitsForKey()) {
                 if (idleLooks++ == 0) firstIdle = now;
             } else {
                 idleLooks = 0;
@@ -117,6 +122,7 @@ private:
         return 0;
     }
     int master = -1;
+    int slave = -1;
     pid_t pid = -1;
     std::thread reader;
     std::atomic<long> bytes{0};
