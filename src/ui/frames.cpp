@@ -1,5 +1,7 @@
 #include "ui/frames.h"
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/text.h"
@@ -61,6 +63,11 @@ void ColumnWriter::Write(int start, std::string_view text) {
     text = text.substr(0, static_cast<size_t>(lastCol - start + 1));
     console.WriteAt(row, start, text);
     next = start + static_cast<int>(text.size());
+}
+
+void WriteInside(Console& console, int row, int col, int firstCol, int lastCol, std::string_view text) {
+    text = text.substr(0, static_cast<size_t>(std::max(0, lastCol - firstCol + 1)));
+    console.WriteAt(row, std::min(col, lastCol + 1 - static_cast<int>(text.size())), text);
 }
 
 std::string CutWithMark(std::string text, int width) {

@@ -47,6 +47,11 @@ private:
     int next = 0;  // the column behind the last text; 0 before the first
 };
 
+// text at col inside a box whose inside runs from firstCol to lastCol: a text too long for the
+// room from col moves left, no further than firstCol, and is cut there, so it never runs over
+// the frame.
+void WriteInside(Console& console, int row, int col, int firstCol, int lastCol, std::string_view text);
+
 // text cut to width with "»" (code 175) in its last place when it is longer, so the cut shows;
 // "" for a width of 0 or less.
 std::string CutWithMark(std::string text, int width);
