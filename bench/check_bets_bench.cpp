@@ -2,7 +2,7 @@
 // table and summary written into the console, and the screen presented by the curses
 // terminal to a pseudo terminal that a thread drains, as a terminal emulator would read it.
 // Beside them, the plain way (every field written after every comparison) on a
-// hundredth of the tickets, and the comparisons alone.
+// hundredth of the tickets; the counting alone is in cli_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -52,10 +52,8 @@ void Simulation(benchmark::State& state) {
     Run run;
     run.folder.Write("bench.dmb", tickets, true);
     for (auto _ : state) {
-        run.state.firstRecord = 1;
-        run.state.lastRecord = tickets;
         const DrawingList drawings = MakeRandomDrawings(1000, DrawingSeed(run.app));
-        RunBetCheck(run.app, CheckMode::simulation, drawings, tickets);
+        RunBetCheck(run.app, CheckMode::simulation, drawings, {1, tickets});
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * tickets * 1000);
@@ -70,7 +68,7 @@ void HistoryCheck(benchmark::State& state) {
     run.folder.Write("bench.dmb", 1000, true);
     for (auto _ : state) {
         const DrawingList drawings = LoadGameDrawings(run.folder.path, "bench.dmg", 1, games);
-        RunBetCheck(run.app, CheckMode::history, drawings, games);
+        RunBetCheck(run.app, CheckMode::history, drawings, {1, games});
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * games * 1000);
@@ -126,13 +124,4 @@ void SimulationLiteral(benchmark::State& state) {
 // A hundredth of the 32,767 tickets: the whole file would take minutes.
 BENCHMARK(SimulationLiteral)->Arg(328)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void ComparisonsOnly(benchmark::State& state) {
-    const auto tickets = static_cast<std::int32_t>(state.range(0));
-    Folder folder;
-    const std::vector<Record> bets = folder.Write("bench.dmb", tickets, true);
-    const DrawingList drawings = MakeRandomDrawings(1000, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(CountMatches(bets, drawings));
-    state.SetItemsProcessed(state.iterations() * tickets * 1000);
-}
-BENCHMARK(ComparisonsOnly)->Arg(32767)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -75,19 +75,18 @@ void ShowResults(App& app, const BreakdownStats& stats) {
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const BreakdownStats& stats) {
+void Print(App& app, const BreakdownStats& stats, RecordRange range) {
     ShowStatus(app, "GAME SUMMARY NOW PRINTING");
-    PrintReportLines(app,
-                     BreakdownPrintout(stats, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
+    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, range.first, range.last));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.
-void ShowBreakdown(App& app, const PositionHistory& history) {
+void ShowBreakdown(App& app, const PositionHistory& history, RecordRange range) {
     const BreakdownStats stats = ComputeBreakdown(history);
     DrawFixedParts(app);
     ShowResults(app, stats);
     ViewPrintable(app, [&] {
-        Print(app, stats);
+        Print(app, stats, range);
         ShowResults(app, stats);
     });
 }

@@ -57,11 +57,10 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
 }
 
 // Returns on Esc. Keys typed during the count or the printing are dropped.
-void ShowCounts(App& app, const ConsecutiveCounts& counts) {
+void ShowCounts(App& app, const ConsecutiveCounts& counts, RecordRange range) {
     DiscardTypedKeys(app.console);
     ViewPrintable(app, [&] {
-        const ProgramState& s = app.state;
-        PrintReportLines(app, ConsecutiveHitsPrintout(counts, s.gameFileName, s.firstRecord, s.lastRecord));
+        PrintReportLines(app, ConsecutiveHitsPrintout(counts, app.state.gameFileName, range.first, range.last));
         DiscardTypedKeys(app.console);
     });
 }
@@ -110,14 +109,14 @@ void ConsecutiveHitsReport(App& app) {
     ReportLoop(app, {.title = "CONSECUTIVE HITS: ",
                      .workingMessage = "Creating Consecutives Report",
                      .view =
-                         [](App& app, const PositionHistory& history) {
+                         [](App& app, const PositionHistory& history, RecordRange range) {
                              const ConsecutiveCounts counts = CountConsecutiveHits(history);
                              DrawCounts(app, counts, history.threeNumbers());
-                             ShowCounts(app, counts);
+                             ShowCounts(app, counts, range);
                          },
                      .opening =
-                         [](App& app) {
-                             ShowRangeAt(app, 57);
+                         [](App& app, RecordRange range) {
+                             ShowRangeAt(app, range, 57);
                              DrawBoxes(app);
                              ShowWorking(app.console);
                          }});

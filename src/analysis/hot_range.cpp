@@ -49,14 +49,14 @@ void DrawLists(App& app, const HotRange& hot) {
     }
 }
 
-void PrintHotRange(App& app, const HotRange& hot) {
+void PrintHotRange(App& app, const HotRange& hot, RecordRange range) {
     ShowStatus(app, "Printing Hot Range");
-    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord));
+    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, range.first, range.last));
 }
 
-void ShowHotRange(App& app, const PositionHistory& history) {
+void ShowHotRange(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
-    ShowRangeAt(app, rangeCol);
+    ShowRangeAt(app, range, rangeCol);
     DrawBoxes(app);
     ShowWorking(console);
     const HotRange hot = ComputeHotRange(history);
@@ -69,7 +69,7 @@ void ShowHotRange(App& app, const PositionHistory& history) {
     };
     ready();
     ViewPrintable(app, [&] {
-        PrintHotRange(app, hot);
+        PrintHotRange(app, hot, range);
         ready();
     });
 }

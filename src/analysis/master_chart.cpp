@@ -79,7 +79,7 @@ void DrawFixedParts(App& app) {
     console.SetColor(0, 7);
 }
 
-void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotCold) {
+void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartPage page, bool hotCold) {
     Console& console = app.console;
     const PageLook& look = Look(page);
     console.SetColor(look.bandColor, 7);
@@ -91,7 +91,7 @@ void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotC
     console.SetColor(14, 1);
     console.WriteAt(1, 22, hotCold ? look.hotColdTitle : look.normalTitle);
     // The range again, in case a long one had to start left of its column and the title covered it.
-    ShowRange(app);
+    ShowRange(app, range);
 
     std::array<int, numberCount> order{};
     if (hotCold)
@@ -121,20 +121,19 @@ void DrawPage(App& app, const MasterChartStats& stats, ChartPage page, bool hotC
     console.SetColor(15, 1);
 }
 
-void PrintChart(App& app, const MasterChartStats& stats) {
-    for (const std::string& line :
-         MasterChartPrintout(stats, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord))
+void PrintChart(App& app, const MasterChartStats& stats, RecordRange range) {
+    for (const std::string& line : MasterChartPrintout(stats, app.state.gameFileName, range.first, range.last))
         app.console.PrinterWriteLine(line);
 }
 
 // The statistics live as long as this view; pages and orders only redraw them.
-void ShowChart(App& app, const PositionHistory& history) {
+void ShowChart(App& app, const PositionHistory& history, RecordRange range) {
     const MasterChartStats stats = ComputeMasterChart(history);
     const bool threeNumbers = history.threeNumbers();
     DrawFixedParts(app);
     ChartPage page = ChartPage::positionA;
     bool hotCold = false;
-    DrawPage(app, stats, page, hotCold);
+    DrawPage(app, stats, range, page, hotCold);
     for (;;) {
         std::string key = app.console.WaitKey();
         if (key == keys::esc) return;
@@ -152,14 +151,14 @@ void ShowChart(App& app, const PositionHistory& history) {
         } else if (keys::IsLetter(key, 'o')) {
             hotCold = !hotCold;
         } else if (keys::IsLetter(key, 'p')) {
-            PrintChart(app, stats);
+            PrintChart(app, stats, range);
             page = ChartPage::positionA;
             hotCold = false;
         } else {
             Beep(app.console);
             continue;
         }
-        DrawPage(app, stats, page, hotCold);
+        DrawPage(app, stats, range, page, hotCold);
     }
 }
 }  // namespace

@@ -12,9 +12,9 @@
 namespace {
 constexpr char positionLetters[] = "ABCD";
 
-void DrawOpening(App& app) {
+void DrawOpening(App& app, RecordRange range) {
     Console& console = app.console;
-    ShowRange(app, "GAMES");
+    ShowRange(app, range, "GAMES");
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
@@ -81,12 +81,12 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
     ClearMarker(console);
 }
 
-void Print(App& app, const NumberPairing& pairing) {
-    PrintReportLines(app, NumberPairingPrintout(pairing, app.state.firstRecord, app.state.lastRecord));
+void Print(App& app, const NumberPairing& pairing, RecordRange range) {
+    PrintReportLines(app, NumberPairingPrintout(pairing, range.first, range.last));
 }
 
 // Targets are answered from the tally; the file is not read again until a new range.
-void ViewPairing(App& app, const DrawingTally& tally) {
+void ViewPairing(App& app, const DrawingTally& tally, RecordRange range) {
     NumberPairing shown;
     ViewTargets(
         app,
@@ -94,7 +94,7 @@ void ViewPairing(App& app, const DrawingTally& tally) {
             shown = ComputeNumberPairing(tally, target);
             ShowTarget(app, shown);
         },
-        [&] { Print(app, shown); });
+        [&] { Print(app, shown, range); });
 }
 }  // namespace
 
@@ -208,7 +208,8 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
 void NumberPairingReport(App& app) {
     ReportLoop(app, {.title = "NUMBER PAIRING:",
                      .nameColumn = noFileName,
-                     .view = [](App& app, const PositionHistory& history) { ViewPairing(app, TallyDrawings(history)); },
+                     .view = [](App& app, const PositionHistory& history,
+                                RecordRange range) { ViewPairing(app, TallyDrawings(history), range); },
                      .rangeLabel = "GAMES",
                      .opening = DrawOpening});
 }

@@ -77,17 +77,16 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const ShadowCounts& counts, int target) {
+void Print(App& app, const ShadowCounts& counts, int target, RecordRange range) {
     ShowStatus(app, "Printing Shadowing Report");
-    const ProgramState& s = app.state;
-    PrintReportLines(app, ShadowingPrintout(counts, target, s.gameFileName, s.firstRecord, s.lastRecord));
+    PrintReportLines(app, ShadowingPrintout(counts, target, app.state.gameFileName, range.first, range.last));
     ShowKeys(app);
 }
 
 // The screen of one range: the counts of every target are ready before the first key.
-void ShowShadowing(App& app, const PositionHistory& history) {
+void ShowShadowing(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
-    const std::int32_t first = app.state.firstRecord;
+    const std::int32_t first = range.first;
     const ShadowingStats stats = ComputeShadowing(history, first);
     const bool threeNumbers = history.At(3, first) == noNumber;
 
@@ -104,7 +103,7 @@ void ShowShadowing(App& app, const PositionHistory& history) {
             target = chosen;
             ShowTarget(app, stats.byTarget[static_cast<size_t>(target)], target, threeNumbers);
         },
-        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target); });
+        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target, range); });
 }
 }  // namespace
 
@@ -189,8 +188,8 @@ void NumberShadowingReport(App& app) {
                      .workingMessage = "Reading Game File",
                      .view = ShowShadowing,
                      .opening =
-                         [](App& app) {
-                             ShowRangeAt(app, 57);
+                         [](App& app, RecordRange range) {
+                             ShowRangeAt(app, range, 57);
                              DrawPanel(app);
                              ShowWorking(app.console);
                          },

@@ -71,6 +71,6 @@ PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::st
     return history;
 }
 
-PositionHistory LoadPositionHistory(App& app) {
-    return LoadPositionHistory(app.folder, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord);
+PositionHistory LoadPositionHistory(App& app, RecordRange range) {
+    return LoadPositionHistory(app.folder, app.state.gameFileName, range.first, range.last);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/record.h"
+#include "records/record_range.h"
 
 struct App;
 
@@ -58,5 +59,5 @@ void AppendDrawings(PositionHistory& history, std::span<const Record> records);
 // four arrays; throws the file's failures (before sizing anything for a range past the end).
 PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
                                     std::int32_t last);
-// The range of the state (firstRecord..lastRecord) of the current game file.
-PositionHistory LoadPositionHistory(App& app);
+// The range of the current game file.
+PositionHistory LoadPositionHistory(App& app, RecordRange range);

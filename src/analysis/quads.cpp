@@ -58,12 +58,12 @@ void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {
     EndPage(app, !entries.empty());
 }
 
-void Print(App& app, const std::vector<QuadEntry>& entries) {
+void Print(App& app, const std::vector<QuadEntry>& entries, RecordRange range) {
     Console& console = app.console;
     ShowStatus(app, "Printing Quads Report");
     ShowWorking(console, printingMarker);
     console.Present();
-    for (const std::string& line : QuadsPrintout(entries, app.state.firstRecord, app.state.lastRecord)) {
+    for (const std::string& line : QuadsPrintout(entries, range.first, range.last)) {
         if (line == "\f")
             console.PrinterWrite(line);
         else
@@ -82,7 +82,7 @@ void RefuseThreeNumbers(App& app) {
 }
 
 // The list is made once per range; paging and printing only show it again.
-void ShowQuads(App& app, const PositionHistory& history) {
+void ShowQuads(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
@@ -106,7 +106,7 @@ void ShowQuads(App& app, const PositionHistory& history) {
             page = (page + 1) % pages;
             DrawPage(app, entries, page);
         } else if (keys::IsLetter(key, 'p') && !entries.empty()) {
-            Print(app, entries);
+            Print(app, entries, range);
         } else {
             Beep(console);
         }

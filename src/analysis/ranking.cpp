@@ -20,10 +20,10 @@ std::string LabelOf(const RankedEntry& entry) {
     return NumberLabel(entry.value == 0 ? 10 : entry.value) + letters[entry.position];
 }
 
-void DrawFixedParts(App& app) {
+void DrawFixedParts(App& app, RecordRange range) {
     Console& console = app.console;
     // The range moves from where the frame put it.
-    ShowRangeAt(app, 58);
+    ShowRangeAt(app, range, 58);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, "  NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS");
@@ -59,20 +59,19 @@ void ShowKeys(App& app) {
     ShowKeyLine(app, legend);
 }
 
-void Print(App& app, const std::array<RankedEntry, rankedCount>& entries) {
+void Print(App& app, const std::array<RankedEntry, rankedCount>& entries, RecordRange range) {
     ShowStatus(app, "Ranking Report Now Printing");
-    PrintReportLines(app,
-                     RankingPrintout(entries, app.state.currentFileName, app.state.firstRecord, app.state.lastRecord));
+    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, range.first, range.last));
 }
 
 // The ranking lives as long as this view; printing only reads it.
-void ShowRanking(App& app, const PositionHistory& history) {
+void ShowRanking(App& app, const PositionHistory& history, RecordRange range) {
     const auto entries = RankEntries(ComputeRanking(history));
-    DrawFixedParts(app);
+    DrawFixedParts(app, range);
     DrawEntries(app, entries);
     ShowKeys(app);
     ViewPrintable(app, [&] {
-        Print(app, entries);
+        Print(app, entries, range);
         ShowKeys(app);
     });
 }

@@ -60,9 +60,8 @@ std::int32_t GameRecordCount(App& app) {
     return count;
 }
 
-void PromptRecordRange(App& app, int column) {
+std::optional<RecordRange> PromptRecordRange(App& app, int column) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     const std::int32_t recordCount = GameRecordCount(app);
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
@@ -77,19 +76,14 @@ void PromptRecordRange(App& app, int column) {
                           .echo = NumberEcho::typedText};
         ShowStatus(app, count + " Records In File.  Enter Lowest To Include. (Default = 1)");
         auto first = AskNumber(app, field);
-        if (!first) {
-            state.firstRecord = 0;
-            return;
-        }
-        state.firstRecord = *first;
+        if (!first) return std::nullopt;
         field.row = 13;
         field.low = *first;
         field.byDefault = recordCount;
         ShowStatus(app, count + " Records In File.  Enter Highest To Include. (Default = " + count + ")");
         auto last = AskNumber(app, field);
         if (!last) continue;
-        state.lastRecord = *last;
-        return;
+        return RecordRange{*first, *last};
     }
 }
 
@@ -97,20 +91,20 @@ std::string RangeText(std::int32_t first, std::int32_t last, std::string_view la
     return std::string(label) + PlainNumber(first) + "TO" + PlainNumber(last);
 }
 
-void ShowRange(App& app, std::string_view label) {
-    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord, label);
+void ShowRange(App& app, RecordRange range, std::string_view label) {
+    std::string text = RangeText(range.first, range.last, label);
     const int col = FitOnRowOne(text, 60);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, col, text);
 }
 
-void ShowRangeAndWorking(App& app) {
-    ShowRange(app);
+void ShowRangeAndWorking(App& app, RecordRange range) {
+    ShowRange(app, range);
     ShowWorking(app.console, workingMarkerLeft);
 }
 
-void ShowRangeAt(App& app, int col) {
-    std::string text = RangeText(app.state.firstRecord, app.state.lastRecord);
+void ShowRangeAt(App& app, RecordRange range, int col) {
+    std::string text = RangeText(range.first, range.last);
     col = FitOnRowOne(text, col);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
@@ -204,20 +198,20 @@ void ReportLoop(App& app, const ReportSteps& report) {
     for (;;) {
         DrawReportTitle(app, report.title, report.nameColumn);
         if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
-        PromptRecordRange(app, 50);
-        if (app.state.firstRecord == 0) return;
+        const std::optional<RecordRange> range = PromptRecordRange(app, 50);
+        if (!range) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
         if (!report.workingMessage.empty()) ShowStatus(app, report.workingMessage);
         if (report.opening)
-            report.opening(app);
+            report.opening(app, *range);
         else
-            ShowRangeAndWorking(app);
+            ShowRangeAndWorking(app, *range);
         // The console shows the working marker while the file is read.
         app.console.Present();
-        const std::int32_t first = std::max<std::int32_t>(1, app.state.firstRecord - report.recordsBefore);
-        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, app.state.lastRecord);
-        report.view(app, history);
+        const std::int32_t first = std::max<std::int32_t>(1, range->first - report.recordsBefore);
+        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, range->last);
+        report.view(app, history, *range);
     }
 }
 

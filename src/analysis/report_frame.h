@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,23 +30,23 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn);
 // The records in the current game file; throws the file's failures.
 std::int32_t GameRecordCount(App& app);
 
-// Asks for the first and last record in a box whose left edge is at column; sets
-// state.firstRecord and state.lastRecord, or firstRecord 0 when the user left with Esc.
-void PromptRecordRange(App& app, int column);
+// Asks for the first and last record in a box whose left edge is at column; nullopt when the
+// user left with Esc.
+std::optional<RecordRange> PromptRecordRange(App& app, int column);
 
 // label, first, "TO", last in the plain number form: "RECORDS 1 TO 50 ", as the reports show
 // and print their range.
 std::string RangeText(std::int32_t first, std::int32_t last, std::string_view label = "RECORDS");
 
-// The RangeText of the state (label "RECORDS", or "GAMES" for the pairing) at row 1, column 60,
-// in 15 on 1. A range too long for the rest of the row drops its last blank and moves left, so
-// it never runs into row 2.
-void ShowRange(App& app, std::string_view label = "RECORDS");
+// The RangeText of range (label "RECORDS", or "GAMES" for the pairing) at row 1, column 60, in
+// 15 on 1. A range too long for the rest of the row drops its last blank and moves left, so it
+// never runs into row 2.
+void ShowRange(App& app, RecordRange range, std::string_view label = "RECORDS");
 // ShowRange, then the blinking "(WORKING) " at row 1, column 35.
-void ShowRangeAndWorking(App& app);
+void ShowRangeAndWorking(App& app, RecordRange range);
 // The range as ShowRange writes it, but from col, and whatever stood behind it on the row is
 // blanked (for reports whose range sits elsewhere on row 1).
-void ShowRangeAt(App& app, int col);
+void ShowRangeAt(App& app, RecordRange range, int col);
 
 // Sends the lines make sends to the printer, each with its line end, in pieces of about 64 KiB
 // as they come, so a long printout is never held whole.
@@ -81,13 +82,13 @@ struct ReportSteps {
     int nameColumn = nameBehindTitle;
     // On the status line while the file is read; empty leaves the prompt's line there.
     std::string_view workingMessage = {};
-    // Computes, shows and reads the report's keys; returns on Esc. The history is released
-    // when it returns.
-    std::function<void(App&, const PositionHistory&)> view;
+    // Computes, shows and reads the report's keys for the range asked for; returns on Esc. The
+    // history is released when it returns.
+    std::function<void(App&, const PositionHistory&, RecordRange)> view;
     // Written at row 1, column 60, where the range will stand, while the range is asked for.
     std::string_view rangeLabel = {};
     // Drawn once the prompt box is gone, while the file is read; ShowRangeAndWorking when empty.
-    std::function<void(App&)> opening = {};
+    std::function<void(App&, RecordRange)> opening = {};
     // Records before the range that are read too (for a report that looks at the drawing
     // before the first); the history then starts at the earlier record, never before record 1.
     std::int32_t recordsBefore = 0;

@@ -71,10 +71,10 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
     app.console.SetColor(15, 1);
 }
 
-void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode) {
+void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode, RecordRange range) {
     ShowStatus(app, "Printing Skip Trace Report");
     PrintReport(app, [&](const PrintLine& out) {
-        SkipTracePrintout(trace, mode, app.state.gameFileName, app.state.firstRecord, app.state.lastRecord, out);
+        SkipTracePrintout(trace, mode, app.state.gameFileName, range.first, range.last, out);
     });
 }
 
@@ -88,7 +88,7 @@ void StartTrace(App& app, TraceMode mode) {
 }
 
 // Pages through one trace; returns on Esc.
-void ShowTrace(App& app, const PositionHistory& history, TraceMode mode) {
+void ShowTrace(App& app, const PositionHistory& history, RecordRange range, TraceMode mode) {
     const SkipTrace trace = ComputeSkipTrace(history, mode);
     StartTrace(app, mode);
     TracePlace place;
@@ -103,7 +103,7 @@ void ShowTrace(App& app, const PositionHistory& history, TraceMode mode) {
                 break;
             }
             if (keys::IsLetter(key, 'p')) {
-                PrintTrace(app, trace, mode);
+                PrintTrace(app, trace, mode, range);
                 place = TracePlace{};
                 StartTrace(app, mode);
                 break;
@@ -121,13 +121,13 @@ void ShowTrace(App& app, const PositionHistory& history, TraceMode mode) {
     }
 }
 
-void ShowSkipTraces(App& app, const PositionHistory& history) {
+void ShowSkipTraces(App& app, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     ClearMarker(console);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, header);
-    ShowRangeAt(app, rangeCol);
+    ShowRangeAt(app, range, rangeCol);
     const bool threeNumbers = history.threeNumbers();
     for (;;) {
         ShowKeyLine(app, chooseLegend);
@@ -154,7 +154,7 @@ void ShowSkipTraces(App& app, const PositionHistory& history) {
             }
             Beep(console);
         }
-        ShowTrace(app, history, mode);
+        ShowTrace(app, history, range, mode);
     }
 }
 }  // namespace

@@ -73,8 +73,11 @@ std::optional<std::int32_t> AskBoxNumber(App& app, int row, const std::string& s
                      {.row = row, .col = 68, .width = 4, .low = low, .high = high, .echo = NumberEcho::rightAligned});
 }
 
-// 'S' or 'D'; nullopt on Esc.
-std::optional<char> AskMode(App& app) {
+// [S]ummary: the scan runs silently; [D]etailed: each scanned record is listed first.
+enum class ScanMode { summary, detailed };
+
+// nullopt on Esc.
+std::optional<ScanMode> AskMode(App& app) {
     Console& console = app.console;
     for (;;) {
         ShowStatusWide(app, modeText);
@@ -85,23 +88,21 @@ std::optional<char> AskMode(App& app) {
         console.SetColor(0, 7);
         const std::string typed = EnterName(console, 1, 16, 71, 0);
         if (typed == keys::esc) return std::nullopt;
-        char mode = 'S';
-        if (!typed.empty()) {
-            if (keys::IsLetter(typed, 's') || keys::IsLetter(typed, 'd')) {
-                mode = static_cast<char>(typed[0] & ~0x20);
-            } else {
-                Beep(console);
-                continue;
-            }
+        ScanMode mode = ScanMode::summary;
+        if (keys::IsLetter(typed, 'd')) {
+            mode = ScanMode::detailed;
+        } else if (!typed.empty() && !keys::IsLetter(typed, 's')) {
+            Beep(console);
+            continue;
         }
         console.SetColor(0, 7);
-        console.WriteAt(16, 71, std::string(1, mode));
+        console.WriteAt(16, 71, mode == ScanMode::detailed ? "D" : "S");
         return mode;
     }
 }
 
 // The five fields; nullopt when the user left the first with Esc.
-std::optional<std::pair<SourceScan, char>> AskScan(App& app, std::int32_t recordCount) {
+std::optional<std::pair<SourceScan, ScanMode>> AskScan(App& app, std::int32_t recordCount) {
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawBox(app.console);
@@ -271,7 +272,7 @@ void ShowSummary(App& app, const SourceSummary& summary) {
 }
 
 // Working marker, range on row 1, the whole file read, then the listing or the silent scan.
-void RunScan(App& app, const SourceScan& scan, char mode, std::int32_t recordCount) {
+void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recordCount) {
     Console& console = app.console;
     ShowStatusColored(app, "WORKING", 16, 7);
     console.SetColor(15, 1);
@@ -283,7 +284,7 @@ void RunScan(App& app, const SourceScan& scan, char mode, std::int32_t recordCou
     const PositionHistory file = LoadPositionHistory(app.folder, app.state.gameFileName, 1, recordCount);
 
     std::optional<std::vector<std::int32_t>> totals;
-    if (mode == 'D') totals = RunListing(app, file, scan);
+    if (mode == ScanMode::detailed) totals = RunListing(app, file, scan);
     if (!totals) {
         // Summary mode, or Esc in a pause of the listing: the whole scan again, silently.
         console.SetColor(15, 1);
@@ -322,8 +323,6 @@ void SourceAnalysisReport(App& app) {
             return;
         }
         const auto [scan, mode] = *asked;
-        app.state.firstRecord = scan.firstRecord;
-        app.state.lastRecord = scan.lastRecord;
         RunScan(app, scan, mode, recordCount);
     }
 }

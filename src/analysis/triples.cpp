@@ -9,9 +9,9 @@
 #include "ui/frames.h"
 
 namespace {
-void DrawOpening(App& app) {
+void DrawOpening(App& app, RecordRange range) {
     Console& console = app.console;
-    ShowRange(app);
+    ShowRange(app, range);
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "PAIR");
@@ -49,11 +49,11 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
     }
 }
 
-void Print(App& app, const TriplesMatrix& matrix) {
-    PrintReportLines(app, TriplesPrintout(matrix, app.state.firstRecord, app.state.lastRecord));
+void Print(App& app, const TriplesMatrix& matrix, RecordRange range) {
+    PrintReportLines(app, TriplesPrintout(matrix, range.first, range.last));
 }
 
-void ViewTriples(App& app, const DrawingTally& tally) {
+void ViewTriples(App& app, const DrawingTally& tally, RecordRange range) {
     TriplesMatrix shown;
     ViewTargets(
         app,
@@ -61,7 +61,7 @@ void ViewTriples(App& app, const DrawingTally& tally) {
             shown = ComputeTriples(tally, target);
             ShowTarget(app, shown);
         },
-        [&] { Print(app, shown); });
+        [&] { Print(app, shown, range); });
 }
 }  // namespace
 
@@ -115,7 +115,8 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
 void TriplesReport(App& app) {
     ReportLoop(app, {.title = "TRIPLES REPORT:",
                      .nameColumn = noFileName,
-                     .view = [](App& app, const PositionHistory& history) { ViewTriples(app, TallyDrawings(history)); },
+                     .view = [](App& app, const PositionHistory& history,
+                                RecordRange range) { ViewTriples(app, TallyDrawings(history), range); },
                      .rangeLabel = "RECORDS",
                      .opening = DrawOpening});
 }

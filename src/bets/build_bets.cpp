@@ -9,9 +9,12 @@
 #include "console/failure.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
+#include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -23,8 +26,9 @@ bool InRange(char ch, char lo, char hi) { return ch >= lo && ch <= hi; }
 
 enum class Step { name, build };
 
-// The name step; false when the user left with Esc.
-bool NameBetFile(App& app) {
+// The name step: the stamp of the bet file as named (none after an overwrite), which the
+// tickets are written over; nullopt when the user left with Esc.
+std::optional<FileStamp> NameBetFile(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
     for (;;) {
@@ -38,26 +42,28 @@ bool NameBetFile(App& app) {
         std::string typed = EnterText(console, 8, 11, 42, 0);
         if (typed == keys::esc) {
             state.betFileName.clear();
-            return false;
+            return std::nullopt;
         }
         // The field takes Backspace and extended keys as characters: only a plain name goes on.
         CheckPlainName(typed);
         std::string name = ResolveName(app.folder, typed + ".dmb");
         std::int32_t count = 0;
+        FileStamp named;
         {
             RecordFile file = OpenRecordFile(app.folder, name);
             count = file.recordCount();
+            named = file.Stamp();
             file.Close();
         }
         state.betFileName = name;
-        if (count == 0) return true;
+        if (count == 0) return named;
         ErrorTone(console);
         ShowStatusColored(app, "File Exists.  Do You Wish To Overwrite It? (Y/N)", 14, 4);
         for (;;) {
             std::string key = console.WaitKey();
             if (keys::IsLetter(key, 'y')) {
                 DeleteFile(app.folder / name);
-                return true;
+                return FileStamp{};
             }
             if (keys::IsLetter(key, 'n')) break;
         }
@@ -123,12 +129,15 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
 }
 }  // namespace
 
-WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
-    if (lines.empty()) throw Failure{failures::inputPastEnd};
-    const auto& characters = lines.front().dateText;
+bool HoldsWheelShape(const WheelRecord& first) {
+    const auto& characters = first.dateText;
     for (int p = 0; p < 3; ++p)
-        if (!InRange(characters[p], '1', '9')) throw Failure{failures::inputPastEnd};
-    if (!InRange(characters[3], '0', '9') && characters[3] != 'z') throw Failure{failures::inputPastEnd};
+        if (!InRange(characters[p], '1', '9')) return false;
+    return InRange(characters[3], '0', '9') || characters[3] == 'z';
+}
+
+WheelShape CheckWheel(const std::vector<WheelRecord>& lines) {
+    if (lines.empty() || !HoldsWheelShape(lines.front())) throw Failure{failures::inputPastEnd};
     const WheelShape shape = DecodeWheelShape(lines.front());
     const int positions = PositionsOf(shape);
     for (const WheelRecord& line : lines)
@@ -174,12 +183,19 @@ void BuildBets(App& app) {
         lines = wheel.ReadRecords(1, wheel.recordCount());
         wheel.Close();
     }
+    // Garbage in record 1 is no wheel at all: said so before anything is asked.
+    if (!lines.empty() && !HoldsWheelShape(lines.front()))
+        return ReportProblem(app, "Not A Wheel: Record 1 Holds No Shape");
     const WheelShape shape = CheckWheel(lines);
 
     ChosenNumbers chosen;
     Step step = Step::name;
+    std::optional<FileStamp> named;
     while (step != Step::build) {
-        if (step == Step::name && !NameBetFile(app)) return;
+        if (step == Step::name) {
+            named = NameBetFile(app);
+            if (!named) return;
+        }
         step = ChooseNumbers(app, shape, chosen);
     }
 
@@ -187,5 +203,8 @@ void BuildBets(App& app) {
     std::string bytes;
     bytes.reserve(lines.size() * recordSize);
     for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);
-    WriteWholeFile(FilePath(app.folder, state.betFileName), bytes);
+    CheckRecordCount(static_cast<std::int64_t>(lines.size()));
+    // Written over the file as it was named, not over one another program made meanwhile.
+    ChangeAsShown(app, FilePath(app.folder, state.betFileName), *named,
+                  [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
 }

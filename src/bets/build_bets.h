@@ -10,6 +10,9 @@ struct App;
 // The numbers chosen per position A-D, index i - 1 holding the digit for wheel index i.
 using ChosenNumbers = std::array<std::vector<char>, 4>;
 
+// True when record 1 holds a shape: "1"-"9" three times, then "0"-"9" or "z".
+bool HoldsWheelShape(const WheelRecord& first);
+
 // The shape of a wheel's lines after checking every line: no record or a shape other than
 // "1"-"9" three times and "0"-"9" or "z" is failure 62; an index of A, B, C (or D when the wheel
 // has one) that is not a digit from 1 to that position's amount is failure 9.

@@ -24,10 +24,6 @@ constexpr int ticketColumns[] = {30, 38, 46, 54, 62, 69};
 constexpr int summaryColumns[] = {14, 24, 34, 44, 54, 64};
 constexpr int firstTicketRow = 4;
 constexpr int lastTicketRow = 8;
-// Drawings compared between two looks at the clock.
-constexpr std::int32_t comparisonsPerLook = 1024;
-static_assert(comparisonsPerLook <= maxChunk);
-constexpr std::chrono::milliseconds refreshInterval{33};
 
 std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<double>(value)); }
 
@@ -91,8 +87,14 @@ void DrawCheckFrame(App& app, bool sim) {
     console.WriteAt(23, 3, doubleRule);
 }
 
-// The range panel and its prompts; false when the user left.
-bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
+// What the range panel asks for: the records and the number of drawings to check them against.
+struct CheckRun {
+    RecordRange range;
+    std::int32_t drawings = 0;
+};
+
+// The range panel and its prompts; nullopt when the user left.
+std::optional<CheckRun> AskRange(App& app, bool sim, int c) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const std::string fileWord = sim ? "Bet" : "Game";
@@ -116,8 +118,7 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
         auto first = AskNumber(
             app,
             {.row = 9, .col = c + 9, .low = 1, .high = n, .byDefault = 1, .reading = NumberReading::numberInBounds});
-        if (!first) return false;
-        state.firstRecord = *first;
+        if (!first) return std::nullopt;
         ShowStatus(
             app, "Enter Number Of Last Record In " + fileWord + " File To Search (Default = " + TrimmedNumber(n) + ")");
         auto last = AskNumber(app, {.row = 12,
@@ -127,57 +128,19 @@ bool AskRange(App& app, bool sim, int c, std::int32_t& drawings) {
                                     .byDefault = n,
                                     .reading = NumberReading::numberInBounds});
         if (!last) continue;
-        state.lastRecord = *last;
+        const RecordRange range{*first, *last};
         if (sim) {
             ShowStatus(app, "Enter Number Of Drawings To Simulate (Max. = 1000)");
             auto count = AskNumber(
                 app, {.row = 14, .col = c + 11, .width = 4, .high = maxDrawings, .echo = NumberEcho::rightAligned});
             if (!count) continue;
-            drawings = *count;
-        } else {
-            drawings = *last - *first + 1;
+            return CheckRun{range, *count};
         }
-        return true;
+        return CheckRun{range, range.size()};
     }
 }
 
 }  // namespace
-
-std::uint32_t PackPositions(const Record& record) {
-    auto byte = [](char ch) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ch)); };
-    return byte(record.posA) | byte(record.posB) << 8 | byte(record.posC) << 16 | byte(record.posD) << 24;
-}
-
-PackedTicket PackTicket(const BetRecord& ticket) {
-    return {PackPositions(ticket), NoD(ticket.posD) ? 0xFF000000u : 0u};
-}
-
-void CountChunk(const PackedTicket& ticket, const std::uint32_t* drawings, std::int32_t count, TicketCounts& counts) {
-    // Five 12-bit counters in one register: no store waits on the one before, and a chunk of
-    // up to 4095 comparisons cannot carry from one counter into the next.
-    std::uint64_t packed = 0;
-    for (std::int32_t k = 0; k < count; ++k) packed += std::uint64_t{1} << (12 * MatchCount(ticket, drawings[k]));
-    for (int m = 0; m < 5; ++m) {
-        const auto found = static_cast<std::int64_t>(packed >> (12 * m) & 0xFFF);
-        counts.byMatches[m] += found;
-        counts.total += m * found;
-    }
-}
-
-CheckCounts CountMatches(const std::vector<BetRecord>& tickets, const DrawingList& drawings) {
-    CheckCounts counts;
-    counts.tickets.reserve(tickets.size());
-    for (const BetRecord& ticket : tickets) {
-        const PackedTicket packed = PackTicket(ticket);
-        TicketCounts row;
-        const auto n = static_cast<std::int32_t>(drawings.size());
-        for (std::int32_t k = 0; k < n; k += maxChunk)
-            CountChunk(packed, drawings.data() + k, std::min(maxChunk, n - k), row);
-        for (int m = 0; m < 5; ++m) counts.summary.byMatches[m] += row.byMatches[m];
-        counts.tickets.push_back(row);
-    }
-    return counts;
-}
 
 DrawingList MakeRandomDrawings(std::int32_t count, std::uint64_t seed) {
     std::mt19937_64 generator(seed);
@@ -215,11 +178,10 @@ std::uint64_t DrawingSeed(const App& app) {
     return x ^ (x >> 31);
 }
 
-void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int32_t recordsSearched) {
+void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRange asked) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const bool sim = mode == CheckMode::simulation;
-    Terminal& terminal = console.GetTerminal();
 
     console.SetColor(0, 7);
     FillShadowed(console, 10, 20, 6, 70);
@@ -237,6 +199,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
     ShowTicketCounters(console, r, ticket);
     ShowSummaryCounters(console, summary);
 
+    const std::int32_t recordsSearched = asked.size();
     const std::string result =
         sim ? "RESULTS OF " + TrimmedNumber(static_cast<std::int64_t>(drawings.size())) + " SIMULATED DRAWINGS.   " +
                   TrimmedNumber(recordsSearched) + " BET RECORDS SEARCHED."
@@ -244,10 +207,8 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
     console.SetColor(1, 7);
     console.WriteAt(18, static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(result.size()) + 1) / 2)), result);
 
-    if (!sim) {
-        state.firstRecord = 1;
-        state.lastRecord = b;
-    }
+    // A history check takes every ticket.
+    const RecordRange tickets = sim ? asked : RecordRange{1, b};
     const auto n = static_cast<std::int32_t>(drawings.size());
     auto showProgress = [&](std::int32_t k) {
         console.SetColor(15, 1);
@@ -255,27 +216,17 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, std::int
         ShowTicketCounters(console, r, ticket);
         ShowSummaryCounters(console, summary);
     };
-    std::chrono::milliseconds lastShown = terminal.Now();
+    const MatchTables tables(drawings);
 
-    betFile.ForEachRecord(state.firstRecord, state.lastRecord, [&](std::int32_t number, const BetRecord& bet) {
+    betFile.ForEachRecord(tickets.first, tickets.last, [&](std::int32_t number, const BetRecord& bet) {
         const bool hasD = !NoD(bet.posD);
         console.SetColor(15, 1);
         console.WriteAt(r, 4,
                         SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
                             (hasD ? std::string(1, bet.posD) : std::string()));
-        const PackedTicket packed = PackTicket(bet);
-        // The counters move with every comparison; the screen follows them at the refresh rate.
-        for (std::int32_t k0 = 0; k0 < n; k0 += comparisonsPerLook) {
-            const std::int32_t k1 = std::min(n, k0 + comparisonsPerLook);
-            const TicketCounts before = ticket;
-            CountChunk(packed, drawings.data() + k0, k1 - k0, ticket);
-            for (int m = 0; m < 5; ++m) summary.byMatches[m] += ticket.byMatches[m] - before.byMatches[m];
-            if (k1 < n && terminal.Now() - lastShown >= refreshInterval) {
-                showProgress(k1);
-                console.Present();
-                lastShown = terminal.Now();
-            }
-        }
+        // The whole row comes from the tables at once; the screen shows it at the refresh rate.
+        ticket = tables.Count(PackTicket(bet));
+        summary.Add(ticket);
         if (n > 0) showProgress(n);
         console.Refresh();
 
@@ -298,8 +249,8 @@ void CheckBets(App& app, CheckMode mode, int c) {
     const bool sim = mode == CheckMode::simulation;
     DrawCheckFrame(app, sim);
     for (;;) {
-        std::int32_t n = 0;
-        if (!AskRange(app, sim, c, n)) return;
+        const std::optional<CheckRun> run = AskRange(app, sim, c);
+        if (!run) return;
         console.SetColor(15, 1);
         ClearArea(console, c - 1, 20, 7, 17);
         const int workingRow = sim ? 1 : 22;
@@ -307,15 +258,15 @@ void CheckBets(App& app, CheckMode mode, int c) {
         DrawingList drawings;
         if (sim) {
             ShowStatus(app, "Creating Random Drawings");
-            drawings = MakeRandomDrawings(n, DrawingSeed(app));
+            drawings = MakeRandomDrawings(run->drawings, DrawingSeed(app));
         } else {
             ShowStatus(app, "Reading Game History");
-            drawings = LoadGameDrawings(app.folder, state.gameFileName, state.firstRecord, state.lastRecord);
+            drawings = LoadGameDrawings(app.folder, state.gameFileName, run->range.first, run->range.last);
         }
         console.SetColor(15, 1);
         console.WriteAt(workingRow, markerCol, std::string(11, ' '));
         ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
-        RunBetCheck(app, mode, drawings, state.lastRecord - state.firstRecord + 1);
+        RunBetCheck(app, mode, drawings, run->range);
 
         const std::string_view done = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
                                           : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";

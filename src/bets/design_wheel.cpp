@@ -8,7 +8,10 @@
 #include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "files/new_file.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
@@ -83,9 +86,7 @@ std::optional<Record> DesignWheel(App& app, int c) {
 
         Record record;
         record.SetDate(std::string{*a, *b, *cc, *d});
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        file.WriteRecord(1, record);
-        file.Close();
+        WriteRecordAt(FileLock(FilePath(app.folder, app.state.currentFileName)), 1, record);
         return record;
     }
 }
@@ -133,12 +134,12 @@ void EnterWheelFormula(App& app) {
         if (!record) return;
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        // The first line goes over record 1, which until then holds the shape alone.
-        std::int32_t n = firstLine ? 0 : file.recordCount();
+        {
+            const FileLock lock(FilePath(app.folder, app.state.currentFileName));
+            // The first line goes over record 1, which until then holds the shape alone.
+            WriteRecordAt(lock, firstLine ? 1 : RecordCountOf(lock) + 1, *record);
+        }
         firstLine = false;
-        file.WriteRecord(n + 1, *record);
-        file.Close();
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));
     }

@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
@@ -20,7 +21,7 @@ void AppendRecords(const std::filesystem::path& folder, std::string_view name, s
     // Opening would create a missing file; a missing input is an error instead.
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound};
-    RecordFile file = RecordFile::Open(path);
+    RecordFile file = OpenRecordFile(folder, name);
     file.ForEachRecord(1, file.recordCount(),
                        [&](std::int32_t, const Record& record) { AppendRecordBytes(bytes, record); });
     file.Close();
@@ -52,11 +53,14 @@ bool AskNames(App& app, std::string names[3]) {
 }
 }  // namespace
 
-std::string MergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second) {
+void WriteMergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second,
+                     std::string_view target, const ReplaceFault& fault) {
+    const FileLock lock(FilePath(folder, target));
     std::string bytes;
     AppendRecords(folder, first, bytes);
     AppendRecords(folder, second, bytes);
-    return bytes;
+    CheckRecordCount(static_cast<std::int64_t>(bytes.size() / recordSize));
+    WriteWholeFile(lock, bytes, fault);
 }
 
 void MergeBetFiles(App& app) {
@@ -78,9 +82,8 @@ void MergeBetFiles(App& app) {
 
     ShowStatus(app, "Merging Files.  Creating New Bet File");
     ShowWorking(console);
-    const std::string bytes = MergedBets(app.folder, names[0], names[1]);
     const std::string target = ResolveName(app.folder, names[2]);
-    WriteWholeFile(app.folder / target, bytes);
+    WriteMergedBets(app.folder, names[0], names[1], target);
     state.currentFileName = target;
     state.betFileName = target;
     ClearMarker(console);

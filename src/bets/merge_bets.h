@@ -3,12 +3,17 @@
 #include <filesystem>
 #include <string_view>
 
+#include "disk/replace_file.h"
+
 struct App;
 
-// The whole records of first followed by those of second, as the bytes of one bet file. A
-// name that matches no file is failure 53. Reads both before anything is written, so the
-// result may go to either of them.
-std::string MergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second);
+// The whole records of first followed by those of second written as the bet file target (the
+// names carry their extension and are resolved in folder). The target is locked before either
+// input is read, so it may be one of them; a name that matches no file is failure 53 and more
+// than maxRecordCount records failure 6, before anything is written. The result appears under
+// its name only once it is complete.
+void WriteMergedBets(const std::filesystem::path& folder, std::string_view first, std::string_view second,
+                     std::string_view target, const ReplaceFault& fault = {});
 
 // The command. The new file is written whole and put in place in one rename, and nothing is
 // written when an input is missing; afterwards it is betFileName and currentFileName.

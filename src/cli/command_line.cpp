@@ -1,27 +1,51 @@
 #include "cli/command_line.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 
+#include "cli/check_command.h"
+#include "cli/command_errors.h"
+#include "cli/command_files.h"
+#include "cli/command_help.h"
+#include "cli/escaped.h"
 #include "cli/export_csv.h"
 #include "cli/import_history.h"
+#include "cli/report_command.h"
+#include "cli/simulate_command.h"
 #include "console/failure.h"
 #include "console/text.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
 #include "files/file_kind.h"
 
 namespace {
-constexpr std::string_view usage =
+constexpr std::string_view usageHead =
     "usage: quorvane\n"
     "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
-    "       quorvane export FILE [-o OUT.csv]\n"
-    "       quorvane --help | --version\n";
+    "       quorvane export FILE [-o OUT.csv]\n";
 
-// --help prints helpIntro, the usage and helpDetails.
+std::string Usage() {
+    return std::string(usageHead) + std::string(scriptUsage) + "       quorvane --help | --version\n";
+}
+
+// report, check and simulate, each with a parser of its own.
+struct ScriptCommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out);
+};
+constexpr ScriptCommand scriptCommands[] = {
+    {"report", RunReportCommand},
+    {"check", RunCheckCommand},
+    {"simulate", RunSimulateCommand},
+};
+
+// --help prints helpIntro, the usage and HelpDetails.
 constexpr std::string_view helpIntro =
     "Quorvane Daily keeps the drawings of daily pick-3 and pick-4 lotteries and\n"
     "reports on them. Started without arguments it is the full-screen program,\n"
@@ -34,7 +58,8 @@ constexpr std::string_view helpDetails =
     "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
     "source. A line holds a date, an optional draw time and the drawing, in fields\n"
     "separated by commas, semicolons, tabs or blanks. A first line without a date\n"
-    "is a header and is skipped.\n"
+    "is a header and is skipped. SOURCE - reads standard input; a source of more\n"
+    "than 256 MB is not read, nor a pipe or device named as SOURCE.\n"
     "  dates      MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD, DD.MM.YYYY; slash\n"
     "             dates are month first unless the file's own dates show the day\n"
     "             first (13/05/2026); a two-digit year is 19YY from 70, else 20YY\n"
@@ -50,20 +75,19 @@ constexpr std::string_view helpDetails =
     "\n"
     "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
     "standard output: a header row, then one row per record.\n"
-    "  -o OUT.csv  write to OUT.csv instead\n"
-    "\n"
-    "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+    "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n"
+    "\n";
+
+std::string HelpDetails() {
+    return std::string(helpDetails) + ScriptDetails() + "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+}
 
 constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
 constexpr size_t listedBadLines = 10;
-
-struct UsageError {
-    std::string message;
-};
-// Printed as "quorvane: " and the message.
-struct CommandError {
-    std::string message;
-};
+// The largest source an import reads, whole, into memory: histories of a million drawings are
+// some 30 MB.
+constexpr std::int64_t importSourceLimit = std::int64_t{256} << 20;
+constexpr std::string_view importSourceLimitText = "256 MB";
 
 struct Arguments {
     std::string command;
@@ -80,6 +104,7 @@ Arguments Parse(const std::vector<std::string>& args) {
     bool options = true;
     auto setOutput = [&](std::string value) {
         if (parsed.output) throw UsageError{"-o is given twice"};
+        if (value.empty()) throw UsageError{"-o needs a file name"};
         parsed.output = std::move(value);
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -112,6 +137,8 @@ Arguments Parse(const std::vector<std::string>& args) {
     }
     if (parsed.help || parsed.version) return parsed;
     if (parsed.command.empty()) throw UsageError{"no command given"};
+    for (const std::string& operand : parsed.operands)
+        if (operand.empty()) throw UsageError{"a file name is empty"};
     if (parsed.command == "import") {
         if (parsed.output) throw UsageError{"-o belongs to export"};
         if (parsed.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
@@ -127,33 +154,11 @@ Arguments Parse(const std::vector<std::string>& args) {
     return parsed;
 }
 
-bool EndsWith(std::string_view name, std::string_view extension) {
-    return name.size() >= extension.size() &&
-           EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
-}
-
 // The kind of file by the name's extension, in any case; nullopt for any other name.
 std::optional<FileKind> RecordKind(std::string_view name) {
     for (FileKind kind : fileKinds)
         if (EndsWith(name, KindInfo(kind).extension)) return kind;
     return std::nullopt;
-}
-
-std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
-    std::filesystem::path path(name);
-    return path.is_relative() ? folder / path : path;
-}
-
-// A record file is matched against its folder without regard to case, as the full-screen
-// program does, so the two never take GAME.DMG and game.dmg for different files.
-std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
-    std::filesystem::path path = Located(folder, name);
-    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
-}
-
-bool Exists(const std::filesystem::path& path) {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
 }
 
 std::vector<Record> Records(std::string_view bytes) {
@@ -170,8 +175,43 @@ std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "f
 
 void ListBadLines(std::ostream& err, const std::vector<BadLine>& badLines) {
     for (size_t i = 0; i < std::min(badLines.size(), listedBadLines); ++i)
-        err << "  line " << badLines[i].line << ": " << badLines[i].reason << ": " << badLines[i].text << "\n";
+        err << "  line " << badLines[i].line << ": " << Escaped(badLines[i].reason) << ": " << Escaped(badLines[i].text)
+            << "\n";
     if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
+}
+
+// The bytes step reads; a file past its bound (failure 6) is said in words.
+std::string ReadBounded(const std::string& name, const std::string& tooLarge,
+                        const std::function<std::string()>& step) {
+    try {
+        return ConcerningFile(name, step);
+    } catch (const Failure& failure) {
+        if (failure.number != failures::overflow) throw;
+        throw CommandError{name + ": " + tooLarge};
+    }
+}
+
+// A source that is no file to read (a pipe, a device) is refused at once: "-" reads standard
+// input instead, with the same bound.
+std::string ReadSource(const std::filesystem::path& folder, const std::string& sourceName) {
+    const std::filesystem::path path = Located(folder, sourceName);
+    struct stat info;
+    if (sourceName != "-" && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw CommandError{sourceName + ": not a plain file (a pipe or a device); - reads standard input"};
+    const std::string tooLarge =
+        "larger than " + std::string(importSourceLimitText) + ", the most an import reads; nothing written";
+    return ReadBounded(sourceName, tooLarge, [&] {
+        return sourceName == "-" ? ReadWholeStream(STDIN_FILENO, importSourceLimit)
+                                 : ReadWholeFile(path, importSourceLimit);
+    });
+}
+
+const std::string tooManyRecords =
+    "more than " + std::to_string(maxRecordCount) + " records, the most a record file holds; not read";
+
+// The work files a killed command left, removed as the full-screen program does at its start.
+void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
+    RemoveStaleWorkFiles(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
 }
 
 int Import(const Arguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
@@ -180,13 +220,12 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
     const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
 
-    const std::string text =
-        ConcerningFile(sourceName, [&] { return ReadWholeFile(Located(folder, sourceName), FileSort::anyReadable); });
+    const std::string text = ReadSource(folder, sourceName);
     if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
     const ParsedHistory history = ParseHistory(text);
     if (!history.badLines.empty() && !args.skipBad) {
         const size_t bad = history.badLines.size();
-        err << "quorvane: " << sourceName << ": " << bad << (bad == 1 ? " line" : " lines")
+        err << "quorvane: " << Escaped(sourceName) << ": " << bad << (bad == 1 ? " line" : " lines")
             << " cannot be read, nothing written (--skip-bad writes the others)\n";
         ListBadLines(err, history.badLines);
         return 1;
@@ -195,8 +234,11 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
         throw CommandError{sourceName +
                            (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
 
-    std::string old = ConcerningFile(
-        gameName, [&] { return Exists(gamePath) ? ReadWholeFile(gamePath, FileSort::regularOnly) : std::string(); });
+    // The game file is read and written under its lock, as the full-screen program changes it.
+    const FileLock lock = ConcerningFile(gameName, [&] { return FileLock(gamePath); });
+    std::string old = ReadBounded(gameName, tooManyRecords, [&] {
+        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), maxRecordBytes) : std::string();
+    });
     const std::vector<Record> existing = Records(old);
     if (!existing.empty() && !args.append)
         throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
@@ -214,6 +256,10 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
     }
 
     const size_t written = history.drawings.size() - first;
+    if (existing.size() + written > static_cast<size_t>(maxRecordCount))
+        throw CommandError{gameName + ": would hold " + std::to_string(existing.size() + written) +
+                           " records, more than the " + std::to_string(maxRecordCount) +
+                           " a game file holds; nothing written"};
     if (written > 0) {
         std::string bytes;
         bytes.reserve(written * recordSize);
@@ -221,15 +267,18 @@ int Import(const Arguments& args, const std::filesystem::path& folder, std::ostr
             AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
         // Bytes behind the last whole record stay behind.
         old.insert(existing.size() * recordSize, bytes);
-        ConcerningFile(gameName, [&] { WriteWholeFile(gamePath, old); });
+        ConcerningFile(gameName, [&] {
+            RemoveStaleWorkFilesBeside(gamePath);
+            WriteWholeFile(lock, old);
+        });
     }
 
     if (!history.badLines.empty()) {
-        err << "quorvane: " << sourceName << ": skipped:\n";
+        err << "quorvane: " << Escaped(sourceName) << ": skipped:\n";
         ListBadLines(err, history.badLines);
     }
-    out << gameName << ": " << history.drawings.size() << (history.drawings.size() == 1 ? " drawing" : " drawings")
-        << " read, " << written << " written";
+    out << Escaped(gameName) << ": " << history.drawings.size()
+        << (history.drawings.size() == 1 ? " drawing" : " drawings") << " read, " << written << " written";
     if (written == 0) out << " (none after its last record)";
     out << ", " << history.badLines.size() << " skipped";
     if (written > 0)
@@ -242,8 +291,8 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     const std::string& name = args.operands[0];
     const std::optional<FileKind> kind = RecordKind(name);
     if (!kind) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
-    const std::string bytes =
-        ConcerningFile(name, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), FileSort::regularOnly); });
+    const std::string bytes = ReadBounded(
+        name, tooManyRecords, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), maxRecordBytes); });
     std::string csv = ExportCsv(Records(bytes), *kind);
     if (!args.output) {
         out << csv;
@@ -254,7 +303,11 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     const std::string& outName = *args.output;
     // A slip of the arguments must not put CSV in place of records.
     if (RecordKind(outName)) throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    ConcerningFile(outName, [&] { WriteWholeFile(Located(folder, outName), csv); });
+    ConcerningFile(outName, [&] {
+        const std::filesystem::path outPath = Located(folder, outName);
+        RemoveStaleWorkFilesBeside(outPath);
+        WriteWholeFile(outPath, csv);
+    });
     return 0;
 }
 }  // namespace
@@ -262,9 +315,20 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
                    std::ostream& err) {
     try {
+        // The first word that is no option names the command.
+        auto word = std::find_if(args.begin(), args.end(), [](const std::string& a) { return !a.starts_with("-"); });
+        for (const ScriptCommand& command : scriptCommands) {
+            if (word == args.end() || *word != command.name) continue;
+            std::vector<std::string> rest(args.begin(), word);
+            rest.insert(rest.end(), word + 1, args.end());
+            const int status = command.run(rest, folder, out);
+            out.flush();
+            if (!out) throw CommandError{"standard output: the " + std::string(command.name) + " could not be written"};
+            return status;
+        }
         Arguments parsed = Parse(args);
         if (parsed.help) {
-            out << helpIntro << usage << helpDetails;
+            out << helpIntro << Usage() << HelpDetails();
             return 0;
         }
         if (parsed.version) {
@@ -273,18 +337,19 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
         }
         return parsed.command == "import" ? Import(parsed, folder, out, err) : Export(parsed, folder, out);
     } catch (const UsageError& error) {
-        err << "quorvane: " << error.message << "\n" << usage;
+        err << "quorvane: " << Escaped(error.message) << "\n" << Usage();
         return 2;
     } catch (const CommandError& error) {
-        err << "quorvane: " << error.message << "\n";
+        // Names and quoted lines come from the user's files: never raw bytes to the terminal.
+        err << "quorvane: " << Escaped(error.message) << "\n";
     } catch (const Failure& failure) {
         const std::string_view message = FailureMessage(failure.number);
         if (failure.file.empty())
             err << "quorvane: failure " << failure.number << " (" << message << ")\n";
         else if (message.empty())
-            err << "quorvane: " << failure.file << ": failure " << failure.number << "\n";
+            err << "quorvane: " << Escaped(failure.file) << ": failure " << failure.number << "\n";
         else
-            err << "quorvane: " << failure.file << ": " << message << "\n";
+            err << "quorvane: " << Escaped(failure.file) << ": " << message << "\n";
     } catch (const std::bad_alloc&) {
         err << "quorvane: " << FailureMessage(failures::outOfMemory) << "\n";
     }

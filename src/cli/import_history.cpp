@@ -276,6 +276,22 @@ LineReading ReadLine(const std::vector<std::string>& fields) {
 
 std::string Shortened(std::string_view line) { return std::string(line.substr(0, 60)); }
 
+// Why a line has no date, where a date field carries another separator beside the one that
+// split the line ("06/06/2000 ;" of a line split at tabs), which then stays in it.
+std::string NoDateReason(std::string_view line, const std::vector<std::string>& fields) {
+    const bool tabs = line.find('\t') != std::string_view::npos;
+    if (!tabs && line.find(';') == std::string_view::npos) return "no date";
+    for (const std::string& field : fields) {
+        const size_t mark = field.find_first_of(tabs ? ";," : ",");
+        if (mark == std::string::npos) continue;
+        int drawTime = -1;
+        if (DateField(Trim(std::string_view(field).substr(0, mark)), drawTime))
+            return "\"" + field + "\" is not a date: this line is split at its " + (tabs ? "tabs" : "semicolons") +
+                   ", and the \"" + field[mark] + "\" beside one stays in the field";
+    }
+    return "no date";
+}
+
 struct ReadDrawing {
     LineReading reading;
     int line;
@@ -306,7 +322,7 @@ ParsedHistory ParseHistory(std::string_view text) {
         firstLine = false;
         if (header) continue;
         if (reading.outcome == LineReading::noDate) {
-            history.badLines.push_back({lineNumber, Shortened(line), "no date"});
+            history.badLines.push_back({lineNumber, Shortened(line), NoDateReason(line, fields)});
         } else if (reading.outcome == LineReading::bad) {
             history.badLines.push_back({lineNumber, Shortened(line), reading.reason});
         } else {
@@ -447,6 +463,19 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
     }
     start.first = static_cast<size_t>(found - drawings.begin()) + 1;
     return start;
+}
+
+std::optional<year_month_day> ReadDate(std::string_view text) {
+    int drawTime = -1;
+    const auto written = DateField(Trim(text), drawTime);
+    if (!written || drawTime != -1) return std::nullopt;
+    int month = written->first, day = written->second;
+    if (written->form == WrittenDate::dot || (written->form == WrittenDate::slash && month > 12 && day <= 12))
+        std::swap(month, day);
+    const year_month_day date{std::chrono::year(written->year), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok()) return std::nullopt;
+    return date;
 }
 
 std::string DateText(const year_month_day& date) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,11 @@ struct AppendStart {
     std::string reason;
 };
 AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings);
+
+// A date given on the command line, in the forms a source's dates take: a slash date is month
+// first unless only the day-first reading is a date (13/05/2026). nullopt for other text and for
+// a day the calendar does not have.
+std::optional<std::chrono::year_month_day> ReadDate(std::string_view text);
 
 // MM/DD/YYYY, for messages.
 std::string DateText(const std::chrono::year_month_day& date);

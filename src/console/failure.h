@@ -20,6 +20,7 @@ constexpr int subscriptOutOfRange = 9;
 constexpr int internalError = 51;
 constexpr int badFileNameOrNumber = 52;
 constexpr int fileNotFound = 53;
+constexpr int fileAlreadyOpen = 55;
 constexpr int deviceIoError = 57;
 constexpr int fileAlreadyExists = 58;
 constexpr int diskFull = 61;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -16,7 +17,7 @@
 
 namespace {
 // Removes the work file unless the replacement went through; after an exchange it first
-// swaps the old content back into place.
+// swaps the old content back into place, and a new file placed under its name goes again.
 class WorkFileGuard {
 public:
     WorkFileGuard(std::filesystem::path name, std::filesystem::path target)
@@ -24,10 +25,12 @@ public:
     ~WorkFileGuard() {
         if (done) return;
         if (exchanged) ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        if (placed) ::unlink(target.c_str());
         ::unlink(name.c_str());
     }
     WorkFileGuard(const WorkFileGuard&) = delete;
     bool exchanged = false;
+    bool placed = false;
     bool done = false;
 
 private:
@@ -47,7 +50,12 @@ void WriteAll(int fd, const char* data, size_t size) {
     }
 }
 
+// from is -1 for a file that does not exist yet: it has no bytes.
 void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
+    if (from < 0) {
+        if (length == FilePiece::toEnd) return;
+        throw Failure{failures::inputPastEnd};
+    }
     std::vector<char> buffer(64 * 1024);
     while (length != 0) {
         size_t want = buffer.size();
@@ -74,11 +82,56 @@ void SyncFolder(const std::filesystem::path& folder) {
     dir.Close();
 }
 
-// The replacement of a file that exists.
-void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
-    auto step = [&](ReplaceStep s) {
-        if (fault) fault(s);
-    };
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+}
+
+struct WorkFile {
+    std::string name;
+    FileDescriptor file;
+    // Held under an exclusive lock until it is gone, so a program starting meanwhile leaves it
+    // alone (RemoveStaleWorkFiles). The lock has a descriptor of its own: the work file's is
+    // closed before the rename, to see a failing close.
+    FileDescriptor lock;
+};
+
+WorkFile CreateWorkFile(const std::filesystem::path& folder, mode_t mode) {
+    static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0;; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) ThrowErrno(errno);
+        std::string tail;
+        for (unsigned char r : random) tail += letters[r % letters.size()];
+        WorkFile work{(folder / (std::string(workFilePrefix) + tail)).string(), {}, {}};
+        work.file = FileDescriptor(::open(work.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+        if (!work.file.valid()) {
+            if (errno == EEXIST && attempt < 100) continue;
+            ThrowErrno(errno);
+        }
+        work.lock = FileDescriptor(::open(work.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (!work.lock.valid() || ::flock(work.lock.get(), LOCK_EX) != 0) {
+            int err = errno;
+            ::unlink(work.name.c_str());
+            ThrowErrno(err);
+        }
+        // Removed as stale between its creation and the lock: take another name.
+        struct stat made;
+        if (::fstat(work.lock.get(), &made) == 0 && made.st_nlink > 0) return work;
+    }
+}
+
+void WritePieces(int old, int work, std::span<const FilePiece> pieces) {
+    for (const FilePiece& piece : pieces) {
+        if (piece.oldLength == 0)
+            WriteAll(work, piece.newBytes.data(), piece.newBytes.size());
+        else
+            CopyRange(old, work, piece.oldOffset, piece.oldLength);
+    }
+}
+
+// The replacement of the file old is open on, which path names.
+void ReplaceExisting(const std::filesystem::path& path, int old, std::span<const FilePiece> pieces,
+                     const std::function<void(ReplaceStep)>& step) {
     // The file a link names is replaced and the link stays, but only when that file lies in
     // the folder: nothing outside it is ever changed.
     if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
@@ -86,62 +139,37 @@ void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiec
     const std::filesystem::path target = std::filesystem::canonical(path, error);
     if (error) ThrowErrno(error.value());
     // The work file goes beside the name, which is the target's folder too.
-    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    const std::filesystem::path folder = FolderOf(path);
 
-    FileDescriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (old.get() < 0) ThrowErrno(errno);
     struct stat info;
-    if (::fstat(old.get(), &info) != 0) ThrowErrno(errno);
+    if (::fstat(old, &info) != 0) ThrowErrno(errno);
     if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError};
     // A rename would get past a write-protected file's mode; such a file stays as it is.
     if (::access(target.c_str(), W_OK) != 0) ThrowErrno(errno);
 
     step(ReplaceStep::create);
-    std::string name;
-    // Held under an exclusive lock until it is gone, so a program starting meanwhile leaves it
-    // alone (RemoveStaleWorkFiles). The lock has a descriptor of its own: the work file's is
-    // closed before the rename, to see a failing close.
-    FileDescriptor lock;
-    FileDescriptor work;
-    for (;;) {
-        name = (folder / std::string(workFilePrefix).append("XXXXXX")).string();
-        work = FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
-        if (work.get() < 0) ThrowErrno(errno);
-        lock = FileDescriptor(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0) {
-            int err = errno;
-            ::unlink(name.c_str());
-            ThrowErrno(err);
-        }
-        // Removed as stale between its creation and the lock: take another name.
-        struct stat made;
-        if (::fstat(lock.get(), &made) == 0 && made.st_nlink > 0) break;
-    }
-    WorkFileGuard guard(name, target);
+    WorkFile work = CreateWorkFile(folder, 0600);
+    WorkFileGuard guard(work.name, target);
     // Owner first: a change of owner may clear mode bits that fchmod then sets again. Only a
     // privileged user can give the file away, so a refusal leaves the work file ours.
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) (void)!::fchown(work.get(), info.st_uid, info.st_gid);
-    if (::fchmod(work.get(), info.st_mode & 07777) != 0) ThrowErrno(errno);
+    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid())
+        (void)!::fchown(work.file.get(), info.st_uid, info.st_gid);
+    if (::fchmod(work.file.get(), info.st_mode & 07777) != 0) ThrowErrno(errno);
 
     step(ReplaceStep::write);
-    for (const FilePiece& piece : pieces) {
-        if (piece.oldLength == 0)
-            WriteAll(work.get(), piece.newBytes.data(), piece.newBytes.size());
-        else
-            CopyRange(old.get(), work.get(), piece.oldOffset, piece.oldLength);
-    }
+    WritePieces(old, work.file.get(), pieces);
 
     step(ReplaceStep::sync);
-    if (::fsync(work.get()) != 0) ThrowErrno(errno);
-    work.Close();
+    if (::fsync(work.file.get()) != 0) ThrowErrno(errno);
+    work.file.Close();
 
     step(ReplaceStep::rename);
     // An exchange keeps the old bytes under the work name until the folder is flushed, so a
     // failing flush can still put them back; file systems without it get a plain rename.
-    if (::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (::renameat2(AT_FDCWD, work.name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         guard.exchanged = true;
     } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
-        if (::rename(name.c_str(), target.c_str()) != 0) ThrowErrno(errno);
+        if (::rename(work.name.c_str(), target.c_str()) != 0) ThrowErrno(errno);
         guard.done = true;
     } else {
         ThrowErrno(errno);
@@ -151,30 +179,67 @@ void ReplaceExisting(const std::filesystem::path& path, std::span<const FilePiec
     SyncFolder(folder);
     if (guard.exchanged) {
         guard.done = true;
-        ::unlink(name.c_str());  // the old bytes; a file left by a failing unlink is harmless
+        ::unlink(work.name.c_str());  // the old bytes; a file left by a failing unlink is harmless
     }
+}
+
+// A file that does not exist yet: written aside and given its name only when complete, so a
+// kill at any moment leaves nothing under the name.
+void CreateNew(const std::filesystem::path& path, std::span<const FilePiece> pieces,
+               const std::function<void(ReplaceStep)>& step) {
+    const std::filesystem::path folder = FolderOf(path);
+    step(ReplaceStep::create);
+    // The mode a file created by open gets: 0644 less the user's umask.
+    WorkFile work = CreateWorkFile(folder, 0644);
+    WorkFileGuard guard(work.name, path);
+
+    step(ReplaceStep::write);
+    WritePieces(-1, work.file.get(), pieces);
+
+    step(ReplaceStep::sync);
+    if (::fsync(work.file.get()) != 0) ThrowErrno(errno);
+    work.file.Close();
+
+    step(ReplaceStep::rename);
+    // Never over a file that got the name meanwhile: that one is another program's.
+    if (::renameat2(AT_FDCWD, work.name.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        guard.placed = true;
+    } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+        // A second name refuses an existing one as well; then the work name goes.
+        if (::link(work.name.c_str(), path.c_str()) != 0) ThrowErrno(errno);
+        guard.placed = true;
+        ::unlink(work.name.c_str());
+    } else {
+        ThrowErrno(errno);
+    }
+
+    step(ReplaceStep::syncFolder);
+    SyncFolder(folder);
+    guard.done = true;
 }
 }  // namespace
 
+void ReplaceFile(const FileLock& lock, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
+    auto step = [&](ReplaceStep s) {
+        if (fault) fault(s);
+    };
+    if (lock.holdsFile())
+        ReplaceExisting(lock.path(), lock.descriptor(), pieces, step);
+    else
+        CreateNew(lock.path(), pieces, step);
+}
+
 void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault) {
-    // Nothing under the name: an empty file to replace, created exclusively so that no file
-    // made meanwhile is taken, and removed again when the replacement fails.
-    struct stat named;
-    if (::lstat(path.c_str(), &named) == 0) return ReplaceExisting(path, pieces, fault);
-    FileDescriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (created.get() < 0) ThrowErrno(errno);
-    created.Close();
-    try {
-        ReplaceExisting(path, pieces, fault);
-    } catch (...) {
-        ::unlink(path.c_str());
-        throw;
-    }
+    ReplaceFile(FileLock(path), pieces, fault);
+}
+
+void WriteWholeFile(const FileLock& lock, const std::string& bytes, const ReplaceFault& fault) {
+    const FilePiece pieces[] = {{0, 0, bytes}};
+    ReplaceFile(lock, pieces, fault);
 }
 
 void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
-    const FilePiece pieces[] = {{0, 0, bytes}};
-    ReplaceFile(path, pieces);
+    WriteWholeFile(FileLock(path), bytes);
 }
 
 void RemoveStaleWorkFiles(const std::filesystem::path& folder) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "disk/file_lock.h"
+
 // The steps of a replacement, in order.
 enum class ReplaceStep { create, write, sync, rename, syncFolder };
 
@@ -28,13 +30,19 @@ struct FilePiece {
 inline constexpr std::string_view workFilePrefix = ".quorvane-";
 
 // The work file is named ".quorvane-" and six random characters and is created exclusively, so
-// no user file is ever touched, and held under an exclusive lock while it exists; the file keeps its permission bits,
-// and a link to it stays a link. A missing file is first created empty (its old bytes are none) and removed again when
-// the replacement fails. On a failure the work file is removed, path holds its old bytes and
-// the failure is thrown (a write-protected file is failure 70 and stays as it is).
+// no user file is ever touched, and held under an exclusive lock while it exists; the file keeps
+// its permission bits, and a link to it stays a link. The old bytes are those of the file lock
+// holds, and the caller holds the lock from the read its change is based on to the end. Where
+// the lock holds no file the new one appears under the name only once it is complete, and a
+// file given the name meanwhile is kept (failure 58). On a failure the work file is removed,
+// the name holds what it held and the failure is thrown (a write-protected file is failure 70
+// and stays as it is).
+void ReplaceFile(const FileLock& lock, std::span<const FilePiece> pieces, const ReplaceFault& fault = {});
+// The same under a lock of its own, for a change based on nothing read before.
 void ReplaceFile(const std::filesystem::path& path, std::span<const FilePiece> pieces, const ReplaceFault& fault = {});
 
-// path gets exactly bytes, through ReplaceFile.
+// The file gets exactly bytes, through ReplaceFile.
+void WriteWholeFile(const FileLock& lock, const std::string& bytes, const ReplaceFault& fault = {});
 void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
 
 // Removes the work files in folder that no running program holds: what a crash or a kill

@@ -1,12 +1,13 @@
 #include "records/add_records.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "console/console.h"
-#include "console/failure.h"
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "files/new_file.h"
 #include "records/enter_drawing.h"
+#include "records/record_edits.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
@@ -16,10 +17,12 @@ constexpr int boxColumn = 50;
 constexpr int listed = 20;
 
 // The last 20 records (at most) on rows 3-22 with "<--- LAST" beside the last one; on the
-// first listing an empty file shows "** No Data In File **" instead.
-void ListLatestRecords(App& app, FileKind kind, bool firstListing) {
+// first listing an empty file shows "** No Data In File **" instead. Returns the stamp of the
+// file as listed.
+FileStamp ListLatestRecords(App& app, FileKind kind, bool firstListing) {
     Console& console = app.console;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    const FileStamp listedStamp = file.Stamp();
     std::int32_t count = file.recordCount();
     std::int32_t first = std::max<std::int32_t>(1, count - (listed - 1));
     std::vector<Record> records = file.ReadRecords(first, count);
@@ -39,6 +42,7 @@ void ListLatestRecords(App& app, FileKind kind, bool firstListing) {
         console.WriteAt(row - 1, 32, "<--- LAST");
     }
     console.SetColor(15, 1);
+    return listedStamp;
 }
 }  // namespace
 
@@ -50,19 +54,17 @@ void AddRecords(App& app, FileKind kind, AddMode mode) {
     console.WriteAt(1, 55, "ADD RECORDS TO DATABASE");
 
     for (bool firstListing = true;; firstListing = false) {
-        ListLatestRecords(app, kind, firstListing);
+        // The user types the record against the latest records listed (a drawing is not
+        // entered twice): a file changed meanwhile is listed again instead of written.
+        const FileStamp shown = ListLatestRecords(app, kind, firstListing);
         const std::optional<Record> record =
             EnterDrawing(app, kind == FileKind::game ? EntryKind::drawing : EntryKind::ticket, boxColumn);
         if (!record) return;
 
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        std::int32_t count = file.recordCount();
-        if (count == std::numeric_limits<std::int32_t>::max())
-            throw Failure{failures::overflow};  // no record number is left
-        file.WriteRecord(count + 1, *record);
-        file.Close();
+        ChangeAsShown(app, FilePath(app.folder, app.state.currentFileName), shown,
+                      [&](const FileLock& lock) { AppendRecord(lock, *record); });
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));
     }

@@ -7,6 +7,8 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "records/edit_records.h"
 #include "records/record_file.h"
 #include "records/record_screen.h"
@@ -69,10 +71,18 @@ void BrowseRecords(App& app, FileKind kind) {
     bool firstPage = true;
     for (;;) {  // each record operation restarts the browser on a fresh count
         DrawLegend(app, kind);
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        const std::int64_t count = file.recordCount();
-        std::int64_t pageMark = ShowPage(app, file, kind, 1);
-        const bool emptyFile = firstPage && count == 0;
+        std::optional<RecordFile> file;
+        FileStamp shown;
+        std::int64_t count = 0;
+        auto open = [&] {
+            file.reset();
+            file.emplace(OpenRecordFile(app.folder, app.state.currentFileName));
+            shown = file->Stamp();
+            count = file->recordCount();
+        };
+        open();
+        std::int64_t pageMark = ShowPage(app, *file, kind, 1);
+        bool emptyFile = firstPage && count == 0;
         if (emptyFile) {
             console.SetColor(7, 1);
             console.WriteAt(firstRow, 4, "** No Data In File **");
@@ -83,13 +93,19 @@ void BrowseRecords(App& app, FileKind kind) {
         auto turnTo = [&](std::int64_t start) {
             console.SetColor(15, 1);
             ClearArea(console, 1, 40, firstRow, lastRow);
-            pageMark = ShowPage(app, file, kind, start);
+            pageMark = ShowPage(app, *file, kind, start);
         };
         for (;;) {
             std::string key = console.WaitKey();
             if (key == keys::esc) {
-                file.Close();
+                file->Close();
                 return;
+            }
+            const bool pageKey = key == keys::home || key == keys::end || key == keys::pgUp || key == keys::pgDn;
+            // A file another program has changed is read again, and the key turns its pages.
+            if (pageKey && ChangedSince(FilePath(app.folder, app.state.currentFileName), shown)) {
+                open();
+                emptyFile = false;
             }
             if (emptyFile) {
                 Beep(console);
@@ -105,8 +121,8 @@ void BrowseRecords(App& app, FileKind kind) {
             } else if (key == keys::pgDn) {
                 turnTo(pageMark > count ? 1 : pageMark + 1);
             } else if (const std::optional<RecordOperation> operation = OperationOf(key)) {
-                file.Close();
-                EditRecords(app, kind, boxColumn, *operation);
+                file->Close();
+                EditRecords(app, kind, boxColumn, *operation, shown);
                 console.SetColor(15, 1);
                 ClearArea(console, 1, 80, firstRow, lastRow);
                 break;

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/number_format.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "records/record_edits.h"
 #include "records/record_file.h"
@@ -28,6 +29,7 @@ struct Dialogue {
     FileKind kind;
     int c;
     std::int32_t count;  // taken once when the operation starts
+    FileStamp shown;     // the file as the browser showed it, which a change is made on
 };
 
 const char* Title(RecordOperation operation, bool wheel) {
@@ -90,13 +92,12 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     }
 
     ShowUpdating(app, true);
-    if (insert) {
-        InsertRecord(CurrentPath(app), *k, record);
-    } else {
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-        file.WriteRecord(*k, record);
-        file.Close();
-    }
+    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) {
+        if (insert)
+            InsertRecord(lock, *k, record);
+        else
+            WriteRecordAt(lock, *k, record);
+    });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -108,11 +109,9 @@ Pass DeletePass(const Dialogue& d) {
     Prompt(app, "Enter Number Of First Record To Delete");
     auto first = AskNumber(app, {.row = 10, .col = d.c + 9, .low = 1, .high = d.count});
     if (!first) return Pass::finished;
-    app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Delete");
     auto last = AskNumber(app, {.row = 13, .col = d.c + 9, .low = *first, .high = d.count});
     if (!last) return Pass::restart;
-    app.state.lastRecord = *last;
 
     ErrorTone(console);
     constexpr std::string_view keyLine = "Press [Enter] To Delete Records      [Esc] = Cancel Delete";
@@ -122,7 +121,7 @@ Pass DeletePass(const Dialogue& d) {
 
     ShowStatus(app, "WAIT");
     ShowUpdating(app, true);
-    DeleteRecords(CurrentPath(app), *first, *last);
+    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) { DeleteRecords(lock, *first, *last); });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -181,7 +180,6 @@ Pass PrintPass(const Dialogue& d) {
                                  .byDefault = 1,
                                  .reading = NumberReading::roundedInBounds});
     if (!first) return Pass::finished;
-    app.state.firstRecord = *first;
     Prompt(app, "Enter Number Of Last Record To Print (Default = " + TrimmedNumber(d.count) + ")");
     auto last = AskNumber(app, {.row = 13,
                                 .col = d.c + 9,
@@ -190,10 +188,8 @@ Pass PrintPass(const Dialogue& d) {
                                 .byDefault = d.count,
                                 .reading = NumberReading::roundedInBounds});
     if (!last) return Pass::restart;
-    app.state.lastRecord = *last;
 
     constexpr std::string_view keyLine = "Press [Enter] To Print      [ESC] = CANCEL";
-
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"Enter", "ESC"}, 4, 7);
     if (!EnterOrEsc(app)) return Pass::restart;
@@ -205,9 +201,11 @@ Pass PrintPass(const Dialogue& d) {
 }
 }  // namespace
 
-void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation) {
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation, const FileStamp& shown) {
+    // Record numbers are chosen from what the browser showed.
+    if (!StillAsShown(app, CurrentPath(app), shown)) return;
     RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-    Dialogue dialogue{app, kind, boxColumn, file.recordCount()};
+    Dialogue dialogue{app, kind, boxColumn, file.recordCount(), shown};
     file.Close();
 
     app.console.SetColor(15, 1);

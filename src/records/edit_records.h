@@ -9,14 +9,16 @@
 #include "files/file_kind.h"
 
 struct App;
+struct FileStamp;
 
 // The browser's [E]DIT, [I]NSERT, [D]ELETE and [P]RINT.
 enum class RecordOperation { edit, insert, remove, print };
 
 // The operation on app.state.currentFileName, with its dialogue panel from boxColumn. Insert and
-// delete replace the whole file in one step, so a failure leaves it as it was. Delete and print keep their range in
-// app.state.firstRecord and lastRecord.
-void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation);
+// delete replace the whole file in one step, so a failure leaves it as it was. shown is the stamp
+// of the file as the browser showed it: a file another program has changed since is not changed
+// (the status line says so).
+void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation, const FileStamp& shown);
 
 // The four indexes of a wheel line at row 13, each within the wheel's shape (record 1 of
 // app.state.currentFileName), in a record with record 1's dateText; nullopt when the user left

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "disk/data_file.h"
+#include "disk/file_lock.h"
 #include "records/record.h"
 
 class RecordFile {
@@ -22,6 +23,8 @@ public:
 
     std::int32_t recordCount() const;
     std::int64_t byteLength() const { return length; }
+    // The file as it is now, for a later change to be checked against (disk/file_lock.h).
+    FileStamp Stamp() const { return StampOf(fd.get()); }
     // 1 <= n <= recordCount; 0 or less is failure 63, past the end failure 62.
     Record ReadRecord(std::int32_t n);
     // Records first..last in one read.
@@ -49,6 +52,8 @@ private:
 
 // The most records a command works on: record numbers show as six digits.
 constexpr std::int32_t maxRecordCount = 999'999;
+// The longest file of no more records: a partial record may follow the last.
+constexpr std::int64_t maxRecordBytes = (std::int64_t{maxRecordCount} + 1) * recordSize - 1;
 
 // Opens name in folder, resolved and checked as a plain name (disk/file_names.h). A file of
 // more than maxRecordCount records is failure 6 (Overflow), before anything is changed.

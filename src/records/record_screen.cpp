@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
+#include "disk/file_lock.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
@@ -38,6 +39,30 @@ bool ValidDay(int day, int month) {
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 }  // namespace
+
+namespace {
+constexpr std::string_view changedMeanwhile = "File Changed By Another Program - Nothing Written";
+}
+
+bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown,
+                   const std::function<void(const FileLock&)>& change) {
+    {
+        const FileLock lock(path);
+        if (lock.Unchanged(shown)) {
+            change(lock);
+            return true;
+        }
+    }
+    // Never waiting for a key with the lock held: the other program may be waiting for it.
+    ReportProblem(app, changedMeanwhile);
+    return false;
+}
+
+bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown) {
+    if (!ChangedSince(path, shown)) return true;
+    ReportProblem(app, changedMeanwhile);
+    return false;
+}
 
 void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;

@@ -3,6 +3,8 @@
 // record range panel and the numbers of a wheel line.
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@
 #include "records/record.h"
 
 class Console;
+class FileLock;
+struct FileStamp;
 struct App;
 
 // The frame of the add screen and the browser: "FILE: " and the name on row 1, the column
@@ -43,3 +47,12 @@ DateEntry EnterDate(App& app, int c, Record& record);
 // mayBeEmpty takes the field with EnterName, where Enter on the empty field gives "" and
 // leaves a blank in the cell; otherwise EnterText requires a character.
 std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty);
+
+// Makes change under the lock of the file path names when that file is still as the screen
+// showed it (shown was stamped then) and returns true. When another program has changed it,
+// nothing is written: once the lock is let go the status line says so and waits for a key,
+// false comes back, and the screen shows the file again.
+bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown,
+                   const std::function<void(const FileLock&)>& change);
+// The same check and report before a dialogue starts on the file.
+bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown);

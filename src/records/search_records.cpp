@@ -11,6 +11,7 @@
 #include "console/number_format.h"
 #include "records/enter_drawing.h"
 #include "records/record_file.h"
+#include "records/record_range.h"
 #include "records/record_screen.h"
 #include "ui/app.h"
 #include "ui/frames.h"
@@ -47,35 +48,33 @@ std::int32_t ListFirstPage(App& app, bool showDate) {
     return count;
 }
 
-// The range panel's two prompts; false when the user left at the first.
-bool AskRange(App& app, int c, std::int32_t count) {
-    ProgramState& state = app.state;
+// The range panel's two prompts; nullopt when the user left at the first.
+std::optional<RecordRange> AskRange(App& app, int c, std::int32_t count) {
     for (;;) {
         DrawRangePanel(app.console, c);
         Prompt(app, "Enter Number Of First Record To Search (Default = 1)");
         auto first = AskNumber(app, {.row = 10, .col = c + 9, .low = 1, .high = count, .byDefault = 1});
-        if (!first) return false;
-        state.firstRecord = *first;
+        if (!first) return std::nullopt;
         Prompt(app, "Enter Number Of Last Record To Search (Default = " + TrimmedNumber(count) + ")");
         auto last = AskNumber(app, {.row = 13, .col = c + 9, .low = *first, .high = count, .byDefault = count});
         if (!last) continue;
-        state.lastRecord = *last;
         app.console.SetColor(15, 1);
         ClearArea(app.console, c - 1, 20, 7, 16);
-        return true;
+        return RecordRange{*first, *last};
     }
 }
 
 struct Results {
     App& app;
     const Record& pattern;
+    RecordRange range;
     bool showDate;
     std::int32_t pageMark = 0;
 
     // Records s onwards of the range, the equal positions blinking with a beep each.
     void ShowPage(std::int32_t s) {
         Console& console = app.console;
-        const std::int32_t last = std::min(app.state.lastRecord, s + pageSize - 1);
+        const std::int32_t last = std::min(range.last, s + pageSize - 1);
         std::vector<Record> records;
         {
             RecordFile file = OpenCurrent(app);
@@ -97,7 +96,7 @@ struct Results {
             }
             console.WriteAt(row, 33, FormatNumber("####", std::popcount(equal)));
         }
-        pageMark = records.size() == pageSize ? last : app.state.lastRecord + 1;
+        pageMark = records.size() == pageSize ? last : range.last + 1;
     }
 
     void TurnTo(std::int32_t s) {
@@ -109,8 +108,8 @@ struct Results {
     // The result screen's keys until Esc.
     void Run() {
         Console& console = app.console;
-        const std::int32_t first = app.state.firstRecord;
-        const std::int32_t last = app.state.lastRecord;
+        const std::int32_t first = range.first;
+        const std::int32_t last = range.last;
         ShowPage(first);
         for (;;) {
             std::string key = console.WaitKey();
@@ -157,10 +156,16 @@ void SearchRecords(App& app, FileKind kind, int boxColumn) {
     const int c = boxColumn;
     const bool showDate = kind == FileKind::game;
     DrawFrame(app);
+    RecordRange range;
     bool backToPattern = false;
     for (;;) {
         const std::int32_t count = ListFirstPage(app, showDate);
-        if (!backToPattern && !AskRange(app, c, count)) return;
+        auto askRange = [&] {
+            const std::optional<RecordRange> asked = AskRange(app, c, count);
+            if (asked) range = *asked;
+            return asked.has_value();
+        };
+        if (!backToPattern && !askRange()) return;
         backToPattern = false;
 
         std::optional<Record> pattern;
@@ -170,11 +175,11 @@ void SearchRecords(App& app, FileKind kind, int boxColumn) {
             // Left at position A: the range again.
             console.SetColor(15, 1);
             ClearArea(console, c - 1, 25, 10, 16);
-            if (!AskRange(app, c, count)) return;
+            if (!askRange()) return;
         }
 
         ShowResultFrame(app);
-        Results results{app, *pattern, showDate};
+        Results results{app, *pattern, range, showDate};
         results.Run();
         console.SetColor(0, 7);
         console.WriteAt(2, 32, std::string(10, ' '));

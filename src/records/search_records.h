@@ -10,8 +10,7 @@
 struct App;
 
 // A game or bet file, app.state.currentFileName, with the range panel and the pattern box from
-// boxColumn. The range goes to app.state.firstRecord and lastRecord. Returns on Esc at the
-// first range prompt; only reads the file.
+// boxColumn. Returns on Esc at the first range prompt; only reads the file.
 void SearchRecords(App& app, FileKind kind, int boxColumn);
 
 // The positions of record equal to pattern, as bits 0 (A) to 3 (D). A blank or the no-number

@@ -1,7 +1,6 @@
 // The state of a run and the App every command receives.
 #pragma once
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,11 +18,8 @@ struct ProgramState {
     std::string wheelFileName;
     std::string currentFileName;   // the file the running command works on
     std::string currentExtension;  // ".dmg", ".dmb" or ".dmw": what a new file of the open menu gets
-    std::int32_t firstRecord = 0;  // range of the last report or operation; 0 = cancelled
-    std::int32_t lastRecord = 0;
-    std::string statusText;  // what the status line shows; only the status routines set it
-    int reopenMenu = 0;      // menu 1-7 whose pull-down reopens after a command
-    int errorFlag = 0;       // set by the help viewer's trap
+    std::string statusText;        // what the status line shows; only the status routines set it
+    int reopenMenu = 0;            // menu 1-7 whose pull-down reopens after a command
 };
 
 struct App {

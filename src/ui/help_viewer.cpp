@@ -116,14 +116,9 @@ void ShowHelp(App& app, std::string_view topic) {
     Console& console = app.console;
     DrawScreen(app, topic);
 
-    app.state.errorFlag = 0;
     std::filesystem::path path = FindHelpFile(app, HelpFileName(topic));
     std::string text;
-    HelpTrap(app, [&] { text = ReadWholeFile(path, FileSort::regularOnly); });
-    if (app.state.errorFlag == 1) {
-        app.state.errorFlag = 0;
-        return;
-    }
+    if (!HelpTrap(app, [&] { text = ReadWholeFile(path, helpTextLimit); })) return;
 
     Viewer viewer{app, SplitHelpLines(text)};
     text.clear();

@@ -1,5 +1,6 @@
 // The help viewer: the help text of one main menu, page by page in a framed window.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,8 +8,12 @@
 
 struct App;
 
+// The largest help text the viewer reads: some 15,000 lines of the window's width.
+constexpr std::int64_t helpTextLimit = 1 << 20;
+
 // topic "game", "bets", "wheels", "utility" or "analyze". Returns on Esc, or at once after a
-// failed open has been reported and a key pressed.
+// failed open has been reported and a key pressed; a text larger than helpTextLimit is
+// failure 6, before it is read.
 void ShowHelp(App& app, std::string_view topic);
 
 // The help file of a topic: "wheels" reads wheel.hlp.

@@ -52,7 +52,11 @@ void ErrorTone(Console& console) { console.Tone(2000, 5, true); }
 
 void ReportError(App& app, int errorNumber) {
     const std::string_view message = FailureMessage(errorNumber);
-    std::string text = UpperCase(message.empty() ? app.state.statusText : std::string(message)) + "... PRESS A KEY";
+    ReportProblem(app, message.empty() ? std::string(app.state.statusText) : std::string(message));
+}
+
+void ReportProblem(App& app, std::string_view message) {
+    std::string text = UpperCase(message) + "... PRESS A KEY";
     if (text.size() > 79) text.resize(79);
     ErrorTone(app.console);
     ShowStatusColored(app, text, 14, 4);

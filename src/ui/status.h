@@ -29,3 +29,5 @@ void ErrorTone(Console& console);
 // a number without a message builds on the text the status line showed last. Never fails
 // itself: a text too long for the line is cut.
 void ReportError(App& app, int errorNumber);
+// The same report for a message of the program's own ("File Changed By Another Program").
+void ReportProblem(App& app, std::string_view message);

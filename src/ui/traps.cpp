@@ -6,16 +6,16 @@
 #include "ui/app.h"
 #include "ui/status.h"
 
-void HelpTrap(App& app, const std::function<void()>& step) {
+bool HelpTrap(App& app, const std::function<void()>& step) {
     int number = 0;
     try {
         step();
-        return;
+        return true;
     } catch (const Failure& failure) {
         number = failure.number;
     } catch (const std::bad_alloc&) {
         number = failures::outOfMemory;
     }
     ReportError(app, number);
-    app.state.errorFlag = 1;
+    return false;
 }

@@ -6,7 +6,7 @@
 class Console;
 struct App;
 
-// statusText := text; ShowStatus; leaves 0 on 7 set for the field that follows.
+// ShowStatus(text), then 0 on 7 set for the field that follows.
 void Prompt(App& app, std::string_view text);
 
 // Waits for Enter (true) or Esc (false); other keys beep.

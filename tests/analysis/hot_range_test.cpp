@@ -156,7 +156,7 @@ TEST(HotRangeScreen, TypedAheadKeysAreDroppedThenOthersBeep) {
     leave.terminal.TypeAt(std::chrono::milliseconds(5000), "{Esc}{Esc}");
     UseGame(leave, ties);
     EXPECT_TRUE(leave.Run(HotRangeReport));
-    EXPECT_EQ(leave.state.firstRecord, 0);
+    EXPECT_NE(Status(leave).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
 TEST(HotRangeScreen, ThreeNumberGameLeavesTheDBoxEmpty) {

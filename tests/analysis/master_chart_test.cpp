@@ -327,5 +327,5 @@ TEST(MasterChartScreen, EscAtTheRangePromptLeaves) {
     TestApp app("{Enter}{Enter}{Esc}{Esc}");
     UseGame(app, sevens);
     EXPECT_TRUE(app.Run(MasterChart));
-    EXPECT_EQ(app.state.firstRecord, 0);
+    EXPECT_NE(Status(app).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }

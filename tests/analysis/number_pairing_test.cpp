@@ -207,7 +207,7 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     TestApp leave("{Enter}{Enter}5{Esc}{Esc}");
     UseGame(leave, {"5512"});
     EXPECT_TRUE(leave.Run(NumberPairingReport));
-    EXPECT_EQ(leave.state.firstRecord, 0);
+    EXPECT_NE(Status(leave).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
 TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "analysis/report_frame.h"
 #include "analysis/skip_trace.h"
@@ -21,6 +22,13 @@ std::vector<Record> Game(int count) {
     return records;
 }
 
+// Runs the range prompt; nullopt when it was left, "(waiting)" reads as {0, -1}.
+std::optional<RecordRange> Ask(TestApp& app) {
+    std::optional<RecordRange> range;
+    if (!app.Run([&](App& a) { range = PromptRecordRange(a, 50); })) return RecordRange{0, -1};
+    return range;
+}
+constexpr RecordRange waiting{0, -1};
 }  // namespace
 
 TEST(ReportFrame, LabelsRunOneToNineThenZero) {
@@ -82,9 +90,11 @@ TEST(RangePrompt, ReadsFirstAndLast) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         UseRecords(app, Game(10));
-        ASSERT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); })) << c.keys;
-        EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
-        EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
+        const std::optional<RecordRange> range = Ask(app);
+        ASSERT_NE(range, waiting) << c.keys;
+        ASSERT_TRUE(range.has_value()) << c.keys;
+        EXPECT_EQ(range->first, c.first) << c.keys;
+        EXPECT_EQ(range->last, c.last) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(10, 59, 6), c.firstShown) << c.keys;
         EXPECT_EQ(app.Text(13, 59, 6), c.lastShown) << c.keys;
@@ -95,7 +105,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
 TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     TestApp app;
     UseRecords(app, Game(10));
-    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(9, 52, 5), "First");
     EXPECT_EQ(app.Text(10, 52, 13), "Record ......");
     EXPECT_EQ(app.Text(13, 52, 13), "Record ......");
@@ -105,13 +115,13 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     EXPECT_EQ(app.Text(24, 11, 59), "10 Records In File.  Enter Lowest To Include. (Default = 1)");
 
     app.Type("3{Enter}");
-    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(24, 10, 61), "10 Records In File.  Enter Highest To Include. (Default = 10)");
     EXPECT_EQ(app.At(13, 59).fg, 16);
 
     // Esc in Last brings back an empty box.
     app.Type("3{Enter}{Esc}");
-    EXPECT_FALSE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(10, 59, 6), "......");
     EXPECT_EQ(app.At(10, 59).fg, 16);
 }
@@ -119,18 +129,18 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
 TEST(RangePrompt, EscInFirstCancels) {
     TestApp app("{Esc}");
     UseRecords(app, Game(10));
-    app.state.firstRecord = 4;
-    app.state.lastRecord = 7;
-    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
-    EXPECT_EQ(app.state.firstRecord, 0);
-    EXPECT_EQ(app.state.lastRecord, 7);
+    EXPECT_EQ(Ask(app), std::nullopt);
+    // Also after a range was taken and the last field left.
+    app.Type("4{Enter}7{Enter}");
+    EXPECT_EQ(Ask(app), (RecordRange{4, 7}));
+    app.Type("4{Enter}{Esc}{Esc}");
+    EXPECT_EQ(Ask(app), std::nullopt);
 }
 
 TEST(RangePrompt, RefusesEveryNumberOfAnEmptyFile) {
     TestApp app("{Enter}1{Enter}{Esc}");
     UseRecords(app, {});
-    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
-    EXPECT_EQ(app.state.firstRecord, 0);
+    EXPECT_EQ(Ask(app), std::nullopt);
     EXPECT_EQ(app.terminal.Beeps(), 2);
     EXPECT_EQ(app.Text(24, 12, 17), "0 Records In File");
 }
@@ -139,10 +149,12 @@ TEST(RangePrompt, CountsOnlyWholeRecords) {
     TestApp app("3{Enter}{Enter}{Enter}");
     app.WriteFile("game.dmg", std::string(27, '1'));
     app.state.gameFileName = "game.dmg";
-    EXPECT_TRUE(app.Run([](App& a) { PromptRecordRange(a, 50); }));
+    const std::optional<RecordRange> range = Ask(app);
     EXPECT_EQ(app.terminal.Beeps(), 1);
-    EXPECT_EQ(app.state.firstRecord, 1);
-    EXPECT_EQ(app.state.lastRecord, 2);
+    ASSERT_NE(range, waiting);
+    ASSERT_TRUE(range.has_value());
+    EXPECT_EQ(range->first, 1);
+    EXPECT_EQ(range->last, 2);
 }
 
 TEST(ReportFrame, KeyLineMarksKeyNamesRed) {
@@ -187,10 +199,8 @@ TEST(ReportFrame, TitleRowPlacesTheFileName) {
 
     // A long name is cut before the working marker and the range, which then stay whole.
     app.state.gameFileName = "a-name-longer-than-its-place.dmg";
-    app.state.firstRecord = 1;
-    app.state.lastRecord = 250;
     DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
-    ShowRangeAndWorking(app.app);
+    ShowRangeAndWorking(app.app, {1, 250});
     EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: A-NAME-LONGE\xAF(WORKING)                RECORDS 1 TO 250");
 }
 
@@ -208,9 +218,7 @@ TEST(ReportFrame, RangeStaysOnRowOne) {
     };
     for (const auto& c : cases) {
         TestApp app;
-        app.state.firstRecord = c.first;
-        app.state.lastRecord = c.last;
-        ShowRangeAndWorking(app.app);
+        ShowRangeAndWorking(app.app, {c.first, c.last});
         const std::string text = c.text;
         EXPECT_EQ(app.Text(1, c.col, static_cast<int>(text.size())), text) << text;
         EXPECT_EQ(app.Text(2, 1, 5), "     ") << c.text;
@@ -223,6 +231,7 @@ TEST(ReportFrame, RangeStaysOnRowOne) {
 TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
     const struct {
         const char* keys;
+        std::int32_t asked;  // the first record of the range asked for
         std::int32_t recordsBefore;
         std::string_view message;
         bool ownOpening;
@@ -230,11 +239,11 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
         std::string status;  // the status line while the view runs
         std::string marker;  // row 1 from column 35
     } cases[] = {
-        {"3{Enter}{Enter}{Esc}", 0, "Counting", false, 3, "Counting", "(WORKING) "},
-        {"3{Enter}{Enter}{Esc}", 1, "Counting", true, 2, "Counting", " (OWN)    "},
-        {"{Enter}{Enter}{Esc}", 1, "Counting", false, 1, "Counting", "(WORKING) "},  // never before record 1
+        {"3{Enter}{Enter}{Esc}", 3, 0, "Counting", false, 3, "Counting", "(WORKING) "},
+        {"3{Enter}{Enter}{Esc}", 3, 1, "Counting", true, 2, "Counting", " (OWN)    "},
+        {"{Enter}{Enter}{Esc}", 1, 1, "Counting", false, 1, "Counting", "(WORKING) "},  // never before record 1
         // Without a message the prompt's line stays.
-        {"3{Enter}{Enter}{Esc}", 0, "", true, 3, "10 Records In File.  Enter Highest To Include. (Default = 10)",
+        {"3{Enter}{Enter}{Esc}", 3, 0, "", true, 3, "10 Records In File.  Enter Highest To Include. (Default = 10)",
          " (OWN)    "},
     };
     for (const auto& c : cases) {
@@ -244,8 +253,9 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
         ReportSteps steps{.title = "TEST: ",
                           .workingMessage = c.message,
                           .view =
-                              [&](App&, const PositionHistory& history) {
+                              [&](App&, const PositionHistory& history, RecordRange range) {
                                   ++views;
+                                  EXPECT_EQ(range, (RecordRange{c.asked, 10})) << c.keys;
                                   EXPECT_EQ(history.firstRecord, c.loadedFirst) << c.keys;
                                   EXPECT_EQ(history.lastRecord(), 10) << c.keys;
                                   EXPECT_EQ(Status(app), c.status) << c.keys;
@@ -254,7 +264,11 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
                               },
                           .rangeLabel = "GAMES",
                           .recordsBefore = c.recordsBefore};
-        if (c.ownOpening) steps.opening = [](App& a) { ShowWorking(a.console, " (OWN)"); };
+        if (c.ownOpening)
+            steps.opening = [&](App& a, RecordRange range) {
+                EXPECT_EQ(range, (RecordRange{c.asked, 10})) << c.keys;
+                ShowWorking(a.console, " (OWN)");
+            };
         EXPECT_TRUE(app.Run([&](App& a) { ReportLoop(a, steps); })) << c.keys;
         EXPECT_EQ(views, 1) << c.keys;
         EXPECT_EQ(app.Text(1, 60, 5), "GAMES") << "left at the prompt of the next pass";

@@ -257,7 +257,7 @@ TEST(SkipTraceScreen, KeysAtTheChoiceAndInThePause) {
     TestApp app("{Enter}{Enter}a{Esc}{Esc}{Esc}");
     UseGame(app, OnesAt(13, {3}));
     EXPECT_TRUE(app.Run(SkipTraceReport));
-    EXPECT_EQ(app.state.firstRecord, 0);
+    EXPECT_NE(Status(app).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
 TEST(SkipTraceScreen, ThreeNumberGameRefusesD) {

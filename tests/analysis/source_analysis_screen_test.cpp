@@ -123,8 +123,6 @@ TEST(SourceAnalysisScreen, SummaryShowsBothTablesAndTheClosingLine) {
     EXPECT_EQ(app.Text(1, 33, 13), "LAST 3 GAMES ");
     EXPECT_EQ(app.Text(1, 62, 19), "RECORDS 4 - 10     ");
     EXPECT_EQ(app.At(1, 33).fg, 14);
-    EXPECT_EQ(app.state.firstRecord, 4);
-    EXPECT_EQ(app.state.lastRecord, 10);
     EXPECT_EQ(app.Row(2), "   MOST-TO-LEAST PRODUCTIVE SOURCE    |       NUMERIC ORDER BY GAMES BACK       ");
     EXPECT_EQ(app.At(2, 4).fg, 1);
     EXPECT_EQ(app.TrimmedRow(3), "GAMES    TOTAL      AVG        % OF   |   GAMES    TOTAL      AVG        % OF");
@@ -140,6 +138,12 @@ TEST(SourceAnalysisScreen, SummaryShowsBothTablesAndTheClosingLine) {
     EXPECT_EQ(app.At(24, 12).fg, 4);
     EXPECT_EQ(app.Text(24, 59, 3), "Esc");
     EXPECT_EQ(app.At(24, 35).fg, 4);
+
+    // The scanned range reaches the printout too.
+    TestApp printed("3{Enter}3{Enter}4{Enter}10{Enter}sp");
+    UseGame(printed, ten);
+    EXPECT_FALSE(printed.Run(SourceAnalysisReport));
+    EXPECT_NE(printed.printer.output.find("RECORDS 4 - 10 "), std::string::npos) << printed.printer.output;
 }
 
 TEST(SourceAnalysisScreen, SummaryPagesTurnOnEnterAndComeRound) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/failure.h"
+#include "records/record_file.h"
 #include "support/test_app.h"
 
 namespace {
@@ -182,8 +183,8 @@ TEST(BuildBets, ADamagedWheelChangesNothing) {
         int failure;
     } cases[] = {
         {{}, 62},                                                         // no shape record
-        {{Line("022z", '1', '1', '1')}, 62},                              // an amount of 0 for A
-        {{Line("32 x", '1', '1', '1')}, 62},                              // neither digits nor "z"
+        {{Line("022z", '1', '1', '1')}, 0},                               // an amount of 0 for A
+        {{Line("32 x", '1', '1', '1')}, 0},                               // neither digits nor "z"
         {{Line("322z", '1', '1', '1'), Line("322z", '4', '1', '1')}, 9},  // A above its amount
         {{Line("322z", '1', '1', '1'), Line("322z", '1', '0', '1')}, 9},  // index 0
         {{Line("322z", '1', '1', '1'), Line("322z", '1', '1', 'A')}, 9},  // no digit
@@ -199,6 +200,10 @@ TEST(BuildBets, ADamagedWheelChangesNothing) {
         b.app.WriteRecords("old.dmb", old);
         const auto before = b.Files();
         EXPECT_EQ(FailureOf([&] { b.Run(); }), c.failure);
+        // A shape that is garbage says so, before a name is asked.
+        if (c.failure == 0) {
+            EXPECT_EQ(Status(b.app), "NOT A WHEEL: RECORD 1 HOLDS NO SHAPE... PRESS A KEY");
+        }
         EXPECT_EQ(b.Files(), before);
         EXPECT_EQ(b.app.ReadRecords("old.dmb"), old);
     }
@@ -230,4 +235,28 @@ TEST(BuildBets, AFullDiskLeavesNoHalfBetFile) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(build(), testing::ExitedWithCode(61), "");
     EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw"}));
+}
+
+TEST(BuildBets, AWheelOfTheLargestRecordNumberBuildsAndALargerOneIsRefused) {
+    for (std::int32_t lines : {maxRecordCount, maxRecordCount + 1}) {
+        Build b({}, "all{Enter}123{Enter}");
+        std::string wheel;
+        wheel.reserve(static_cast<size_t>(lines) * recordSize);
+        for (std::int32_t i = 0; i < lines; ++i) AppendRecordBytes(wheel, Line("111z", '1', '1', '1'));
+        b.app.WriteFile("w.dmw", wheel);
+        const bool fits = lines <= maxRecordCount;
+        EXPECT_EQ(FailureOf([&] { b.Run(); }), fits ? 0 : failures::overflow) << lines;
+        EXPECT_EQ(b.app.Exists("all.dmb"), fits) << lines;
+        if (fits) EXPECT_EQ(std::filesystem::file_size(b.app.PathOf("all.dmb")), std::uintmax_t(lines) * recordSize);
+    }
+}
+
+TEST(BuildBets, ABetFileAnotherProgramWroteMeanwhileIsKept) {
+    Build b(exampleWheel, "mine{Enter}4790528");
+    // Another program writes the bet file while the numbers are confirmed.
+    b.app.terminal.Meanwhile([&] { b.app.WriteRecords("mine.dmb", {Ticket("", '1', '1', '1', '1')}); });
+    b.app.Type("{Enter}x");
+    ASSERT_TRUE(b.Run());
+    EXPECT_EQ(Status(b.app), "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    EXPECT_EQ(b.app.ReadRecords("mine.dmb"), (std::vector<BetRecord>{Ticket("", '1', '1', '1', '1')}));
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bets/pairwise_check.h"
 #include "console/number_format.h"
 #include "support/test_app.h"
 
@@ -61,6 +62,13 @@ std::string SummaryRow(const SummaryCounts& summary) {
     return text + Four(summary.Total()) + "|";
 }
 
+// The (ticket, drawing) pairs a run counted: Match 0 to 4 of the summary added up.
+std::int64_t PairsCounted(const TestApp& app) {
+    std::int64_t pairs = 0;
+    for (int col : {14, 24, 34, 44, 54}) pairs += std::stoll(app.Text(16, col, 4));
+    return pairs;
+}
+
 // A fixed moment, so a test knows the drawings a simulation makes.
 void FixClock(TestApp& app) {
     app.app.wallClock = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)); };
@@ -71,7 +79,8 @@ const std::vector<BetRecord> sixTickets = Bets({"123A", "4567", "890A", "0000", 
 
 TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
     std::mt19937 random(7);
-    // Digits, the three-number mark, a blank and any other byte, so every byte pattern meets the XOR.
+    // Digits, the three-number mark, a blank and any other byte, so every byte pattern meets the
+    // tables and the comparison of damaged tickets.
     auto character = [&] {
         int pick = static_cast<int>(random() % 16);
         if (pick < 10) return static_cast<char>('0' + pick);
@@ -79,9 +88,13 @@ TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
         if (pick < 13) return ' ';
         return static_cast<char>(random() % 256);
     };
+    auto digit = [&] { return static_cast<char>('0' + random() % 10); };
     for (int round = 0; round < 20; ++round) {
         std::vector<BetRecord> tickets(1 + random() % 40);
-        for (auto& t : tickets) t = Bet(std::string{character(), character(), character(), character()});
+        // Every other round, tickets as the bet screens write them: digits, and "A" for no D.
+        for (auto& t : tickets)
+            t = round % 2 ? Bet(std::string{digit(), digit(), digit(), random() % 3 ? digit() : 'A'})
+                          : Bet(std::string{character(), character(), character(), character()});
         // The first round passes the length of a counting chunk (4095) twice.
         std::vector<Record> records(round == 0 ? 9000 : 1 + random() % 300);
         DrawingList drawings;
@@ -107,6 +120,7 @@ TEST(CountMatches, AgreesWithAPlainCountOnRandomFiles) {
             EXPECT_EQ(counts.tickets[t].total, c[1] + 2 * c[2] + 3 * c[3] + 4 * c[4]);
         }
         EXPECT_EQ(counts.summary.byMatches, expectedSummary.byMatches) << round;
+        EXPECT_EQ(pairwise::CountMatches(tickets, drawings).summary.byMatches, expectedSummary.byMatches) << round;
         const auto& s = counts.summary.byMatches;
         EXPECT_EQ(s[0] + s[1] + s[2] + s[3] + s[4], static_cast<std::int64_t>(records.size() * tickets.size()));
     }
@@ -124,9 +138,11 @@ TEST(CountMatches, NoDNeverMatches) {
         {"1234", "1234", 4}, {"1234", "4321", 0},  // positional only: no any-order matches
         {"1234", "3214", 2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MatchCount(PackTicket(Bet(c.ticket)), PackPositions(Bet(c.drawing))), c.matches)
-            << c.ticket << " " << c.drawing;
+    for (const auto& c : cases) {
+        const CheckCounts counts = CountMatches({Bet(c.ticket)}, {PackPositions(Bet(c.drawing))});
+        EXPECT_EQ(counts.tickets[0].byMatches[static_cast<size_t>(c.matches)], 1) << c.ticket << " " << c.drawing;
+        EXPECT_EQ(counts.tickets[0].total, c.matches) << c.ticket << " " << c.drawing;
+    }
 }
 
 TEST(RandomDrawings, DigitsEquallyLikelyAndSeededPerRun) {
@@ -179,8 +195,7 @@ TEST(Simulation, SixTicketsRunThroughFiveRows) {
     EXPECT_EQ(app.Text(10, 7, 22), "[ SIMULATION SUMMARY ]");
     EXPECT_EQ(app.Text(13, 14, 5), "Match");
     EXPECT_EQ(app.Text(14, 64, 5), "Total");
-    EXPECT_EQ(app.state.firstRecord, 1);
-    EXPECT_EQ(app.state.lastRecord, 6);
+    EXPECT_EQ(PairsCounted(app), 6 * 3) << "tickets 1 to 6 against 3 drawings";
 }
 
 TEST(Simulation, FrameAndRangePanel) {
@@ -236,11 +251,20 @@ TEST(Simulation, RangeKeys) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.terminal.TypeAt(later, "{Esc}");
+        FixClock(app);
         app.WriteRecords("mine.dmb", sixTickets);
         app.state.currentFileName = "mine.dmb";
         ASSERT_TRUE(app.Run(SimulateBets)) << c.keys;
-        EXPECT_EQ(app.state.firstRecord, c.first) << c.keys;
-        EXPECT_EQ(app.state.lastRecord, c.last) << c.keys;
+        // Tickets first to last ran, against one drawing: the summary is theirs, and up to five
+        // of them stand on rows 4 to 8 (five leave the rows cleared for the next).
+        const std::vector<BetRecord> ran(sixTickets.begin() + (c.first - 1), sixTickets.begin() + c.last);
+        EXPECT_EQ(SummaryRow(app), SummaryRow(CountMatches(ran, MakeRandomDrawings(1, DrawingSeed(app.app))).summary))
+            << c.keys;
+        const int ranCount = c.last - c.first + 1;
+        if (ranCount % 5 != 0) {
+            EXPECT_EQ(app.Text(4, 4, 6), SixDigits(c.first)) << c.keys;
+            EXPECT_EQ(app.Text(4 + (ranCount - 1) % 5, 4, 6), SixDigits(c.last)) << c.keys;
+        }
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_NE(app.TrimmedRow(18).find(" " + std::to_string(c.last - c.first + 1) + " BET RECORDS"),
                   std::string::npos)
@@ -292,8 +316,8 @@ TEST(HistoryCheck, PicksTheFilesAndCountsGameRecords) {
     EXPECT_EQ(SummaryRow(app), "   2|   0|   0|   1|   1|   2|");
     EXPECT_EQ(app.Text(5, 1, 26), "   000002   9 9 9        2");
     EXPECT_EQ(TicketRow(app, 5), "   1|   0|   0|   1|   0|   3|");
-    EXPECT_EQ(app.state.firstRecord, 1);  // every ticket took part
-    EXPECT_EQ(app.state.lastRecord, 2);
+    EXPECT_EQ(PairsCounted(app), 2 * 2) << "every ticket took part";
+    EXPECT_EQ(app.Text(4, 4, 6), "000001");
 }
 
 TEST(HistoryCheck, LeavingAPickerRunsNothing) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "console/failure.h"
+#include "records/record_file.h"
 #include "support/test_app.h"
 
 namespace {
@@ -122,4 +124,59 @@ TEST(MergeBets, AFullDiskLeavesTheTargetAsItWas) {
     EXPECT_EXIT(merge(), testing::ExitedWithCode(61), "");
     EXPECT_EQ(app.ReadFile("long.dmb"), before);
     EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{"a.dmb", "b.dmb", "long.dmb"}));
+}
+
+TEST(MergeBets, NoMoreRecordsThanSixDigitsShow) {
+    for (std::int32_t firstCount : {maxRecordCount - 1, maxRecordCount}) {
+        TestApp app;
+        app.WriteFile("a.dmb", "");
+        ASSERT_EQ(::truncate(app.PathOf("a.dmb").c_str(), off_t{firstCount} * recordSize), 0);
+        app.WriteRecords("b.dmb", {three[0]});
+        const bool room = firstCount < maxRecordCount;
+        EXPECT_EQ(FailureOf([&] { WriteMergedBets(app.folder.path, "a.dmb", "b.dmb", "c.dmb"); }),
+                  room ? 0 : failures::overflow);
+        EXPECT_EQ(app.Exists("c.dmb"), room) << firstCount;
+        if (room) EXPECT_EQ(std::filesystem::file_size(app.PathOf("c.dmb")), std::uintmax_t{maxRecordCount} * 13);
+    }
+    // An input too large to be a record file is refused before it is read.
+    TestApp app;
+    app.WriteFile("b.dmb", "");
+    app.WriteFile("huge.dmb", "");
+    ASSERT_EQ(::truncate(app.PathOf("huge.dmb").c_str(), off_t{20} << 30), 0);
+    EXPECT_EQ(FailureOf([&] { WriteMergedBets(app.folder.path, "huge.dmb", "b.dmb", "c.dmb"); }), failures::overflow);
+    EXPECT_FALSE(app.Exists("c.dmb"));
+}
+
+TEST(MergeBets, NothingIsUnderTheNewNameUntilTheMergeIsComplete) {
+    constexpr ReplaceStep steps[] = {ReplaceStep::create, ReplaceStep::write, ReplaceStep::sync, ReplaceStep::rename,
+                                     ReplaceStep::syncFolder};
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (ReplaceStep step : steps) {
+        for (bool kill : {true, false}) {
+            TestApp app;
+            app.WriteRecords("a.dmb", three);
+            app.WriteRecords("b.dmb", five);
+            ReplaceFault fault = [&](ReplaceStep at) {
+                if (at != step) return;
+                if (kill) ::_exit(9);
+                throw Failure{failures::diskFull};
+            };
+            auto merge = [&] { WriteMergedBets(app.folder.path, "a.dmb", "b.dmb", "new.dmb", fault); };
+            if (kill)
+                EXPECT_EXIT(merge(), testing::ExitedWithCode(9), "");
+            else
+                EXPECT_EQ(FailureOf(merge), failures::diskFull);
+            const int at = static_cast<int>(step);
+            // Killed after the rename, the whole result stands; before it, nothing does.
+            if (kill && step == ReplaceStep::syncFolder) {
+                EXPECT_EQ(app.ReadRecords("new.dmb"), Joined(three, five)) << at;
+            } else {
+                EXPECT_FALSE(app.Exists("new.dmb")) << at << (kill ? " killed" : " failed");
+            }
+            std::set<std::string> names = FileNamesIn(app.folder.path);
+            for (const std::string& name : names)
+                if (name != "a.dmb" && name != "b.dmb" && name != "new.dmb")
+                    EXPECT_TRUE(kill && name.starts_with(".quorvane-")) << name;
+        }
+    }
 }

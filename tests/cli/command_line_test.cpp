@@ -1,14 +1,20 @@
 #include "cli/command_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "files/unprivileged.h"
 #include "records/add_records.h"
+#include "records/browse_records.h"
+#include "records/record_file.h"
 #include "support/run_command.h"
 #include "support/test_app.h"
 
@@ -72,6 +78,9 @@ TEST(CommandLine, UsageAndExitStatuses) {
         {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export"},
         {{"export", "full.dmg", "--append"}, 2, "", "--append belongs to import"},
         {{"export", "full.dmg", "-o"}, 2, "", "-o needs a file name"},
+        {{"export", "full.dmg", "-o", ""}, 2, "", "quorvane: -o needs a file name\n"},
+        {{"export", "full.dmg", "--output="}, 2, "", "quorvane: -o needs a file name\n"},
+        {{"export", ""}, 2, "", "quorvane: a file name is empty\n"},
         {{"export"}, 2, "", "export needs FILE"},
         {{"--append"}, 2, "", "no command given"},
         {{"import", "missing.csv", "a.dmg"}, 1, "", "quorvane: missing.csv: File Not Found\n"},
@@ -271,4 +280,153 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     output.clear();
     EXPECT_EQ(run("import", output), 2);
     EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
+}
+
+// The full-screen program prepared an insert; an import adds to the file meanwhile. The import
+// is kept and the insert refused.
+TEST(CommandLine, AnImportWhileTheProgramPreparesAChangeIsKept) {
+    TestApp app;
+    std::vector<Record> old = {Drawing("12/30/26", '1', '2', '3', '4'), Drawing("12/31/26", '4', '4', '4', '4')};
+    app.WriteRecords("pick.dmg", old);
+    app.WriteFile("next.csv", "Date,Numbers\n01/01/2027,5-5-5-5\n");
+    app.state.currentFileName = "pick.dmg";
+    app.Type("i1{Enter}3{Enter}7{Enter}5{Enter}9876");
+    app.terminal.Meanwhile([&] { EXPECT_EQ(Cli(app, {"import", "--append", "next.csv", "pick.dmg"}).status, 0); });
+    app.Type("{Enter}");
+    std::string status;
+    app.terminal.Meanwhile([&] { status = Status(app); });
+    app.Type("x{Esc}");
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+    EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    old.push_back(Drawing("01/01/27", '5', '5', '5', '5'));
+    EXPECT_EQ(app.ReadRecords("pick.dmg"), old);
+}
+
+namespace {
+// Sparse: bytes of zeros that take no room on the disk.
+void WriteSparse(const TestApp& app, std::string_view name, off_t size) {
+    app.WriteFile(name, "");
+    ASSERT_EQ(::truncate(app.PathOf(name).c_str(), size), 0);
+}
+
+std::string Lines(std::string_view line, int count) {
+    std::string text;
+    text.reserve(line.size() * static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
+}
+}  // namespace
+
+TEST(CommandLine, AnImportStopsAtTheLargestRecordNumber) {
+    TestApp app;
+    app.WriteFile("many.csv", Lines("01/01/2000,123\n", maxRecordCount));
+    Outcome run = Cli(app, {"import", "many.csv", "many.dmg"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(app.PathOf("many.dmg")), std::uintmax_t{maxRecordCount} * recordSize);
+
+    app.WriteFile("more.csv", Lines("01/01/2000,123\n", maxRecordCount + 1));
+    run = Cli(app, {"import", "more.csv", "more.dmg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "quorvane: more.dmg: would hold 1000000 records, more than the 999999 a game file holds; nothing "
+              "written\n");
+    EXPECT_FALSE(app.Exists("more.dmg"));
+
+    // Appending: a file one record short of full takes one drawing more, not two.
+    WriteSparse(app, "near.dmg", off_t{maxRecordCount - 2} * recordSize);
+    app.WriteFile("near.dmg", app.ReadFile("near.dmg") + EncodedRecords({Drawing("12/31/26", '1', '2', '3', '4')}));
+    const std::string near = app.ReadFile("near.dmg");
+    app.WriteFile("two.csv", "12/31/2026,1-2-3-4\n01/01/2027,5-5-5-5\n01/02/2027,6-6-6-6\n");
+    run = Cli(app, {"import", "--append", "two.csv", "near.dmg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("quorvane: near.dmg: would hold 1000000 records")) << run.err;
+    EXPECT_EQ(app.ReadFile("near.dmg"), near);
+    app.WriteFile("one.csv", "12/31/2026,1-2-3-4\n01/01/2027,5-5-5-5\n");
+    EXPECT_EQ(Cli(app, {"import", "--append", "one.csv", "near.dmg"}).status, 0);
+    EXPECT_EQ(std::filesystem::file_size(app.PathOf("near.dmg")), std::uintmax_t{maxRecordCount} * recordSize);
+}
+
+TEST(CommandLine, SizesAreCheckedBeforeAnythingIsRead) {
+    TestApp app;
+    WriteSparse(app, "huge.dmb", off_t{20} << 30);
+    WriteSparse(app, "huge.dmg", off_t{20} << 30);
+    WriteSparse(app, "huge.csv", off_t{300} << 20);
+    app.WriteFile("pick.csv", download);
+    ASSERT_EQ(::mkfifo(app.PathOf("pipe.csv").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"export", "huge.dmb"},
+         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
+        {{"import", "--append", "pick.csv", "huge.dmg"},
+         "quorvane: huge.dmg: more than 999999 records, the most a record file holds; not read\n"},
+        {{"import", "huge.csv", "new.dmg"},
+         "quorvane: huge.csv: larger than 256 MB, the most an import reads; nothing written\n"},
+        // Neither waits for a writer nor reads without end.
+        {{"import", "pipe.csv", "new.dmg"},
+         "quorvane: pipe.csv: not a plain file (a pipe or a device); - reads standard input\n"},
+        {{"import", "/dev/zero", "new.dmg"},
+         "quorvane: /dev/zero: not a plain file (a pipe or a device); - reads standard input\n"},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        Outcome run = Cli(app, c.args);
+        EXPECT_EQ(run.status, 1) << c.args[1];
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.args[1];
+    }
+    EXPECT_FALSE(app.Exists("new.dmg"));
+    EXPECT_EQ(std::filesystem::file_size(app.PathOf("huge.dmg")), std::uintmax_t{20} << 30);
+}
+
+TEST(CommandLine, StandardInputIsReadWithTheSameBound) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TestApp app;
+    const std::string in = "cd '" + app.folder.path.string() + "' && ";
+    CommandOutput run = RunCommand(in + "printf '01/01/2000,123\\n' | '" + binary + "' import - pick.dmg 2>&1");
+    EXPECT_EQ(ExitStatus(run.status), 0) << run.out;
+    EXPECT_EQ(run.out, "pick.dmg: 1 drawing read, 1 written, 0 skipped, 01/01/2000 to 01/01/2000\n");
+    run = RunCommand(in + "head -c 300000000 /dev/zero | '" + binary + "' import - big.dmg 2>&1");
+    EXPECT_EQ(ExitStatus(run.status), 1);
+    EXPECT_EQ(run.out, "quorvane: -: larger than 256 MB, the most an import reads; nothing written\n");
+    EXPECT_FALSE(app.Exists("big.dmg"));
+}
+
+TEST(CommandLine, WhatAFileSaysReachesTheTerminalEscaped) {
+    TestApp app;
+    using namespace std::string_literals;
+    app.WriteFile("evil.csv",
+                  "Date,Numbers\n"
+                  "12/01/2026,\x1b"
+                  "c\x07\n"                             // resets the terminal, rings
+                  "12/02/2026,\x1b[2J\xff\xc3\xa9\\\n"  // clears the screen; bad and good UTF-8
+                  "12/03/2026,\0\xc2\x9b"
+                  "1m\n"s);  // a NUL and a C1 control
+    Outcome run = Cli(app, {"import", "evil.csv", "evil.dmg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "quorvane: evil.csv: 3 lines cannot be read, nothing written (--skip-bad writes the others)\n"
+              "  line 2: \"\\x1bc\\x07\" is not a drawing: 12/01/2026,\\x1bc\\x07\n"
+              "  line 3: \"\\x1b[2J\\xff\xc3\xa9\\\\\" is not a drawing: 12/02/2026,\\x1b[2J\\xff\xc3\xa9\\\\\n"
+              "  line 4: \"\\x00\\xc2\\x9b1m\" is not a drawing: 12/03/2026,\\x00\\xc2\\x9b1m\n");
+    // A name given on the command line is quoted the same way.
+    EXPECT_EQ(Cli(app, {"import", "a\x1b[2Jb.csv", "x.dmg"}).err, "quorvane: a\\x1b[2Jb.csv: File Not Found\n");
+}
+
+TEST(CommandLine, WorkFilesAKilledCommandLeftGoBeforeAWrite) {
+    TestApp app;
+    app.WriteFile("pick.csv", download);
+    app.WriteFile(".quorvane-stale1", "left by a kill");
+    app.WriteFile(".quorvane-held01", "another program's");
+    int other = ::open(app.PathOf(".quorvane-held01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_EQ(Cli(app, {"import", "pick.csv", "pick.dmg"}).status, 0);
+    EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg"}));
+    app.WriteFile(".quorvane-stale2", "left by a kill");
+    EXPECT_EQ(Cli(app, {"export", "pick.dmg", "-o", "pick-out.csv"}).status, 0);
+    EXPECT_FALSE(app.Exists(".quorvane-stale2"));
+    EXPECT_TRUE(app.Exists(".quorvane-held01"));
+    ::close(other);
 }

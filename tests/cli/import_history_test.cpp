@@ -86,6 +86,11 @@ TEST(ImportHistory, ListsEveryLineItCannotReadWithItsReason) {
          {{3, "month before day, where the rest of the file has the day first"}}},
         {"12/01/1965,123\n12/01/2026,123\n", {{1, "year 1965 does not fit a two-digit year (1970-2069)"}}},
         {"12/01/2026,1,2,3,4,5\n", {{1, "5 single digits in a row: a drawing has 3 or 4"}}},
+        // A separator beside each tab stays in the fields the tabs make.
+        {"Date\tTime\tNumbers\n06/06/2000 ;\tEvening ;\t9-2-4\n",
+         {{2,
+           "\"06/06/2000 ;\" is not a date: this line is split at its tabs, and the \";\" beside one stays in "
+           "the field"}}},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<int, std::string>> bad;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "console/failure.h"
+#include "records/record_file.h"
 #include "records_fixture.h"
 
 namespace {
@@ -83,4 +87,16 @@ TEST(AddRecords, CreateModeAddsToTheNewFile) {
     EXPECT_EQ(app.Text(1, 9, 8), "PICK.DMB");
     EXPECT_EQ(app.ReadRecords("pick.dmb").size(), 1u);
     EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 2 3 4   <--- LAST");
+}
+
+TEST(AddRecords, TheLastRecordNumberIsTakenAndNoneAfterIt) {
+    TestApp app("1234{Enter}1234{Enter}");
+    app.state.currentFileName = "full.dmb";
+    app.WriteFile("full.dmb", "");
+    ASSERT_EQ(::truncate(app.PathOf("full.dmb").c_str(), off_t{maxRecordCount - 1} * recordSize), 0);
+    // Record 999,999 is written; record 1,000,000 is Overflow before anything is written.
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, FileKind::bet, AddMode::add); }); }),
+              failures::overflow);
+    EXPECT_EQ(std::filesystem::file_size(app.PathOf("full.dmb")), std::uintmax_t{maxRecordCount} * recordSize);
+    EXPECT_EQ(app.TrimmedRow(22), "   999999  None      1 2 3 4   <--- LAST");
 }

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <ctime>
 
+#include "disk/file_lock.h"
+#include "disk/file_names.h"
 #include "records_fixture.h"
 
 namespace {
-// Runs one operation on file name of kind; true when it returned before the keys ran out.
+// Runs one operation on file name of kind, as shown by the browser just before; true when it
+// returned before the keys ran out.
 bool Operate(TestApp& app, FileKind kind, std::string_view name, RecordOperation operation) {
     app.state.currentFileName = std::string(name);
-    return app.Run([&](App& a) { EditRecords(a, kind, 50, operation); });
+    const FileStamp shown = StampOf(FilePath(app.folder.path, name));
+    return app.Run([&](App& a) { EditRecords(a, kind, 50, operation, shown); });
 }
 
 std::vector<Record> Pick(const std::vector<Record>& from, std::initializer_list<int> numbers) {
@@ -160,9 +164,13 @@ TEST(EditRecords, DeleteAsksBeforeItWrites) {
     EXPECT_EQ(app.At(24, 19).fg, 15);
     EXPECT_EQ(app.At(24, 50).fg, 15);
     EXPECT_EQ(app.terminal.tones.back(), (PlayedTone{2000, 5}));
-    EXPECT_EQ(app.state.firstRecord, 2);
-    EXPECT_EQ(app.state.lastRecord, 4);
     EXPECT_EQ(app.ReadRecords("w.dmw").size(), 5u);
+
+    // The question stands for the range typed: Enter deletes records 2 to 4.
+    TestApp confirmed("2{Enter}4{Enter}{Enter}");
+    confirmed.WriteRecords("w.dmw", Numbered(5));
+    EXPECT_TRUE(Operate(confirmed, FileKind::wheel, "w.dmw", RecordOperation::remove));
+    EXPECT_EQ(confirmed.ReadRecords("w.dmw"), Pick(Numbered(5), {1, 5}));
 }
 
 TEST(EditRecords, PrintsFiftyRecordsAPage) {
@@ -171,8 +179,9 @@ TEST(EditRecords, PrintsFiftyRecordsAPage) {
         app.app.wallClock = [] { return LocalNoon(2024, 3, 7); };
         app.WriteRecords("pick.dmg", Numbered(count));
         EXPECT_TRUE(Operate(app, FileKind::game, "pick.dmg", RecordOperation::print));
-        EXPECT_EQ(app.state.firstRecord, 1);
-        EXPECT_EQ(app.state.lastRecord, count);
+        // The defaults take the whole file: its first and last records are printed.
+        EXPECT_NE(app.printer.output.find(" 000001  "), std::string::npos) << count;
+        EXPECT_NE(app.printer.output.find(" " + SixDigits(count) + "  "), std::string::npos) << count;
 
         const std::string header = "PICK.DMG DATABASE: Records 1 - " + std::to_string(count) + " " +
                                    std::string(30, ' ') + "03-07-2024\r\n" + std::string(79, '-') + "\r\n" +

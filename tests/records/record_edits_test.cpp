@@ -5,12 +5,14 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <set>
 
 #include "console/failure.h"
 #include "files/unprivileged.h"
+#include "records/record_file.h"
 #include "records_fixture.h"
 
 namespace {
@@ -32,12 +34,12 @@ std::vector<Change> Changes() {
         return EncodedRecords(picked) + tail;
     };
     return {
-        {"insert at 1", [](auto& path, auto& fault) { InsertRecord(path, 1, newRecord, fault); },
+        {"insert at 1", [](auto& path, auto& fault) { InsertRecord(FileLock(path), 1, newRecord, fault); },
          pick({0, 1, 2, 3, 4, 5})},
-        {"insert at 5", [](auto& path, auto& fault) { InsertRecord(path, 5, newRecord, fault); },
+        {"insert at 5", [](auto& path, auto& fault) { InsertRecord(FileLock(path), 5, newRecord, fault); },
          pick({1, 2, 3, 4, 0, 5})},
-        {"delete 2-3", [](auto& path, auto& fault) { DeleteRecords(path, 2, 3, fault); }, pick({1, 4, 5})},
-        {"delete all", [](auto& path, auto& fault) { DeleteRecords(path, 1, 5, fault); }, tail},
+        {"delete 2-3", [](auto& path, auto& fault) { DeleteRecords(FileLock(path), 2, 3, fault); }, pick({1, 4, 5})},
+        {"delete all", [](auto& path, auto& fault) { DeleteRecords(FileLock(path), 1, 5, fault); }, tail},
     };
 }
 
@@ -144,7 +146,7 @@ TEST(ReplaceFile, AFailingWriteLeavesTheFileAsItWas) {
         const rlimit limit{20, 20};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            DeleteRecords(folder.path, 1, 1);
+            DeleteRecords(FileLock(folder.path), 1, 1);
         } catch (const Failure&) {
             std::_Exit(1);
         }
@@ -163,11 +165,11 @@ TEST(ReplaceFile, RefusesWhatItMustNotChange) {
         std::function<void()> run;
         int failure;
     } cases[] = {
-        {"insert at 0", [&] { InsertRecord(folder.path, 0, newRecord); }, 63},
-        {"insert past the end", [&] { InsertRecord(folder.path, 7, newRecord); }, 63},
-        {"delete past the end", [&] { DeleteRecords(folder.path, 5, 6); }, 63},
-        {"delete backwards", [&] { DeleteRecords(folder.path, 3, 2); }, 63},
-        {"missing file", [&] { DeleteRecords(folder.app.PathOf("none.dmg"), 1, 1); }, failures::fileNotFound},
+        {"insert at 0", [&] { InsertRecord(FileLock(folder.path), 0, newRecord); }, 63},
+        {"insert past the end", [&] { InsertRecord(FileLock(folder.path), 7, newRecord); }, 63},
+        {"delete past the end", [&] { DeleteRecords(FileLock(folder.path), 5, 6); }, 63},
+        {"delete backwards", [&] { DeleteRecords(FileLock(folder.path), 3, 2); }, 63},
+        {"missing file", [&] { DeleteRecords(FileLock(folder.app.PathOf("none.dmg")), 1, 1); }, failures::fileNotFound},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FailureOf(c.run), c.failure) << c.name;
@@ -179,7 +181,7 @@ TEST(ReplaceFile, RefusesWhatItMustNotChange) {
     ::chmod(folder.app.folder.path.c_str(), 0777);
     std::optional<int> result = RunUnprivileged([&] {
         try {
-            DeleteRecords(folder.path, 1, 1);
+            DeleteRecords(FileLock(folder.path), 1, 1);
         } catch (const Failure& failure) {
             return failure.number;
         }
@@ -194,7 +196,7 @@ TEST(ReplaceFile, RefusesWhatItMustNotChange) {
 TEST(ReplaceFile, ALinkStaysALink) {
     Folder folder;
     std::filesystem::create_symlink("pick.dmg", folder.app.PathOf("link.dmg"));
-    DeleteRecords(folder.app.PathOf("link.dmg"), 1, 4);
+    DeleteRecords(FileLock(folder.app.PathOf("link.dmg")), 1, 4);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.app.PathOf("link.dmg")));
     EXPECT_EQ(folder.app.ReadFile("pick.dmg"), EncodedRecords({Numbered(5)[4]}) + tail);
 }
@@ -217,7 +219,7 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
 
     // The program's own work file is held the whole time it exists.
     int tries = 0;
-    DeleteRecords(folder.path, 1, 1, [&](ReplaceStep step) {
+    DeleteRecords(FileLock(folder.path), 1, 1, [&](ReplaceStep step) {
         if (step != ReplaceStep::write) return;
         for (const auto& name : FileNamesIn(folder.app.folder.path))
             if (name.starts_with(".quorvane-") && name != ".quorvane-held01") {
@@ -231,4 +233,108 @@ TEST(ReplaceFile, StaleWorkFilesGoAndHeldOnesStay) {
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(folder.app.ReadFile("pick.dmg"),
               EncodedRecords({Numbered(5)[1], Numbered(5)[2], Numbered(5)[3], Numbered(5)[4]}) + tail);
+}
+
+// Programs at work on one file at the same moment, as real processes.
+TEST(ReplaceFile, ProgramsChangingOneFileAtOnceLoseNothing) {
+    Folder folder;
+    constexpr int programs = 4;
+    constexpr int changes = 20;
+    std::vector<pid_t> children;
+    for (int p = 0; p < programs; ++p) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            try {
+                for (int i = 0; i < changes; ++i) {
+                    const Record mine = Drawing("p" + std::to_string(p), static_cast<char>('0' + i / 10),
+                                                static_cast<char>('0' + i % 10), '0', '0');
+                    const FileLock lock(folder.path);
+                    if (i % 2 == 0)
+                        InsertRecord(lock, 1 + (i * 7) % (RecordCountOf(lock) + 1), mine);
+                    else
+                        AppendRecord(lock, mine);
+                }
+            } catch (const Failure& failure) {
+                failed = failure.number;
+            }
+            ::_exit(failed);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string after = folder.app.ReadFile("pick.dmg");
+    EXPECT_EQ(after.size(), (5u + programs * changes) * recordSize + tail.size());
+    EXPECT_TRUE(after.ends_with(tail));
+    std::multiset<std::string> written;
+    for (const Record& record : folder.app.ReadRecords("pick.dmg")) written.insert(record.Date().substr(0, 2));
+    for (int p = 0; p < programs; ++p) EXPECT_EQ(written.count("p" + std::to_string(p)), size_t{changes}) << p;
+}
+
+TEST(ReplaceFile, OfTwoChangesPreparedOnOneFileOnlyOneIsWritten) {
+    for (int round = 0; round < 10; ++round) {
+        Folder folder;
+        const FileStamp shown = StampOf(folder.path);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (char who : {'a', 'b'}) {
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                char start;
+                (void)!::read(go[0], &start, 1);
+                const FileLock lock(folder.path);
+                if (!lock.Unchanged(shown)) ::_exit(2);
+                InsertRecord(lock, 1, Drawing(std::string(1, who), '1', '2', '3'));
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        (void)!::write(go[1], "go", 2);
+        int written = 0, refused = 0;
+        for (pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            (WEXITSTATUS(status) == 0 ? written : refused)++;
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        EXPECT_EQ(written, 1) << round;
+        EXPECT_EQ(refused, 1) << round;
+        EXPECT_EQ(folder.app.ReadRecords("pick.dmg").size(), 6u) << round;
+    }
+}
+
+// Record numbers show as six digits: no change makes a file of more records, and a refused one
+// writes nothing.
+TEST(ReplaceFile, NoChangeGrowsAFilePastTheLargestRecordNumber) {
+    const struct {
+        const char* what;
+        std::function<void(const FileLock&)> change;
+    } changes[] = {
+        {"append", [](const FileLock& lock) { AppendRecord(lock, newRecord); }},
+        {"write after the last", [](const FileLock& lock) { WriteRecordAt(lock, RecordCountOf(lock) + 1, newRecord); }},
+        {"insert at 1", [](const FileLock& lock) { InsertRecord(lock, 1, newRecord); }},
+    };
+    for (const auto& c : changes) {
+        for (std::int32_t count : {maxRecordCount - 1, maxRecordCount}) {
+            TestApp app;
+            // Sparse: a million records of zeros cost no disk.
+            app.WriteFile("big.dmg", "");
+            ASSERT_EQ(::truncate(app.PathOf("big.dmg").c_str(), off_t{count} * recordSize), 0);
+            const bool room = count < maxRecordCount;
+            EXPECT_EQ(FailureOf([&] { c.change(FileLock(app.PathOf("big.dmg"))); }), room ? 0 : failures::overflow)
+                << c.what << " " << count;
+            EXPECT_EQ(std::filesystem::file_size(app.PathOf("big.dmg")), std::uintmax_t(count + room) * recordSize)
+                << c.what << " " << count;
+            EXPECT_EQ(FileNamesIn(app.folder.path), std::set<std::string>{"big.dmg"}) << c.what;
+        }
+    }
 }

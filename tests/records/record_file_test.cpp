@@ -257,8 +257,8 @@ TEST(RecordFile, ALinkOutOfTheFolderIsReadButNeverWritten) {
     } writes[] = {
         {"overwrite", [&] { away.WriteRecord(1, added); }},
         {"append", [&] { away.WriteRecord(3, added); }},
-        {"insert", [&] { InsertRecord(app.PathOf("away.dmg"), 1, added); }},
-        {"delete", [&] { DeleteRecords(app.PathOf("away.dmg"), 1, 1); }},
+        {"insert", [&] { InsertRecord(FileLock(app.PathOf("away.dmg")), 1, added); }},
+        {"delete", [&] { DeleteRecords(FileLock(app.PathOf("away.dmg")), 1, 1); }},
         {"create behind a link", [&] { OpenRecordFile(app.folder.path, "dangling.dmg"); }},
         {"erase", [&] { DeleteFile(app.PathOf("away.dmg")); }},
     };

@@ -104,8 +104,12 @@ TEST(SearchRecords, PagesOverTheRange) {
             EXPECT_EQ(t.TrimmedRow(lastRow + 1), "") << c.keys;
         }
         EXPECT_EQ(t.terminal.Beeps(), 0) << c.keys;
-        EXPECT_EQ(t.state.firstRecord, 11);
-        EXPECT_EQ(t.state.lastRecord, 40);
+        // No page shows a record outside the range 11 to 40.
+        for (int row = 3; row <= 22; ++row) {
+            const std::string number = t.Text(row, 4, 6);
+            if (number == std::string(6, ' ')) continue;
+            EXPECT_TRUE(std::stoi(number) >= 11 && std::stoi(number) <= 40) << c.keys << " row " << row;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // The whole program from the main menu under random keys from a fixed seed: program keys and
 // raw bytes (stray bytes, cut and unknown escape sequences, invalid UTF-8) through the
-// decoder. Nothing may crash or hang, every data file keeps whole records and nothing appears
-// or changes outside the working folder. QUORVANE_FUZZ_SEED and QUORVANE_FUZZ_KEYS pick
-// another run (make fuzz SEED=... KEYS=...).
+// decoder, over sound files and damaged ones (records of random bytes, a partial record at the
+// end). Nothing may crash or hang, every data file keeps whole records (and a damaged one its
+// partial record) and nothing appears or changes outside the working folder. QUORVANE_FUZZ_SEED and QUORVANE_FUZZ_KEYS
+// pick another run (make fuzz SEED=... KEYS=...).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -129,6 +131,27 @@ std::vector<Record> SomeDrawings(int count) {
     return records;
 }
 
+// bytes with damage as a crash or a broken download leaves it: a few records overwritten with
+// random bytes (record 1 now and then) and a partial record at the end, whose length is returned.
+size_t Damage(std::mt19937_64& random, std::string& bytes) {
+    const size_t records = bytes.size() / recordSize;
+    for (int k = static_cast<int>(random() % 4); k >= 0 && records > 0; --k) {
+        const size_t at = (k == 0 && random() % 3 == 0 ? 0 : random() % records) * recordSize;
+        for (size_t i = 0; i < recordSize; ++i) bytes[at + i] = static_cast<char>(random());
+    }
+    const size_t tail = 1 + random() % (recordSize - 1);
+    for (size_t i = 0; i < tail; ++i) bytes += static_cast<char>(random());
+    return tail;
+}
+
+std::vector<Record> SomeWheelLines(int count) {
+    std::vector<Record> lines;
+    for (int r = 0; r < count; ++r)
+        lines.push_back(Drawing("322z", static_cast<char>('1' + r % 3), static_cast<char>('1' + r % 2),
+                                static_cast<char>('1' + r / 2 % 2)));
+    return lines;
+}
+
 bool IsDataFile(const fs::path& path) {
     std::string ext = path.extension().string();
     for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -152,13 +175,26 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
     app.WriteFile("outside.dmg", outsideBytes);
     fs::create_symlink("../outside.dmg", work / "linked.dmg");
     const std::set<std::string> outsideNames = FileNamesIn(app.folder.path);
+    std::mt19937_64 damage(seed ^ 0xda3a9e);
+    std::map<std::string, size_t> tails;  // the partial record a damaged file was given
     auto seedFiles = [&] {
-        if (!fs::exists(work / "sample.dmg")) app.WriteFile("work/sample.dmg", EncodedRecords(SomeDrawings(400)));
-        if (!fs::exists(work / "tickets.dmb")) app.WriteFile("work/tickets.dmb", EncodedRecords(SomeDrawings(12)));
-        if (!fs::exists(work / "plan.dmw")) app.WriteFile("work/plan.dmw", EncodedRecords(SomeDrawings(4)));
+        auto seedFile = [&](const std::string& name, const std::vector<Record>& records, bool damaged) {
+            if (fs::exists(work / name)) return;
+            std::string bytes = EncodedRecords(records);
+            tails[name] = damaged ? Damage(damage, bytes) : 0;
+            app.WriteFile("work/" + name, bytes);
+        };
+        seedFile("sample.dmg", SomeDrawings(400), false);
+        seedFile("tickets.dmb", SomeDrawings(12), false);
+        seedFile("plan.dmw", SomeDrawings(4), false);
+        seedFile("damaged.dmg", SomeDrawings(60), true);
+        seedFile("damaged.dmb", SomeDrawings(20), true);
+        seedFile("damaged.dmw", SomeWheelLines(12), true);
     };
     seedFiles();
     app.state.gameFileName = "sample.dmg";
+    app.state.betFileName = "damaged.dmb";
+    app.state.wheelFileName = "damaged.dmw";
 
     crashSeed = seed;
     crashTerminal = &app.terminal;
@@ -211,9 +247,10 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
                 failed = true;
             }
             std::error_code error;
-            if (IsDataFile(entry.path()) && entry.is_regular_file(error) &&
-                fs::file_size(entry.path(), error) % recordSize != 0) {
-                ADD_FAILURE() << name << " holds a partial record; " << Replay(seed, app.terminal);
+            // A file written whole has no partial record; one changed in place keeps its own.
+            const auto partial = fs::file_size(entry.path(), error) % recordSize;
+            if (IsDataFile(entry.path()) && entry.is_regular_file(error) && partial != 0 && partial != tails[name]) {
+                ADD_FAILURE() << name << " holds a partial record of its own; " << Replay(seed, app.terminal);
                 failed = true;
             }
         }

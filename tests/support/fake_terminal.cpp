@@ -76,12 +76,21 @@ std::string FakeTerminal::Take() {
     return key;
 }
 
+void FakeTerminal::RunActions() {
+    while (!script.empty() && script.front().action) {
+        auto action = std::move(script.front().action);
+        script.pop_front();
+        action();
+    }
+}
+
 void FakeTerminal::Present(const Screen& screen) {
     shown = screen;
     ++presents;
 }
 
 std::string FakeTerminal::PollKey() {
+    RunActions();
     if (!script.empty() && script.front().at <= now) {
         idlePolls = 0;
         return Take();
@@ -93,6 +102,7 @@ std::string FakeTerminal::PollKey() {
 }
 
 std::string FakeTerminal::WaitKey(int timeoutMs) {
+    RunActions();
     if (script.empty()) {
         if (timeoutMs < 0) throw KeysExhausted{};
         now += std::chrono::milliseconds{timeoutMs};

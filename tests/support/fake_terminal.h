@@ -36,6 +36,11 @@ public:
     void TypeBytes(std::string_view bytes);
     // One key in the program's form, as it is.
     void TypeKey(std::string key) { script.push_back({std::move(key), std::chrono::milliseconds{0}}); }
+    // Runs action when the program asks for the key scripted after it: what another program
+    // does meanwhile, while this one waits for the user.
+    void Meanwhile(std::function<void()> action) {
+        script.push_back({{}, std::chrono::milliseconds{0}, std::move(action)});
+    }
 
     void Present(const Screen& screen) override;
     std::string PollKey() override;
@@ -66,9 +71,11 @@ public:
 
 private:
     std::string Take();
+    void RunActions();
     struct Scripted {
         std::string key;
         std::chrono::milliseconds at;
+        std::function<void()> action;  // when set, no key
     };
     std::deque<Scripted> script;
     std::chrono::milliseconds now{0};

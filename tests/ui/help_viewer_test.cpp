@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,8 +132,23 @@ TEST(ShowHelp, MissingFileIsReportedAndTheViewerReturns) {
     EXPECT_EQ(t.terminal.tones, (std::vector<PlayedTone>{errorTone}));
     EXPECT_EQ(t.Text(21, 33, 6), std::string(6, '\xCD')) << "no page label";
     EXPECT_EQ(t.Text(1, 35, 10), " (WORKING)") << "the marker stays for the menu loop to clear";
-    EXPECT_EQ(t.state.errorFlag, 0);
     EXPECT_FALSE(t.terminal.KeysLeft());
+    // Nothing of the failure stays behind: the next viewing shows its file.
+    t.WriteFile("utility.hlp", "NOW HERE\r\n");
+    t.Show("utility");
+    EXPECT_EQ(t.Trimmed(5), "NOW HERE");
+}
+
+TEST(ShowHelp, ATextPastTheBoundIsRefusedBeforeItIsRead) {
+    for (std::int64_t size : {helpTextLimit, std::int64_t{3} << 30}) {
+        HelpApp t("x{Esc}");
+        t.WriteFile("game.hlp", "");
+        ASSERT_EQ(::truncate(t.PathOf("game.hlp").c_str(), size), 0);  // sparse
+        const bool shown = size <= helpTextLimit;
+        EXPECT_TRUE(t.Show("game"));
+        EXPECT_EQ(t.Row(24).find("OVERFLOW... PRESS A KEY") != std::string::npos, !shown) << size;
+        EXPECT_EQ(t.Text(21, 33, 13) == "[Page 1 Of 1]", shown) << size;
+    }
 }
 
 TEST(ShowHelp, EmptyFileShowsOneEmptyPage) {

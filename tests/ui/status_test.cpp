@@ -113,14 +113,11 @@ TEST(ReportError, UnknownNumberKeepsTheTextAndNeverFails) {
     EXPECT_EQ(t.At(24, 1).code, 'A');
 }
 
-TEST(HelpTrap, ReportsTheFailureSetsTheFlagAndGoesOn) {
+TEST(HelpTrap, ReportsTheFailureSaysSoAndGoesOn) {
     TestApp t("x");
     bool after = false;
-    HelpTrap(t.app, [] { throw Failure{53}; });
-    EXPECT_EQ(t.state.errorFlag, 1);
+    EXPECT_FALSE(HelpTrap(t.app, [] { throw Failure{53}; }));
     EXPECT_EQ(t.state.statusText, "FILE NOT FOUND... PRESS A KEY");
-    t.state.errorFlag = 0;
-    HelpTrap(t.app, [&] { after = true; });
+    EXPECT_TRUE(HelpTrap(t.app, [&] { after = true; }));
     EXPECT_TRUE(after);
-    EXPECT_EQ(t.state.errorFlag, 0);
 }

@@ -1,0 +1,10 @@
+// Text from a file or an argument made safe for a terminal: what a downloaded line holds must
+// not retitle the window or clear the screen.
+#pragma once
+#include <string>
+#include <string_view>
+
+// Valid UTF-8 stays as it is; control characters (below 32, 127 and the C1 controls 128-159),
+// each byte of invalid UTF-8 and a NUL become \xHH, and a backslash becomes \\, so the text
+// shown tells what the bytes were.
+std::string Escaped(std::string_view bytes);

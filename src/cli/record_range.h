@@ -1,0 +1,39 @@
+// The range of drawings a command works on, as a player names it: record numbers (--first,
+// --last), the latest drawings (--recent) or dates (--since, --until). One option may name the
+// start and one the end; without them the range is the whole file.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/option_reader.h"
+#include "records/record_file.h"
+#include "records/record_range.h"
+
+constexpr OptionSpec rangeOptions[] = {
+    {"--first", true}, {"--last", true}, {"--recent", true}, {"--since", true}, {"--until", true},
+};
+
+// options and the range options, for ReadOptions.
+std::vector<OptionSpec> WithRangeOptions(std::span<const OptionSpec> options);
+
+struct RangeRequest {
+    std::optional<std::int32_t> first;
+    std::optional<std::int32_t> last;
+    std::optional<std::int32_t> recent;  // the last N drawings up to the end
+    std::optional<std::chrono::year_month_day> since;
+    std::optional<std::chrono::year_month_day> until;
+};
+
+// The range options among args; a UsageError for a value that is no record number or date,
+// and for two options naming the start (or the end).
+RangeRequest ReadRange(const ReadArguments& args);
+
+// The records of file (named fileName in messages) the request selects. --since starts at the
+// first record dated that day or later, --until ends at the last dated that day or earlier
+// (records whose date cannot be read are passed over). A CommandError when the range runs past
+// the file or selects nothing.
+RecordRange FindRange(const RangeRequest& request, RecordFile& file, const std::string& fileName);
