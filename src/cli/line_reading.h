@@ -2,6 +2,7 @@
 // by the columns its header names. Dates stay as written until the whole file is read.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>

@@ -49,7 +49,8 @@ void SourceLines::Give(std::string_view line, Take& take) {
 
 template <typename Take>
 void SourceLines::Read(std::string_view piece, Take take) {
-    if (crEnded && !piece.empty() && piece.front() == '\n') piece.remove_prefix(1);
+    if (piece.empty()) return;
+    if (crEnded && piece.front() == '\n') piece.remove_prefix(1);
     crEnded = false;
     const char* at = piece.data();
     const char* const end = at + piece.size();

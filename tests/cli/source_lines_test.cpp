@@ -30,6 +30,7 @@ TEST(SourceLines, EndsLinesAtLfCrLfAndCrWhereverTheReadsCutThem) {
     EXPECT_EQ(LinesOf("x\r", {1}), (Lines{{1, "x"}}));
     EXPECT_EQ(LinesOf("x\r", {2}), (Lines{{1, "x"}}));
     EXPECT_EQ(LinesOf("x\r\ry", {2}), (Lines{{1, "x"}, {3, "y"}}));
+    EXPECT_EQ(LinesOf("x\r\ny", {2, 0}), (Lines{{1, "x"}, {2, "y"}}));  // an empty read between CR and LF
 }
 
 TEST(SourceLines, SplitsFieldsAsSpreadsheetsWriteThem) {
