@@ -130,11 +130,12 @@ TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
                 const auto& want = slow[n].skips;
                 const int index = static_cast<int>(n) + 1;
                 EXPECT_EQ(AllSkips(fast, index), want) << round << " " << m << " " << n;
-                if (want.size() > 2)  // from a hit inside
+                if (want.size() > 2) {  // from a hit inside
                     EXPECT_EQ(
                         fast.Skips(index, 2, 3),
                         std::vector<std::int32_t>(want.begin() + 2, want.begin() + std::min<size_t>(5, want.size())))
                         << round << " " << m << " " << n;
+                }
                 EXPECT_EQ(fast.numbers[n].last, slow[n].last) << round << " " << m << " " << n;
                 EXPECT_EQ(fast.numbers[n].average, slow[n].average) << round << " " << m << " " << n;
             }
@@ -369,7 +370,9 @@ TEST(SkipTracePrint, PagesHoldSixtySixLinesAtMost) {
                 ++onPage;
                 continue;
             }
-            if (i + 1 < lines.size()) EXPECT_EQ(onPage, 66u) << c.name << " at line " << i;
+            if (i + 1 < lines.size()) {
+                EXPECT_EQ(onPage, 66u) << c.name << " at line " << i;
+            }
             onPage = 0;
         }
         EXPECT_LE(onPage, 66u) << c.name;

@@ -276,9 +276,10 @@ TEST(ReportPictures, MasterChartHasABarForEachNumberAndPosition) {
             const auto bars = positions[p]->FindAll("rect", "class", "bar");
             ASSERT_EQ(bars.size(), 10u) << p;
             EXPECT_EQ(positions[p]->FindAll("line", "class", "expected").size(), 1u);
-            if (c.positions == 4)
+            if (c.positions == 4) {
                 for (size_t n = 0; n < 10; ++n)
                     EXPECT_EQ(Whole(bars[n]->attributes.at("data-hits")), stats.positions[p][n].hits) << p << n;
+            }
         }
     }
 }
