@@ -37,6 +37,15 @@ NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::s
 
 RecordFile OpenRecordFile(const NamedRecordFile& file) { return OpenRecordFile(file.folder, file.name); }
 
+std::vector<Record> ReadAllRecords(const NamedRecordFile& file, const std::string& shownName) {
+    return ConcerningFile(shownName, [&] {
+        RecordFile opened = OpenRecordFile(file);
+        std::vector<Record> records = opened.ReadRecords(1, opened.recordCount());
+        opened.Close();
+        return records;
+    });
+}
+
 std::string ReadBounded(const std::string& name, const std::string& tooLarge,
                         const std::function<std::string()>& step) {
     try {

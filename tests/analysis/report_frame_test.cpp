@@ -10,17 +10,10 @@
 #include "support/test_app.h"
 #include "ui/frames.h"
 
+using drawings::RunningDigits;
 using drawings::UseRecords;
 
 namespace {
-// count four-number drawings whose positions run through the digits.
-std::vector<Record> Game(int count) {
-    std::vector<Record> records;
-    for (int i = 0; i < count; ++i)
-        records.push_back(Drawing("01/01/24", static_cast<char>('0' + i % 10), static_cast<char>('0' + (i / 10) % 10),
-                                  static_cast<char>('0' + (i / 100) % 10), static_cast<char>('0' + (i / 1000) % 10)));
-    return records;
-}
 
 // Runs the range prompt; nullopt when it was left, "(waiting)" reads as {0, -1}.
 std::optional<RecordRange> Ask(TestApp& app) {
@@ -89,7 +82,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        UseRecords(app, Game(10));
+        UseRecords(app, RunningDigits(10));
         const std::optional<RecordRange> range = Ask(app);
         ASSERT_NE(range, waiting) << c.keys;
         ASSERT_TRUE(range.has_value()) << c.keys;
@@ -104,7 +97,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
 
 TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     TestApp app;
-    UseRecords(app, Game(10));
+    UseRecords(app, RunningDigits(10));
     EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(9, 52, 5), "First");
     EXPECT_EQ(app.Text(10, 52, 13), "Record ......");
@@ -128,7 +121,7 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
 
 TEST(RangePrompt, EscInFirstCancels) {
     TestApp app("{Esc}");
-    UseRecords(app, Game(10));
+    UseRecords(app, RunningDigits(10));
     EXPECT_EQ(Ask(app), std::nullopt);
     // Also after a range was taken and the last field left.
     app.Type("4{Enter}7{Enter}");
@@ -248,7 +241,7 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        UseRecords(app, Game(10));
+        UseRecords(app, RunningDigits(10));
         int views = 0;
         ReportSteps steps{.title = "TEST: ",
                           .workingMessage = c.message,
