@@ -9,14 +9,17 @@
 #include "scripted_curses.h"
 
 namespace {
-void Compute(benchmark::State& state, SkipTrace (*compute)(const PositionHistory&, TraceMode)) {
+template <typename Trace>
+void Compute(benchmark::State& state, Trace (*compute)(const PositionHistory&, TraceMode)) {
     const auto count = static_cast<std::int32_t>(state.range(0));
     const auto mode = static_cast<TraceMode>(state.range(1));
     const PositionHistory history = bench::RandomHistory(count);
     for (auto _ : state) benchmark::DoNotOptimize(compute(history, mode));
     state.SetItemsProcessed(state.iterations() * count);
 }
+// The counts and the index the screen and the printout read the skips through.
 void SkipTraceOnePass(benchmark::State& state) { Compute(state, ComputeSkipTrace); }
+// Every skip listed, one walk of the range per number.
 void SkipTraceWalkPerNumber(benchmark::State& state) { Compute(state, ReferenceSkipTrace); }
 // Modes: 0 is position A, 4 the summary.
 BENCHMARK(SkipTraceOnePass)->ArgsProduct({{32767, 999999}, {0, 4}})->Unit(benchmark::kMillisecond);

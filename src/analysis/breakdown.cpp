@@ -66,16 +66,11 @@ void ShowResults(App& app, const BreakdownStats& stats) {
     console.SetColor(15, 0);
     for (int c = 0; c < breakdownColumns; ++c) {
         if (c == 3 && !stats.hasPositionD) continue;
-        const int col = boxLeft[c] + 3;
-        const int lastInside = boxLeft[c] + 8;  // the frame stands at boxLeft + 9
         const auto values = Values(stats, c);
-        for (int i = 0; i < 5; ++i) {
-            std::string text = FormatNumber(lines[i].pattern, values[static_cast<size_t>(i)]);
-            // A value too wide for its template moves left inside the box rather than over its frame.
-            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(lastInside - boxLeft[c])));
-            const int start = std::min(col, lastInside + 1 - static_cast<int>(text.size()));
-            console.WriteAt(6 + i, start, text);
-        }
+        // A value too wide for its template moves left inside the box rather than over its frame.
+        for (int i = 0; i < 5; ++i)
+            WriteInside(console, 6 + i, boxLeft[c] + 3, boxLeft[c] + 1, boxLeft[c] + 8,
+                        FormatNumber(lines[i].pattern, values[static_cast<size_t>(i)]));
     }
     console.SetColor(15, 1);
 }

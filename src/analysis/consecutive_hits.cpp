@@ -41,13 +41,17 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"P", "Esc"}, 4, 7);
     console.SetColor(15, 0);
+    // A count too wide for "####" moves left inside its box rather than over the frame.
+    auto put = [&](int row, int col, std::int64_t count) {
+        WriteInside(console, row, col, col - 2, col + 5, FormatNumber("####", static_cast<double>(count)));
+    };
     for (size_t n = 0; n < numberCount; ++n) {
         const int row = 6 + static_cast<int>(n);
         for (int p = 0; p < positionCount; ++p) {
             if (p == 3 && threeNumbers) continue;
-            console.WriteAt(row, countColumns[p], FormatNumber("####", counts.repeats[static_cast<size_t>(p)][n]));
+            put(row, countColumns[p], counts.repeats[static_cast<size_t>(p)][n]);
         }
-        console.WriteAt(row, 70, FormatNumber("####", counts.total[n]));
+        put(row, 70, counts.total[n]);
     }
     ClearMarker(console);
 }

@@ -44,8 +44,9 @@ const PageLook& Look(ChartPage page) {
     return looks[static_cast<int>(page)];
 }
 
-// Empty lines after each printed page, so the chart falls on its sheets.
+// Empty lines after each printed page, so the chart falls on its sheets; a page is 16 lines.
 constexpr int printGap[] = {2, 2, 10, 4, 30};
+constexpr int chartPageLines = 16;
 
 const ChartCounts& CountsOf(const MasterChartStats& stats, ChartPage page, int numberIndex) {
     const auto& row = page == ChartPage::summary ? stats.summary : stats.positions[static_cast<size_t>(page)];
@@ -104,26 +105,18 @@ void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartP
     for (int i = 1; i <= numberCount; ++i) {
         const int row = 4 + i;
         ChartRow chart = MakeChartRow(stats, page, order[static_cast<size_t>(i - 1)]);
-        // An overflowing field pushes the next ones right, one blank behind it, rather than
-        // being overwritten by them; the row stops at column 80 instead of running into the next.
-        int next = 1;
-        auto put = [&](int col, std::string text) {
-            int start = next > col ? next + 1 : col;
-            if (start > 80) return;
-            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(81 - start)));
-            console.WriteAt(row, start, text);
-            next = start + static_cast<int>(text.size());
-        };
+        ColumnWriter out(console, row);
         console.SetColor(14, 1);
-        put(11, FormatNumber("####", static_cast<double>(chart.hits)));
-        put(17, FormatNumber("###.#", chart.hitPercent));
-        put(26, FormatNumber("####", static_cast<double>(chart.misses)));
-        put(33, FormatNumber("###.#", chart.missPercent));
-        put(43, FormatNumber("###.#", chart.frequency));
-        put(52, FormatNumber("####", chart.since));
-        put(60, FormatNumber("###", chart.low) + "-" + FormatNumber("##", chart.high));
+        out.Put(11, FormatNumber("####", static_cast<double>(chart.hits)));
+        out.Put(17, FormatNumber("###.#", chart.hitPercent));
+        out.Put(26, FormatNumber("####", static_cast<double>(chart.misses)));
+        out.Put(33, FormatNumber("###.#", chart.missPercent));
+        out.Put(43, FormatNumber("###.#", chart.frequency));
+        out.Put(52, FormatNumber("####", chart.since));
+        // The low gap, "-" and the high gap are one write: a long low gap moves the high one.
+        out.Put(60, FormatNumber("###", chart.low) + "-" + FormatNumber("##", chart.high));
         console.SetColor(14, 0);
-        put(70, std::string(chart.status));
+        out.Put(70, chart.status);
     }
     console.SetColor(15, 1);
 }
@@ -262,30 +255,33 @@ std::array<int, numberCount> HotColdOrder(const MasterChartStats& stats, ChartPa
 
 std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std::string_view fileName,
                                              std::int32_t firstRecord, std::int32_t lastRecord) {
-    std::vector<std::string> lines;
     const std::string rule(79, '-');
     const std::string range = RangeText(firstRecord, lastRecord);
-    for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
-        const auto page = static_cast<ChartPage>(p);
-        lines.push_back(UpperCase(fileName));
-        lines.push_back(std::string(Look(page).printName) +
-                        std::string(static_cast<size_t>(Look(page).printBlanks), ' ') + range);
-        lines.push_back(rule);
-        lines.emplace_back(headerTop);
-        lines.emplace_back(headerBottom);
-        lines.push_back(rule);
-        for (int n = 1; n <= numberCount; ++n) {
-            ChartRow row = MakeChartRow(stats, page, n);
-            lines.push_back("  " + NumberLabel(n) + "   " + FormatNumber("####", static_cast<double>(row.hits)) +
-                            "   " + FormatNumber("###.#", row.hitPercent) + "    " +
-                            FormatNumber("####", static_cast<double>(row.misses)) + "    " +
-                            FormatNumber("###.#", row.missPercent) + "    " + FormatNumber("###.#", row.frequency) +
-                            "    " + FormatNumber("####", row.since) + "    " + FormatNumber("###", row.low) + "-" +
-                            FormatNumber("##", row.high) + "    " + std::string(row.status));
+    return CollectLines([&](const PrintLine& out) {
+        PrintedPages pages(out);
+        for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p) {
+            const auto page = static_cast<ChartPage>(p);
+            // A chart page is never split: D begins the second sheet.
+            pages.KeepTogether(chartPageLines);
+            pages.Line(UpperCase(fileName));
+            pages.Line(std::string(Look(page).printName) +
+                       std::string(static_cast<size_t>(Look(page).printBlanks), ' ') + range);
+            pages.Line(rule);
+            pages.Line(headerTop);
+            pages.Line(headerBottom);
+            pages.Line(rule);
+            for (int n = 1; n <= numberCount; ++n) {
+                ChartRow row = MakeChartRow(stats, page, n);
+                pages.Line("  " + NumberLabel(n) + "   " + FormatNumber("####", static_cast<double>(row.hits)) + "   " +
+                           FormatNumber("###.#", row.hitPercent) + "    " +
+                           FormatNumber("####", static_cast<double>(row.misses)) + "    " +
+                           FormatNumber("###.#", row.missPercent) + "    " + FormatNumber("###.#", row.frequency) +
+                           "    " + FormatNumber("####", row.since) + "    " + FormatNumber("###", row.low) + "-" +
+                           FormatNumber("##", row.high) + "    " + std::string(row.status));
+            }
+            pages.EmptyLines(printGap[p]);
         }
-        lines.insert(lines.end(), static_cast<size_t>(printGap[p]), std::string());
-    }
-    return lines;
+    });
 }
 
 void MasterChart(App& app) { ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart}); }

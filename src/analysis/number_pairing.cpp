@@ -1,6 +1,7 @@
 #include "analysis/number_pairing.h"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/report_frame.h"
 #include "console/console.h"
@@ -48,13 +49,11 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
     console.SetColor(14, 1);
     for (int i = 1; i <= numberCount; ++i) {
         const size_t v = static_cast<size_t>(i % 10);
-        const RowField fields[] = {
-            {15, FormatNumber("####", pairing.paired[v])},
-            {25, FormatNumber("####", pairing.doubled[v])},
-            {35, FormatNumber("####", pairing.tripled[v])},
-        };
+        const std::array<double, 3> counts = {static_cast<double>(pairing.paired[v]),
+                                              static_cast<double>(pairing.doubled[v]),
+                                              static_cast<double>(pairing.tripled[v])};
         // Up to the grey panel of the lists.
-        WriteFields(console, 2 + i, 44, fields);
+        WriteRun(console, 2 + i, 15, 44, FormatNumbers("####      ", counts));
     }
 
     console.SetColor(0, 7);
@@ -197,9 +196,11 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
         lines.push_back(std::string("POSITION ") + positionLetters[p]);
         const std::vector<std::string> list = MostPairedLines(pairing, p, 10);
         lines.insert(lines.end(), list.begin(), list.end());
-        // A full list runs on into the next heading; D closes the page with empty lines.
+        // A full list runs on into the next heading; D closes the page with empty lines, which
+        // stop at the page's 66th line.
         if (p < 3 && list.size() < 10) lines.emplace_back();
-        if (p == 3 && !list.empty() && list.size() < 10) lines.insert(lines.end(), 10, std::string());
+        if (p == 3 && !list.empty() && list.size() < 10)
+            lines.resize(std::max(lines.size(), std::min<size_t>(lines.size() + 10, PrintedPages::pageLines)));
     }
     return lines;
 }

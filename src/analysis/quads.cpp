@@ -24,17 +24,18 @@ std::string Labels(const QuadEntry& entry, std::string_view between) {
     return text;
 }
 
-// The marker gone, the beep, and the key line for what the list holds.
+// The marker gone, the key line for what the list holds, and the beep. The beep comes last so
+// that the whole page is on the screen while it sounds, not a tone's length later.
 void EndPage(App& app, bool found) {
     Console& console = app.console;
     ClearMarker(console);
-    Beep(console);
     ShowKeyLine(app, found ? foundLegend : noneLegend);
     if (found) {
         console.SetColor(4, 7);
         console.WriteAt(24, 15, "PgDn");
         console.SetColor(15, 1);
     }
+    Beep(console);
 }
 
 void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {

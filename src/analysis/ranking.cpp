@@ -43,17 +43,12 @@ void DrawFixedParts(App& app, RecordRange range) {
 void DrawEntries(App& app, const std::array<RankedEntry, rankedCount>& entries) {
     Console& console = app.console;
     for (int row = 0; row < gridRows; ++row) {
-        int next = 1;
+        ColumnWriter out(console, 3 + row);
         for (int col = 0; col < 4; ++col) {
             const RankedEntry& entry = entries[static_cast<size_t>(col * gridRows + row)];
-            std::string text =
-                LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "    " + FormatNumber("###", entry.hits);
-            const int start = std::max(gridCols[col], next + 1);
-            if (start > screenCols) break;
-            text.resize(std::min<size_t>(text.size(), static_cast<size_t>(screenCols + 1 - start)));
             console.SetColor(entry.position % 2 == 0 ? 4 : 0, 7);
-            console.WriteAt(3 + row, start, text);
-            next = start + static_cast<int>(text.size());
+            out.Put(gridCols[col], LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "    " +
+                                       FormatNumber("###", entry.hits));
         }
     }
     console.SetColor(15, 1);

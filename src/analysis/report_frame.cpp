@@ -110,22 +110,34 @@ void ShowRangeAt(App& app, RecordRange range, int col) {
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
 }
 
-void PrintReportLines(App& app, const std::vector<std::string>& lines) {
-    Console& console = app.console;
-    ShowWorking(console, printingMarker);
-    console.Present();
+void SendToPrinter(Console& console, const std::function<void(const PrintLine& out)>& make) {
     // Sent in large pieces, not a line at a time: a long printout has tens of thousands of lines.
+    constexpr size_t piece = 1 << 16;
     std::string bytes;
-    for (const std::string& line : lines) {
+    bytes.reserve(piece + 256);
+    make([&](std::string_view line) {
         bytes += line;
         bytes += "\r\n";
-        if (bytes.size() >= 1 << 16) {
+        if (bytes.size() >= piece) {
             console.PrinterWrite(bytes);
             bytes.clear();
         }
-    }
+    });
     if (!bytes.empty()) console.PrinterWrite(bytes);
+}
+
+void PrintReport(App& app, const std::function<void(const PrintLine& out)>& make) {
+    Console& console = app.console;
+    ShowWorking(console, printingMarker);
+    console.Present();
+    SendToPrinter(console, make);
     ClearMarker(console);
+}
+
+void PrintReportLines(App& app, const std::vector<std::string>& lines) {
+    PrintReport(app, [&](const PrintLine& out) {
+        for (const std::string& line : lines) out(line);
+    });
 }
 
 void DrawTargetPanel(App& app) {
@@ -203,19 +215,9 @@ void ReportLoop(App& app, const ReportSteps& report) {
     }
 }
 
-void WriteFields(Console& console, int row, int lastCol, std::span<const RowField> fields) {
-    if (fields.empty()) return;
-    const int firstCol = fields.front().col;
-    if (firstCol > lastCol) return;
-    std::string line(static_cast<size_t>(lastCol - firstCol + 1), ' ');
-    int next = firstCol;
-    for (const RowField& field : fields) {
-        const int start = next > field.col ? next + 1 : field.col;
-        if (start > lastCol) break;
-        const size_t room = static_cast<size_t>(lastCol - start + 1);
-        line.replace(static_cast<size_t>(start - firstCol), std::min(room, field.text.size()),
-                     field.text.substr(0, room));
-        next = start + static_cast<int>(field.text.size());
-    }
-    console.WriteAt(row, firstCol, line);
+void WriteRun(Console& console, int row, int col, int lastCol, std::string_view text) {
+    if (col > lastCol) return;
+    std::string line(text.substr(0, static_cast<size_t>(lastCol - col + 1)));
+    line.resize(static_cast<size_t>(lastCol - col + 1), ' ');
+    console.WriteAt(row, col, line);
 }

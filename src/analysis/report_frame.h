@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/position_history.h"
+#include "analysis/printout.h"
 
 class Console;
 struct App;
@@ -47,8 +48,13 @@ void ShowRangeAndWorking(App& app, RecordRange range);
 // blanked (for reports whose range sits elsewhere on row 1).
 void ShowRangeAt(App& app, RecordRange range, int col);
 
-// The blinking "** PRINTING **" at row 1, column 35 while the lines go to the printer, each with
-// its line end, in pieces of about 64 KiB; then those 15 columns blanked again in 15 on 1.
+// Sends the lines make sends to the printer, each with its line end, in pieces of about 64 KiB
+// as they come, so a long printout is never held whole.
+void SendToPrinter(Console& console, const std::function<void(const PrintLine& out)>& make);
+// SendToPrinter with the blinking "** PRINTING **" at row 1, column 35 from before the first
+// line is made until the last is sent; then those 15 columns are blanked again in 15 on 1.
+void PrintReport(App& app, const std::function<void(const PrintLine& out)>& make);
+// PrintReport of lines already made.
 void PrintReportLines(App& app, const std::vector<std::string>& lines);
 
 // The panel under the table of a report that answers one target at a time: the frame on rows
@@ -90,12 +96,7 @@ struct ReportSteps {
 // Title, range prompt, loading and the view, again and again until Esc at the prompt.
 void ReportLoop(App& app, const ReportSteps& report);
 
-// A number field of a report row: its text (a template's result) and the column it belongs at.
-struct RowField {
-    int col;
-    std::string text;
-};
-// Writes the row from the first field's column to lastCol in the current colours: a field that
-// overflows its template pushes the next ones right, one blank behind it, the row is cut at
-// lastCol rather than running into the next, and what a longer earlier row left is blanked.
-void WriteFields(Console& console, int row, int lastCol, std::span<const RowField> fields);
+// A run of values written in one write from col (FormatNumbers), in the current colours: cut at
+// lastCol rather than running into what stands behind it, and blanks up to lastCol, so nothing
+// of a longer earlier row is left.
+void WriteRun(Console& console, int row, int col, int lastCol, std::string_view text);

@@ -19,7 +19,6 @@ constexpr int skipsPerRow = 13;
 constexpr int lastPageRow = 22;
 constexpr int rangeCol = 57;
 constexpr int nameCol = 15;
-constexpr int printPageLines = 66;
 
 // A text written over the file name behind the title: blanks cover the rest of a longer name,
 // and nothing reaches the range.
@@ -30,26 +29,6 @@ void WriteOverName(App& app, std::string_view text) {
     app.console.WriteAt(1, nameCol, shown);
 }
 
-// The fields of one row, left to right: a field due where the text before it still runs starts
-// one blank behind it, and nothing passes column 80, so a wide value never wraps onto the next row.
-class RowWriter {
-public:
-    RowWriter(Console& console, int row) : console(console), row(row) {}
-    void Put(int col, std::string_view text) { Write(next > col ? next + 1 : col, text); }
-    void Append(std::string_view text) { Write(next, text); }
-
-private:
-    void Write(int start, std::string_view text) {
-        if (start > screenCols) return;
-        text = text.substr(0, static_cast<size_t>(screenCols - start + 1));
-        console.WriteAt(row, start, text);
-        next = start + static_cast<int>(text.size());
-    }
-    Console& console;
-    int row;
-    int next = 1;
-};
-
 void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Line& line) {
     const NumberTrace& number = trace.numbers[static_cast<size_t>(line.place.numberIndex - 1)];
     const std::int64_t rows = RowsOf(number);
@@ -58,7 +37,7 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
         console.WriteAt(line.screenRow, 1, Repeat(screenCols, '\xC4'));
         return;
     }
-    RowWriter out(console, line.screenRow);
+    ColumnWriter out(console, line.screenRow);
     console.SetColor(14, 1);
     if (line.place.row == 0)
         out.Put(6, NumberLabel(line.place.numberIndex) + "  | ");
@@ -69,15 +48,14 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
         out.Put(65, "|      |");
         return;
     }
-    const auto first = static_cast<size_t>(line.place.row * skipsPerRow);
-    const size_t stop = std::min(number.skips.size(), first + skipsPerRow);
     console.SetColor(15, 1);
-    for (size_t i = first; i < stop; ++i) {
-        std::string skip = FormatNumber("####", number.skips[i]);
-        if (i == first)
-            out.Put(12, skip);
+    bool firstOfRow = true;
+    for (std::int32_t skip : trace.Skips(line.place.numberIndex, line.place.row * skipsPerRow, skipsPerRow)) {
+        if (firstOfRow)
+            out.Put(12, FormatNumber("####", skip));
         else
-            out.Append(skip);
+            out.Append(FormatNumber("####", skip));
+        firstOfRow = false;
     }
     console.SetColor(14, 1);
     if (line.place.row + 1 < rows)
@@ -95,7 +73,9 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
 
 void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode, RecordRange range) {
     ShowStatus(app, "Printing Skip Trace Report");
-    PrintReportLines(app, SkipTracePrintout(trace, mode, app.state.gameFileName, range.first, range.last));
+    PrintReport(app, [&](const PrintLine& out) {
+        SkipTracePrintout(trace, mode, app.state.gameFileName, range.first, range.last, out);
+    });
 }
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
@@ -113,7 +93,7 @@ void ShowTrace(App& app, const PositionHistory& history, RecordRange range, Trac
     StartTrace(app, mode);
     TracePlace place;
     for (;;) {
-        const TracePage page = LayoutTracePage(trace, place);
+        const TracePage page = LayoutTracePage(trace.numbers, place);
         DrawTracePage(app, trace, page);
         for (;;) {
             std::string key = app.console.WaitKey();
@@ -185,127 +165,130 @@ std::string_view TraceModeName(TraceMode mode) {
 }
 
 namespace {
-// For each set of 8 bits, the places of its set bits from the lowest, padded with zeros, and
-// how many there are (a table, since the machine's bit count is not assumed).
-struct BitPlaces {
-    std::array<std::int32_t, 8> places;
-    std::int32_t count;
-};
-constexpr auto bitPlaces = [] {
-    std::array<BitPlaces, 256> table{};
-    for (int bits = 0; bits < 256; ++bits) {
-        BitPlaces& entry = table[static_cast<size_t>(bits)];
-        for (int k = 0; k < 8; ++k)
-            if (bits & (1 << k)) entry.places[static_cast<size_t>(entry.count++)] = k;
-    }
-    return table;
+// Records a block of the trace's index covers.
+constexpr std::int32_t traceBlock = 4096;
+// The bit of each stored value that counts as a number; noNumber and the rest hit nothing.
+constexpr std::array<std::uint16_t, 256> valueBit = [] {
+    std::array<std::uint16_t, 256> bits{};
+    for (int v = 0; v <= 9; ++v) bits[static_cast<size_t>(v)] = static_cast<std::uint16_t>(1u << v);
+    return bits;
 }();
-
-// The 8 x 8 bit matrix in x with rows as bytes, turned so that bit c of byte r becomes bit r of byte c.
-constexpr std::uint64_t Transpose8(std::uint64_t x) {
-    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAULL;
-    x ^= t ^ (t << 7);
-    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCULL;
-    x ^= t ^ (t << 14);
-    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ULL;
-    x ^= t ^ (t << 28);
-    return x;
-}
+// Ten bits as ten fields of 6 bits, bit v at bit 6v, for counting them side by side.
+constexpr std::array<std::uint64_t, 1024> spreadBits = [] {
+    std::array<std::uint64_t, 1024> spread{};
+    for (size_t bits = 0; bits < spread.size(); ++bits)
+        for (unsigned v = 0; v < 10; ++v)
+            if (bits & (1u << v)) spread[bits] |= std::uint64_t{1} << (6 * v);
+    return spread;
+}();
 }  // namespace
 
-SkipTrace ComputeSkipTrace(const PositionHistory& history, TraceMode mode) {
-    SkipTrace trace;
+SkipTrace::SkipTrace(const PositionHistory& history, TraceMode mode)
+    : history(&history),
+      fromPosition(mode == TraceMode::summary ? 0 : static_cast<int>(mode)),
+      toPosition(mode == TraceMode::summary ? positionCount - 1 : fromPosition) {
     const std::int32_t size = history.rangeSize();
-    const std::int32_t first = history.firstRecord;
-    const int fromPosition = mode == TraceMode::summary ? 0 : static_cast<int>(mode);
-    const int toPosition = mode == TraceMode::summary ? positionCount - 1 : fromPosition;
-
-    // The one pass over the drawings: the numbers each record holds, as bits by drawn value
-    // (a number in several positions of a record is one hit); zeros pad the last group of 8.
-    const std::int32_t groups = (size + 7) / 8;
-    std::vector<std::uint16_t> drawn(static_cast<size_t>(groups) * 8);
-    for (std::int32_t i = 0; i < size; ++i) {
-        unsigned bits = 0;
+    std::array<std::int64_t, 10> hits{}, followers{};
+    std::array<std::int32_t, 10> lastHit;
+    lastHit.fill(-1);
+    // The numbers each record of a block holds, as bits by value.
+    std::array<std::uint16_t, traceBlock> drawn;
+    // Before the first record every number counts as hit, so a hit there is a skip of 0.
+    std::uint16_t before = 0x3FF;
+    blocks.resize(static_cast<size_t>((size + traceBlock - 1) / traceBlock));
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const auto start = static_cast<std::int32_t>(b) * traceBlock;
+        const std::int32_t count = std::min(traceBlock, size - start);
+        blocks[b].hitsBefore = hits;
+        blocks[b].lastBefore = lastHit;
+        drawn.fill(0);
         for (int p = fromPosition; p <= toPosition; ++p) {
-            const PositionValue value = history.At(p, first + i);
-            bits |= static_cast<unsigned>(value) <= 9 ? 1u << value : 0u;
+            const auto* values =
+                reinterpret_cast<const std::uint8_t*>(history.positions[static_cast<size_t>(p)].data());
+            for (std::int32_t i = 0; i < count; ++i) drawn[static_cast<size_t>(i)] |= valueBit[values[start + i]];
         }
-        drawn[static_cast<size_t>(i)] = static_cast<std::uint16_t>(bits);
-    }
-
-    // The offsets of each value's hits, eight records at a time: the group's bits turned so that
-    // each value gets a byte, whose set bits give the offsets to append. Each list keeps room for
-    // a whole group beyond its hits, and grows now and then from room for an even spread.
-    std::array<std::vector<std::int32_t>, 10> hits;
-    std::array<std::int32_t, 10> count{};
-    const double share = mode == TraceMode::summary ? 0.35 : 0.11;
-    for (auto& list : hits) list.resize(static_cast<size_t>(share * size) + 16);
-    for (std::int32_t g = 0; g < groups; ++g) {
-        std::uint64_t low = 0, high = 0;
-        for (int k = 0; k < 8; ++k) {
-            const std::uint64_t bits = drawn[static_cast<size_t>(g) * 8 + static_cast<size_t>(k)];
-            low |= (bits & 0xFF) << (8 * k);
-            high |= (bits >> 8) << (8 * k);
+        // Hits, and hits right after a hit of the same number (a skip of 0), counted for the
+        // ten numbers at once in fields of 6 bits, emptied before they can fill.
+        std::array<std::int64_t, 10> inBlock{};
+        std::uint16_t previous = before;
+        for (std::int32_t i = 0; i < count;) {
+            std::uint64_t hitFields = 0, followerFields = 0;
+            for (const std::int32_t stop = std::min(count, i + 63); i < stop; ++i) {
+                const std::uint16_t bits = drawn[static_cast<size_t>(i)];
+                hitFields += spreadBits[bits];
+                followerFields += spreadBits[bits & previous];
+                previous = bits;
+            }
+            for (size_t v = 0; v < 10; ++v) {
+                inBlock[v] += static_cast<std::int64_t>((hitFields >> (6 * v)) & 63);
+                followers[v] += static_cast<std::int64_t>((followerFields >> (6 * v)) & 63);
+            }
         }
-        low = Transpose8(low);
-        high = Transpose8(high);
+        before = previous;
         for (size_t v = 0; v < 10; ++v) {
-            const auto byte = static_cast<unsigned>((v < 8 ? low >> (8 * v) : high >> (8 * (v - 8))) & 0xFF);
-            std::vector<std::int32_t>& list = hits[v];
-            if (static_cast<size_t>(count[v]) + 8 > list.size()) list.resize(list.size() * 2);
-            std::int32_t* out = list.data() + count[v];
-            const BitPlaces& set = bitPlaces[byte];
-            const std::int32_t base = g * 8;
-            out[0] = base + set.places[0];
-            out[1] = base + set.places[1];
-            out[2] = base + set.places[2];
-            out[3] = base + set.places[3];
-            out[4] = base + set.places[4];
-            out[5] = base + set.places[5];
-            out[6] = base + set.places[6];
-            out[7] = base + set.places[7];
-            count[v] += set.count;
+            if (inBlock[v] == 0) continue;
+            hits[v] += inBlock[v];
+            std::int32_t i = count - 1;
+            while (((drawn[static_cast<size_t>(i)] >> v) & 1) == 0) --i;
+            lastHit[v] = start + i;
         }
     }
 
     for (size_t v = 0; v < 10; ++v) {
-        NumberTrace& number = trace.numbers[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
-        std::vector<std::int32_t>& list = hits[v];
-        const auto n = static_cast<size_t>(count[v]);
-        if (n == 0) continue;
-        number.last = size - 1 - list[n - 1];
-        // Offsets into skips: the drawings between a hit and the one before it.
-        std::int64_t total = 0;
-        std::int32_t positive = 0, previous = -1;
-        for (size_t k = 0; k < n; ++k) {
-            const std::int32_t at = list[k];
-            const std::int32_t skip = at - previous - 1;
-            list[k] = skip;
-            previous = at;
-            total += skip;
-            positive += skip > 0;
-        }
-        list.resize(n);
-        number.skips = std::move(list);
+        NumberTrace& number = numbers[static_cast<size_t>(NumberIndexOf(static_cast<PositionValue>(v)) - 1)];
+        number.hits = hits[v];
+        if (hits[v] == 0) continue;
+        number.last = size - 1 - lastHit[v];
+        // The skips add up to the drawings before the last hit that are no hit.
+        const std::int64_t total = lastHit[v] + 1 - hits[v];
+        const std::int64_t positive = hits[v] - followers[v];
         // Skips of 0 count neither way; all of them 0 gives an average of 1.
         const bool none = total == 0;
         number.average = static_cast<float>(none ? 1 : total) / static_cast<float>(none ? 1 : positive);
     }
-    return trace;
+}
+
+bool SkipTrace::Holds(std::int32_t offset, PositionValue value) const {
+    for (int p = fromPosition; p <= toPosition; ++p)
+        if (history->positions[static_cast<size_t>(p)][static_cast<size_t>(offset)] == value) return true;
+    return false;
+}
+
+std::vector<std::int32_t> SkipTrace::Skips(int numberIndex, std::int64_t from, std::int64_t count) const {
+    std::vector<std::int32_t> skips;
+    const auto value = static_cast<PositionValue>(numberIndex % 10);
+    const auto v = static_cast<size_t>(value);
+    if (blocks.empty() || count <= 0) return skips;
+    // The last block that starts at or before the hit asked for.
+    size_t b = 0;
+    while (b + 1 < blocks.size() && blocks[b + 1].hitsBefore[v] <= from) ++b;
+    std::int64_t hit = blocks[b].hitsBefore[v];
+    std::int32_t previous = blocks[b].lastBefore[v];
+    const std::int32_t size = history->rangeSize();
+    skips.reserve(
+        static_cast<size_t>(std::min<std::int64_t>(count, numbers[static_cast<size_t>(numberIndex - 1)].hits)));
+    for (auto i = static_cast<std::int32_t>(b) * traceBlock; i < size; ++i) {
+        if (!Holds(i, value)) continue;
+        if (hit++ >= from) {
+            skips.push_back(i - previous - 1);
+            if (static_cast<std::int64_t>(skips.size()) == count) break;
+        }
+        previous = i;
+    }
+    return skips;
 }
 
 std::int64_t RowsOf(const NumberTrace& number) {
-    const auto hits = static_cast<std::int64_t>(number.skips.size());
-    return hits == 0 ? 1 : (hits + skipsPerRow - 1) / skipsPerRow;
+    return number.hits == 0 ? 1 : (number.hits + skipsPerRow - 1) / skipsPerRow;
 }
 
-TracePage LayoutTracePage(const SkipTrace& trace, TracePlace start) {
+TracePage LayoutTracePage(const std::array<NumberTrace, numberCount>& numbers, TracePlace start) {
     TracePage page;
     TracePlace place = start;
     int screenRow = 3;
     for (;;) {
         page.lines.push_back({screenRow, place});
-        if (place.row < RowsOf(trace.numbers[static_cast<size_t>(place.numberIndex - 1)])) {
+        if (place.row < RowsOf(numbers[static_cast<size_t>(place.numberIndex - 1)])) {
             ++place.row;
         } else if (place.numberIndex == numberCount) {
             page.endsTrace = true;
@@ -323,54 +306,49 @@ TracePage LayoutTracePage(const SkipTrace& trace, TracePlace start) {
     }
 }
 
-std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
-                                           std::int32_t firstRecord, std::int32_t lastRecord) {
-    std::vector<std::string> lines;
-    lines.push_back(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " + " " +
-                    RangeText(firstRecord, lastRecord) + "  (Draws Between Hits)");
-    lines.push_back(" " + std::string(79, '='));
-    // The line of the page being written; a page holds 66.
-    int counter = 0;
-    // A line that would be the 67th goes to the top of the next page, behind a form feed.
-    auto endLine = [&](std::string& line) {
-        lines.push_back(std::move(line));
-        line.clear();
-        if (++counter > printPageLines) {
-            lines.emplace_back("\f");
-            counter = 1;
-        }
-    };
+void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName, std::int32_t firstRecord,
+                       std::int32_t lastRecord, const PrintLine& out) {
+    PrintedPages pages(out);
+    pages.Line(" SKIP TRACE: " + UpperCase(fileName) + ": " + std::string(TraceModeName(mode)) + "  " + " " +
+               RangeText(firstRecord, lastRecord) + "  (Draws Between Hits)");
+    pages.Line(" " + std::string(79, '='));
+    const std::string separator = " " + std::string(79, '-');
+    std::string line;
     for (int n = 1; n <= numberCount; ++n) {
         const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
-        if (++counter > 55) {
-            lines.insert(lines.end(), static_cast<size_t>(std::max(0, 67 - counter)), std::string());
-            counter = 0;
-        }
-        if (n != 1) lines.push_back(" " + std::string(79, '-'));
-        counter += 2;
-        std::string line = " " + NumberLabel(n) + ":";
-        for (std::int32_t skip : number.skips) {
-            // The printer column is one past the line's length.
-            if (static_cast<int>(line.size()) + 1 + 10 > 80) {
-                endLine(line);
-                line = "    ";
+        // A number that would begin low on a page begins the next one.
+        if (pages.LinesOnPage() + 1 > 55) pages.FillPage();
+        if (n != 1) pages.Line(separator);
+        line = " " + NumberLabel(n) + ":";
+        // The skips in pieces, read from the drawings as the lines are made.
+        constexpr std::int64_t piece = 1 << 14;
+        for (std::int64_t from = 0; from < number.hits; from += piece) {
+            for (std::int32_t skip : trace.Skips(n, from, piece)) {
+                // The printer column is one past the line's length.
+                if (static_cast<int>(line.size()) + 1 + 10 > 80) {
+                    pages.Line(line);
+                    line = "    ";
+                }
+                line += FormatNumber("####", skip);
             }
-            line += FormatNumber("####", skip);
         }
         if (number.Hit()) {
-            endLine(line);
-            lines.push_back("        (" + TrimmedNumber(number.last) +
-                            " DRAWS SINCE LAST HIT     AVG = " + FormatNumber("###.#", number.average) + ")");
+            pages.Line(line);
+            pages.Line("        (" + TrimmedNumber(number.last) +
+                       " DRAWS SINCE LAST HIT     AVG = " + FormatNumber("###.#", number.average) + ")");
         } else {
-            ++counter;
-            lines.push_back(line + "   (NO HITS RECORDED)");
-            lines.emplace_back();
+            pages.Line(line + "   (NO HITS RECORDED)");
+            pages.EmptyLines(1);
         }
     }
-    // The two empty lines that end the trace stop at the page's end.
-    lines.insert(lines.end(), static_cast<size_t>(std::clamp(printPageLines - counter, 0, 2)), std::string());
-    lines.emplace_back("\f");
-    return lines;
+    pages.EmptyLines(2);
+    pages.FormFeed();
+}
+
+std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
+                                           std::int32_t firstRecord, std::int32_t lastRecord) {
+    return CollectLines(
+        [&](const PrintLine& out) { SkipTracePrintout(trace, mode, fileName, firstRecord, lastRecord, out); });
 }
 
 void SkipTraceReport(App& app) {

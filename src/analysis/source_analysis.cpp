@@ -190,41 +190,41 @@ std::optional<DetailRow> DetailedScan::NextPair() {
     return row;
 }
 
-std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName) {
+void SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName, const PrintLine& out) {
     const SourceScan& scan = summary.scan;
     const std::string back = GamesBackText(scan.nearestBack, scan.farthestBack);
     const std::string records = ScannedRecordsText(scan.firstRecord, scan.lastRecord);
     const std::string rule(79, '-');
-    std::vector<std::string> lines;
+    PrintedPages pages(out);
     auto headers = [&] {
-        lines.push_back(rule);
-        lines.emplace_back(printTop);
-        lines.emplace_back(printMiddle);
-        lines.emplace_back(printBottom);
-        lines.push_back(rule);
+        pages.Line(rule);
+        pages.Line(printTop);
+        pages.Line(printMiddle);
+        pages.Line(printBottom);
+        pages.Line(rule);
     };
-    lines.push_back("SOURCE ANALYSIS SUMMARY: " + UpperCase(fileName) + "     " + back + "     " + records);
+    pages.Line("SOURCE ANALYSIS SUMMARY: " + UpperCase(fileName) + "     " + back + "     " + records);
     headers();
-    int counter = 7;
     const std::int32_t count = scan.distanceCount();
     for (std::int32_t i = 0; i < count; ++i) {
         const SourceRow left = MakeSourceRow(summary, summary.mostToLeast[static_cast<size_t>(i)]);
         const SourceRow right = MakeSourceRow(summary, scan.nearestBack + i);
-        lines.push_back(FormatNumber("####", left.back) + "     " + FormatNumber("####", left.total) + "     " +
-                        FormatNumber("##.###", left.average) + "     " + FormatNumber("###.##", left.percent) +
-                        "       " + FormatNumber("####", right.back) + "     " + FormatNumber("####", right.total) +
-                        "     " + FormatNumber("##.###", right.average) + "     " +
-                        FormatNumber("###.##", right.percent));
-        if (++counter > 55) {
-            lines.insert(lines.end(), static_cast<size_t>(66 - counter), std::string());
-            lines.push_back("SOURCE ANALYSIS SUMMARY     " + back + "        " + records);
+        pages.Line(FormatNumber("####", left.back) + "     " + FormatNumber("####", left.total) + "     " +
+                   FormatNumber("##.###", left.average) + "     " + FormatNumber("###.##", left.percent) + "       " +
+                   FormatNumber("####", right.back) + "     " + FormatNumber("####", right.total) + "     " +
+                   FormatNumber("##.###", right.average) + "     " + FormatNumber("###.##", right.percent));
+        // Past the 55th line the page is filled and the next begins with the headings.
+        if (pages.LinesOnPage() + 1 > 55) {
+            pages.FillPage();
+            pages.Line("SOURCE ANALYSIS SUMMARY     " + back + "        " + records);
             headers();
-            counter = 7;
         }
     }
-    lines.emplace_back();
-    lines.emplace_back();
-    lines.push_back(ClosingLine("        Average for combined games back =", summary));
-    lines.insert(lines.end(), static_cast<size_t>(66 - counter), std::string());
-    return lines;
+    pages.EmptyLines(2);
+    pages.Line(ClosingLine("        Average for combined games back =", summary));
+    pages.FillPage();
+}
+
+std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName) {
+    return CollectLines([&](const PrintLine& out) { SourceAnalysisPrintout(summary, fileName, out); });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/position_history.h"
+#include "analysis/printout.h"
 
 // What the prompt box asked for: distances nearestBack..farthestBack, scanned records
 // firstRecord..lastRecord.
@@ -88,5 +89,7 @@ std::string ScannedRecordsText(std::int32_t first, std::int32_t last);
 // closing line.
 std::string ClosingLine(std::string_view lead, const SourceSummary& summary);
 
-// The printed summary, one text per line without its line end.
+// The printed summary a line at a time, on pages of 66 lines.
+void SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName, const PrintLine& out);
+// The same lines gathered; "\f" is the form feed's line.
 std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName);

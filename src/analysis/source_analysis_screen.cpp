@@ -258,8 +258,8 @@ void ShowSummary(App& app, const SourceSummary& summary) {
             page = (page + 1) % pages.size();
         } else if (keys::IsLetter(key, 'p')) {
             ShowStatusWide(app, "Printing Source Analysis Report");
-            for (const std::string& line : SourceAnalysisPrintout(summary, app.state.gameFileName))
-                console.PrinterWriteLine(line);
+            SendToPrinter(console,
+                          [&](const PrintLine& out) { SourceAnalysisPrintout(summary, app.state.gameFileName, out); });
             ShowStatusWide(app, "");
             page = 0;
         } else {

@@ -1,5 +1,7 @@
 #include "analysis/triples.h"
 
+#include <array>
+
 #include "analysis/report_frame.h"
 #include "console/console.h"
 #include "console/number_format.h"
@@ -39,13 +41,11 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
     ClearMarker(console);
     console.SetColor(14, 1);
     for (int j = 1; j <= numberCount; ++j) {
-        std::vector<RowField> cells;
+        std::array<double, numberCount> cells{};
         for (int x = 1; x <= numberCount; ++x)
-            cells.push_back(
-                {11 + 6 * (x - 1),
-                 FormatNumber("###", matrix.counts[static_cast<size_t>(j % 10)][static_cast<size_t>(x % 10)])});
+            cells[static_cast<size_t>(x - 1)] = matrix.counts[static_cast<size_t>(j % 10)][static_cast<size_t>(x % 10)];
         // Up to the pair labels at the right.
-        WriteFields(console, 2 + j, 73, cells);
+        WriteRun(console, 2 + j, 11, 73, FormatNumbers("###   ", cells));
     }
 }
 

@@ -29,16 +29,20 @@ std::string Four(std::int64_t value) { return FormatNumber("####", static_cast<d
 
 bool NoD(char posD) { return posD == noNumberMark || posD == ' '; }
 
+// Counts past four digits push the ones behind them right; the ticket's row stops at column 80
+// and the summary's inside its frame.
 void ShowTicketCounters(Console& console, int row, const TicketCounts& counts) {
     console.SetColor(15, 1);
-    for (int m = 0; m < 5; ++m) console.WriteAt(row, ticketColumns[m], Four(counts.byMatches[m]));
-    console.WriteAt(row, ticketColumns[5], Four(counts.total));
+    ColumnWriter out(console, row);
+    for (int m = 0; m < 5; ++m) out.Put(ticketColumns[m], Four(counts.byMatches[m]));
+    out.Put(ticketColumns[5], Four(counts.total));
 }
 
 void ShowSummaryCounters(Console& console, const SummaryCounts& summary) {
     console.SetColor(7, 0);
-    for (int m = 0; m < 5; ++m) console.WriteAt(16, summaryColumns[m], Four(summary.byMatches[m]));
-    console.WriteAt(16, summaryColumns[5], Four(summary.Total()));
+    ColumnWriter out(console, 16, 74);
+    for (int m = 0; m < 5; ++m) out.Put(summaryColumns[m], Four(summary.byMatches[m]));
+    out.Put(summaryColumns[5], Four(summary.Total()));
 }
 
 void DrawCheckFrame(App& app, bool sim) {

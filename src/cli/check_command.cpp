@@ -92,12 +92,7 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
     const std::string& gameName = read.operands[1];
     const NamedRecordFile bets = FindRecordFile(folder, betName, ".dmb");
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
-    const std::vector<BetRecord> tickets = ConcerningFile(betName, [&] {
-        RecordFile file = OpenRecordFile(bets);
-        std::vector<BetRecord> records = file.ReadRecords(1, file.recordCount());
-        file.Close();
-        return records;
-    });
+    const std::vector<BetRecord> tickets = ReadAllRecords(bets, betName);
     RecordRange range;
     const GameDrawings drawings = ConcerningFile(gameName, [&] {
         RecordFile file = OpenRecordFile(game);

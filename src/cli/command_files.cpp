@@ -1,11 +1,13 @@
 #include "cli/command_files.h"
 
 #include <sys/stat.h>
+#include <algorithm>
 
 #include "cli/command_errors.h"
 #include "console/failure.h"
 #include "console/text.h"
 #include "disk/file_names.h"
+#include "disk/replace_file.h"
 
 bool EndsWith(std::string_view name, std::string_view extension) {
     return name.size() >= extension.size() &&
@@ -34,3 +36,39 @@ NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::s
 }
 
 RecordFile OpenRecordFile(const NamedRecordFile& file) { return OpenRecordFile(file.folder, file.name); }
+
+std::vector<Record> ReadAllRecords(const NamedRecordFile& file, const std::string& shownName) {
+    return ConcerningFile(shownName, [&] {
+        RecordFile opened = OpenRecordFile(file);
+        std::vector<Record> records = opened.ReadRecords(1, opened.recordCount());
+        opened.Close();
+        return records;
+    });
+}
+
+std::string ReadBounded(const std::string& name, const std::string& tooLarge,
+                        const std::function<std::string()>& step) {
+    try {
+        return ConcerningFile(name, step);
+    } catch (const Failure& failure) {
+        if (failure.number != failures::overflow) throw;
+        throw CommandError{name + ": " + tooLarge};
+    }
+}
+
+const std::string tooManyRecords =
+    "more than " + std::to_string(maxRecordCount) + " records, the most a record file holds; not read";
+
+std::vector<Record> DecodedRecords(std::string_view bytes) {
+    std::vector<Record> records(bytes.size() / recordSize);
+    for (size_t i = 0; i < records.size(); ++i) {
+        RecordBytes raw;
+        std::copy_n(bytes.data() + i * recordSize, recordSize, raw.begin());
+        records[i] = DecodeRecord(raw);
+    }
+    return records;
+}
+
+void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
+    RemoveStaleWorkFiles(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+}

@@ -3,8 +3,10 @@
 // are there, since opening a record file creates a missing one.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_errors.h"
 #include "records/record_file.h"
@@ -25,3 +27,17 @@ struct NamedRecordFile {
 NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::string& name,
                                std::string_view extension);
 RecordFile OpenRecordFile(const NamedRecordFile& file);
+// Every record of the file; a failure names the file as the user gave it (shownName).
+std::vector<Record> ReadAllRecords(const NamedRecordFile& file, const std::string& shownName);
+
+// The bytes step reads; a file past its bound (failure 6) is a CommandError saying tooLarge.
+std::string ReadBounded(const std::string& name, const std::string& tooLarge, const std::function<std::string()>& step);
+// The words of a record file too large to read.
+extern const std::string tooManyRecords;
+
+// The whole records of a record file's bytes; bytes behind the last one are left out.
+std::vector<Record> DecodedRecords(std::string_view bytes);
+
+// The work files a killed command left beside path, removed as the full-screen program does at
+// its start.
+void RemoveStaleWorkFilesBeside(const std::filesystem::path& path);

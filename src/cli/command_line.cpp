@@ -1,9 +1,6 @@
 #include "cli/command_line.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
-#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -13,12 +10,11 @@
 #include "cli/command_help.h"
 #include "cli/escaped.h"
 #include "cli/export_csv.h"
-#include "cli/import_history.h"
+#include "cli/import_command.h"
 #include "cli/report_command.h"
 #include "cli/simulate_command.h"
 #include "console/failure.h"
 #include "console/text.h"
-#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
@@ -27,7 +23,8 @@
 namespace {
 constexpr std::string_view usageHead =
     "usage: quorvane\n"
-    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad]\n"
+    "       quorvane import SOURCE GAME.dmg [--append] [--skip-bad] [--dry-run]\n"
+    "                       [--column NAME]... [--draw NAME]...\n"
     "       quorvane export FILE [-o OUT.csv]\n";
 
 std::string Usage() {
@@ -52,26 +49,7 @@ constexpr std::string_view helpIntro =
     "working on the files of the current folder.\n"
     "\n";
 
-constexpr std::string_view helpDetails =
-    "\n"
-    "import reads a history of drawings from a text or CSV file and writes it to\n"
-    "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
-    "source. A line holds a date, an optional draw time and the drawing, in fields\n"
-    "separated by commas, semicolons, tabs or blanks. A first line without a date\n"
-    "is a header and is skipped. SOURCE - reads standard input; a source of more\n"
-    "than 256 MB is not read, nor a pipe or device named as SOURCE.\n"
-    "  dates      MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD, DD.MM.YYYY; slash\n"
-    "             dates are month first unless the file's own dates show the day\n"
-    "             first (13/05/2026); a two-digit year is 19YY from 70, else 20YY\n"
-    "  drawing    one field (407, 4071, 4-0-7, \"4 0 7\", \"4,0,7\") or three or\n"
-    "             four one-digit fields\n"
-    "  draw time  midday/evening, day/night, M/E or a clock time (12:59, 7:50 PM)\n"
-    "Fields before the date and after the drawing (draw numbers, bonus balls,\n"
-    "prizes) are ignored. A line that cannot be read is never guessed at: nothing\n"
-    "is written and the first ten such lines are listed. Without --append the game\n"
-    "file must be new or empty.\n"
-    "  --append    add only the drawings after the game file's last record\n"
-    "  --skip-bad  write the readable lines and say how many were skipped\n"
+constexpr std::string_view exportHelp =
     "\n"
     "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
     "standard output: a header row, then one row per record.\n"
@@ -79,15 +57,11 @@ constexpr std::string_view helpDetails =
     "\n";
 
 std::string HelpDetails() {
-    return std::string(helpDetails) + ScriptDetails() + "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+    return std::string(ImportHelp()) + std::string(exportHelp) + ScriptDetails() +
+           "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
 
 constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
-constexpr size_t listedBadLines = 10;
-// The largest source an import reads, whole, into memory: histories of a million drawings are
-// some 30 MB.
-constexpr std::int64_t importSourceLimit = std::int64_t{256} << 20;
-constexpr std::string_view importSourceLimitText = "256 MB";
 
 struct Arguments {
     std::string command;
@@ -96,6 +70,8 @@ struct Arguments {
     bool version = false;
     bool append = false;
     bool skipBad = false;
+    bool dryRun = false;
+    ImportOptions import;  // --column, --draw
     std::optional<std::string> output;
 };
 
@@ -120,6 +96,15 @@ Arguments Parse(const std::vector<std::string>& args) {
                 parsed.append = true;
             else if (arg == "--skip-bad")
                 parsed.skipBad = true;
+            else if (arg == "--dry-run")
+                parsed.dryRun = true;
+            else if (arg == "--column" || arg == "--draw") {
+                if (i + 1 == args.size()) throw UsageError{arg + " needs a name"};
+                (arg == "--column" ? parsed.import.columns : parsed.import.draws).push_back(args[++i]);
+            } else if (arg.starts_with("--column="))
+                parsed.import.columns.push_back(arg.substr(9));
+            else if (arg.starts_with("--draw="))
+                parsed.import.draws.push_back(arg.substr(7));
             else if (arg == "-o" || arg == "--output") {
                 if (i + 1 == args.size()) throw UsageError{arg + " needs a file name"};
                 setOutput(args[++i]);
@@ -144,8 +129,13 @@ Arguments Parse(const std::vector<std::string>& args) {
         if (parsed.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
         if (parsed.operands.size() > 2) throw UsageError{"import takes SOURCE and GAME.dmg only"};
     } else if (parsed.command == "export") {
-        if (parsed.append || parsed.skipBad)
-            throw UsageError{std::string(parsed.append ? "--append" : "--skip-bad") + " belongs to import"};
+        const char* importOnly = parsed.append                    ? "--append"
+                                 : parsed.skipBad                 ? "--skip-bad"
+                                 : parsed.dryRun                  ? "--dry-run"
+                                 : !parsed.import.columns.empty() ? "--column"
+                                 : !parsed.import.draws.empty()   ? "--draw"
+                                                                  : nullptr;
+        if (importOnly) throw UsageError{std::string(importOnly) + " belongs to import"};
         if (parsed.operands.empty()) throw UsageError{"export needs FILE"};
         if (parsed.operands.size() > 1) throw UsageError{"export takes one FILE"};
     } else {
@@ -161,139 +151,13 @@ std::optional<FileKind> RecordKind(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<Record> Records(std::string_view bytes) {
-    std::vector<Record> records(bytes.size() / recordSize);
-    for (size_t i = 0; i < records.size(); ++i) {
-        RecordBytes raw;
-        std::copy_n(bytes.data() + i * recordSize, recordSize, raw.begin());
-        records[i] = DecodeRecord(raw);
-    }
-    return records;
-}
-
-std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "four-number"; }
-
-void ListBadLines(std::ostream& err, const std::vector<BadLine>& badLines) {
-    for (size_t i = 0; i < std::min(badLines.size(), listedBadLines); ++i)
-        err << "  line " << badLines[i].line << ": " << Escaped(badLines[i].reason) << ": " << Escaped(badLines[i].text)
-            << "\n";
-    if (badLines.size() > listedBadLines) err << "  and " << badLines.size() - listedBadLines << " more\n";
-}
-
-// The bytes step reads; a file past its bound (failure 6) is said in words.
-std::string ReadBounded(const std::string& name, const std::string& tooLarge,
-                        const std::function<std::string()>& step) {
-    try {
-        return ConcerningFile(name, step);
-    } catch (const Failure& failure) {
-        if (failure.number != failures::overflow) throw;
-        throw CommandError{name + ": " + tooLarge};
-    }
-}
-
-// A source that is no file to read (a pipe, a device) is refused at once: "-" reads standard
-// input instead, with the same bound.
-std::string ReadSource(const std::filesystem::path& folder, const std::string& sourceName) {
-    const std::filesystem::path path = Located(folder, sourceName);
-    struct stat info;
-    if (sourceName != "-" && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        throw CommandError{sourceName + ": not a plain file (a pipe or a device); - reads standard input"};
-    const std::string tooLarge =
-        "larger than " + std::string(importSourceLimitText) + ", the most an import reads; nothing written";
-    return ReadBounded(sourceName, tooLarge, [&] {
-        return sourceName == "-" ? ReadWholeStream(STDIN_FILENO, importSourceLimit)
-                                 : ReadWholeFile(path, importSourceLimit);
-    });
-}
-
-const std::string tooManyRecords =
-    "more than " + std::to_string(maxRecordCount) + " records, the most a record file holds; not read";
-
-// The work files a killed command left, removed as the full-screen program does at its start.
-void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
-    RemoveStaleWorkFiles(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
-}
-
-int Import(const Arguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
-    const std::string& sourceName = args.operands[0];
-    const std::string& gameName = args.operands[1];
-    if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
-    const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
-
-    const std::string text = ReadSource(folder, sourceName);
-    if (text.empty()) throw CommandError{sourceName + ": the file is empty"};
-    const ParsedHistory history = ParseHistory(text);
-    if (!history.badLines.empty() && !args.skipBad) {
-        const size_t bad = history.badLines.size();
-        err << "quorvane: " << Escaped(sourceName) << ": " << bad << (bad == 1 ? " line" : " lines")
-            << " cannot be read, nothing written (--skip-bad writes the others)\n";
-        ListBadLines(err, history.badLines);
-        return 1;
-    }
-    if (history.drawings.empty())
-        throw CommandError{sourceName +
-                           (history.badLines.empty() ? ": no drawings in the file" : ": no readable drawing")};
-
-    // The game file is read and written under its lock, as the full-screen program changes it.
-    const FileLock lock = ConcerningFile(gameName, [&] { return FileLock(gamePath); });
-    std::string old = ReadBounded(gameName, tooManyRecords, [&] {
-        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), maxRecordBytes) : std::string();
-    });
-    const std::vector<Record> existing = Records(old);
-    if (!existing.empty() && !args.append)
-        throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
-                           " records already; --append adds to them"};
-    size_t first = 0;
-    if (!existing.empty()) {
-        int fileNumbers = existing.back().posD == noNumberMark ? 3 : 4;
-        if (fileNumbers != history.numbers)
-            throw CommandError{sourceName + ": a " + NumbersName(history.numbers) + " history cannot go into the " +
-                               NumbersName(fileNumbers) + " game file " + gameName};
-        AppendStart start = FindAppendStart(existing, history.drawings);
-        if (!start.agrees)
-            throw CommandError{gameName + " and " + sourceName + " disagree: " + start.reason + "; nothing written"};
-        first = start.first;
-    }
-
-    const size_t written = history.drawings.size() - first;
-    if (existing.size() + written > static_cast<size_t>(maxRecordCount))
-        throw CommandError{gameName + ": would hold " + std::to_string(existing.size() + written) +
-                           " records, more than the " + std::to_string(maxRecordCount) +
-                           " a game file holds; nothing written"};
-    if (written > 0) {
-        std::string bytes;
-        bytes.reserve(written * recordSize);
-        for (size_t i = first; i < history.drawings.size(); ++i)
-            AppendRecordBytes(bytes, GameRecordOf(history.drawings[i]));
-        // Bytes behind the last whole record stay behind.
-        old.insert(existing.size() * recordSize, bytes);
-        ConcerningFile(gameName, [&] {
-            RemoveStaleWorkFilesBeside(gamePath);
-            WriteWholeFile(lock, old);
-        });
-    }
-
-    if (!history.badLines.empty()) {
-        err << "quorvane: " << Escaped(sourceName) << ": skipped:\n";
-        ListBadLines(err, history.badLines);
-    }
-    out << Escaped(gameName) << ": " << history.drawings.size()
-        << (history.drawings.size() == 1 ? " drawing" : " drawings") << " read, " << written << " written";
-    if (written == 0) out << " (none after its last record)";
-    out << ", " << history.badLines.size() << " skipped";
-    if (written > 0)
-        out << ", " << DateText(history.drawings[first].date) << " to " << DateText(history.drawings.back().date);
-    out << "\n";
-    return 0;
-}
-
 int Export(const Arguments& args, const std::filesystem::path& folder, std::ostream& out) {
     const std::string& name = args.operands[0];
     const std::optional<FileKind> kind = RecordKind(name);
     if (!kind) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
     const std::string bytes = ReadBounded(
         name, tooManyRecords, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), maxRecordBytes); });
-    std::string csv = ExportCsv(Records(bytes), *kind);
+    std::string csv = ExportCsv(DecodedRecords(bytes), *kind);
     if (!args.output) {
         out << csv;
         out.flush();
@@ -335,7 +199,11 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
             out << version;
             return 0;
         }
-        return parsed.command == "import" ? Import(parsed, folder, out, err) : Export(parsed, folder, out);
+        if (parsed.command == "import")
+            return RunImport({parsed.operands[0], parsed.operands[1], parsed.append, parsed.skipBad, parsed.dryRun,
+                              std::move(parsed.import)},
+                             folder, out, err);
+        return Export(parsed, folder, out);
     } catch (const UsageError& error) {
         err << "quorvane: " << Escaped(error.message) << "\n" << Usage();
         return 2;

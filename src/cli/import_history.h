@@ -1,23 +1,23 @@
-// Reading a drawing history from the text and CSV files players already have, and finding
-// where a new download continues a game file. Pure functions: no files, no screen.
+// Reading a drawing history from the text and CSV files players download or keep: the whole
+// file, from its header to the drawings in order. No files, no screen: the text comes in pieces
+// as its file is read, so it is never held whole.
 #pragma once
-#include <array>
-#include <chrono>
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "records/record.h"
+#include "cli/doubled_drawings.h"
+#include "cli/drawing_numbers.h"
 
-struct ImportedDrawing {
-    std::chrono::year_month_day date;
-    int drawTime = -1;             // minutes after midnight; -1 when the line names none
-    std::array<char, 4> digits{};  // "0"-"9"; the fourth is noNumberMark for three numbers
-    int numbers = 0;               // 3 or 4
-    int line = 0;                  // in the source, from 1
+struct ImportOptions {
+    std::vector<std::string> columns;  // --column: the columns of drawings, in the order of the day
+    std::vector<std::string> draws;    // --draw: only the drawings of these draw names
 };
+
+// How many bad lines a message lists.
+inline constexpr size_t listedLines = 10;
 
 struct BadLine {
     int line = 0;
@@ -27,37 +27,43 @@ struct BadLine {
 
 struct ParsedHistory {
     std::vector<ImportedDrawing> drawings;  // oldest first: by date, then draw time
-    std::vector<BadLine> badLines;          // in line order
-    int numbers = 0;                        // 3 or 4; 0 when no line holds a drawing
+    std::vector<BadLine> badLines;          // the first listedLines of them, in line order
+    int badLineCount = 0;
+    std::vector<Conflict> conflicts;  // in line order
+    int numbers = 0;                  // 3 or 4; 0 when no line holds a drawing
+    int duplicates = 0;               // lines dropped as repeats
+    int emptyCells = 0;               // cells of a chosen column without a drawing
+    int otherDraws = 0;               // drawings left out by --draw
+    std::string columns;              // which columns were read: "date Date, numbers Numbers"
+    // Set when the source cannot be read at all as asked (nothing else is then set), with what
+    // the player may choose from.
+    std::string refusal;
+    std::vector<std::string> choices;
 };
 
-// Each line is read on its own (comma, semicolon, tab or blanks; quotes as in CSV); a first
-// line without a date is a header. Slash dates are month first unless the file's own dates
-// show day first. A line is never guessed at: it is a drawing or a bad line with its reason,
-// and so is a drawing whose count of numbers or day/month order differs from most of the file.
-ParsedHistory ParseHistory(std::string_view text);
+// With a header row (a first line without a date, its names split by commas, semicolons or tabs)
+// that names a date column and one column of drawings, or the columns chosen, only those columns
+// and the draw-time columns are read. Otherwise each line is read by its shape: a date, an
+// optional draw time and the drawing, in fields split by commas, semicolons, tabs or blanks.
+// Slash dates are month first unless the file's own dates show day first. A line is never
+// guessed at: it is drawings or a bad line with its reason, and so is a drawing whose count of
+// numbers or day/month order differs from most of the file.
+class HistoryReader {
+public:
+    // sizeHint: the source's length when known, so the drawings have room at once.
+    explicit HistoryReader(const ImportOptions& options = {}, size_t sizeHint = 0);
+    ~HistoryReader();
+    HistoryReader(const HistoryReader&) = delete;
+    HistoryReader& operator=(const HistoryReader&) = delete;
 
-// The record the add screen writes for the drawing: MM/DD/YY, "A" in posD for three numbers.
-Record GameRecordOf(const ImportedDrawing& drawing);
+    // The next bytes of the source, cut anywhere.
+    void Read(std::string_view piece);
+    ParsedHistory Finish();
 
-// The date of a stored drawing ("MM/DD/YY" or a one-digit year); a year of up to two digits
-// is 19YY from 70 up and 20YY below. False when the text is no such date.
-bool StoredDrawingDate(const Record& record, std::chrono::year_month_day& date);
-
-// Where drawings (oldest first) continue a game file whose records are existing: the index of
-// the first drawing after the file's last record, found by its date and numbers. agrees is
-// false, with a reason, when the drawings hold that date but not that drawing.
-struct AppendStart {
-    bool agrees = true;
-    std::size_t first = 0;
-    std::string reason;
+private:
+    struct Reading;
+    std::unique_ptr<Reading> reading;
 };
-AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings);
 
-// A date given on the command line, in the forms a source's dates take: a slash date is month
-// first unless only the day-first reading is a date (13/05/2026). nullopt for other text and for
-// a day the calendar does not have.
-std::optional<std::chrono::year_month_day> ReadDate(std::string_view text);
-
-// MM/DD/YYYY, for messages.
-std::string DateText(const std::chrono::year_month_day& date);
+// A source held whole, read in one piece.
+ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options = {});

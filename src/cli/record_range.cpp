@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/command_errors.h"
-#include "cli/import_history.h"
+#include "cli/drawing_dates.h"
 
 namespace {
 using std::chrono::year_month_day;
@@ -31,8 +31,7 @@ std::int32_t FindDated(RecordFile& file, std::int32_t start, int step, Test test
             Record r;
             std::copy_n(bytes.data() + static_cast<size_t>(record - low) * recordSize, r.dateText.size(),
                         r.dateText.begin());
-            year_month_day date;
-            if (StoredDrawingDate(r, date) && test(date)) return record;
+            if (const auto date = StoredDrawingDate(r); date && test(*date)) return record;
         }
         at += step * n;
     }

@@ -130,7 +130,7 @@ void WriteSkipTraceSvg(std::ostream& out, const ReportInput& input) {
             const int y = y0 + (n - 1) * rowHeight;
             out << "<text x=\"" << labelWidth - 10 << "\" y=\"" << y + rowHeight - 3 << "\" " << font
                 << " font-size=\"12\" text-anchor=\"end\">" << n % 10 << "</text>\n"
-                << "<path class=\"hits\" data-number=\"" << n % 10 << "\" data-hits=\"" << number.skips.size()
+                << "<path class=\"hits\" data-number=\"" << n % 10 << "\" data-hits=\"" << number.hits
                 << "\" fill=\"#2e6da4\" d=\"";
             // A run of hits in successive drawings is one mark.
             std::int64_t at = -1, runStart = -1;
@@ -140,7 +140,7 @@ void WriteSkipTraceSvg(std::ostream& out, const ReportInput& input) {
                     << Fixed(std::max(1.0, (at - runStart + 1) * column)) << 'v' << rowHeight - 2 << "H"
                     << Fixed(labelWidth + runStart * column) << 'z';
             };
-            for (std::int32_t skip : number.skips) {
+            for (std::int32_t skip : trace.Skips(n, 0, number.hits)) {
                 const std::int64_t hit = at + skip + 1;
                 if (runStart < 0 || hit != at + 1) {
                     flush();

@@ -114,9 +114,8 @@ void SkipTraceRows(Table& table, const ReportInput& input) {
             // A number never drawn has no draws since its hit, nor an average skip.
             const bool hit = number.Hit();
             table.rows.push_back({Text(m < positionCount ? positionNames[m] : "summary"), NumberOf(n),
-                                  Whole(static_cast<std::int64_t>(number.skips.size())),
-                                  hit ? Whole(number.last) : TableValue(), hit ? number.average : TableValue(),
-                                  number.skips});
+                                  Whole(number.hits), hit ? Whole(number.last) : TableValue(),
+                                  hit ? number.average : TableValue(), trace.Skips(n, 0, number.hits)});
         }
     }
 }

@@ -49,8 +49,11 @@ void WriteReportText(std::ostream& out, ReportKind kind, const ReportInput& inpu
             Write(out, RankingPrintout(RankEntries(ComputeRanking(history)), name, first, last));
             break;
         case ReportKind::skipTrace:
+            // Line by line: a long trace is never held whole.
             for (TraceMode mode : input.modes)
-                Write(out, SkipTracePrintout(ComputeSkipTrace(history, mode), mode, name, first, last));
+                SkipTracePrintout(ComputeSkipTrace(history, mode), mode, name, first, last, [&](std::string_view line) {
+                    if (line != "\f") out << line << '\n';
+                });
             break;
         case ReportKind::hotRange: Write(out, HotRangePrintout(ComputeHotRange(history), name, first, last)); break;
         case ReportKind::consecutiveHits:

@@ -87,6 +87,22 @@ std::string LetterKey(char final, bool ss3) {
     }
 }
 
+// st's Ins and Del outside keypad transmit mode: its insert mode and delete-character
+// controls, with Shift-Del, Ctrl-Ins, Ctrl-Del and Shift-Home as erase, insert-line and
+// delete-line controls. A bare CSI P is Del; with parameters it stays F1 with modifiers.
+std::string EditingKey(char final, std::string_view params) {
+    if (params.empty()) {
+        if (final == 'P' || final == 'M') return keys::del;
+        if (final == 'L') return keys::ins;
+    } else if (params == "4" && final == 'h') {
+        return keys::ins;
+    } else if (params == "2") {
+        if (final == 'K') return keys::del;
+        if (final == 'J') return keys::home;
+    }
+    return "";
+}
+
 bool IsFinal(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 
 // s starts with ESC [ or ESC O.
@@ -123,6 +139,8 @@ Step Sequence(std::string_view s) {
         }
         return KeyStep(i + 1, TildeKey(n));
     }
+    if (!ss3)
+        if (std::string key = EditingKey(static_cast<char>(final), params); !key.empty()) return KeyStep(i + 1, key);
     return KeyStep(i + 1, LetterKey(static_cast<char>(final), ss3));
 }
 

@@ -40,6 +40,12 @@ std::string FormatNumber(std::string_view pattern, double value) {
     return out;
 }
 
+std::string FormatNumbers(std::string_view pattern, std::span<const double> values) {
+    std::string text;
+    for (double value : values) text += FormatNumber(pattern, value);
+    return text;
+}
+
 std::string FormatText(std::string_view pattern, std::string_view text) {
     size_t open = pattern.find('\\');
     if (open == std::string_view::npos) return std::string(pattern);

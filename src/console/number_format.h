@@ -1,6 +1,7 @@
 // Numbers as the program writes them: templates, the plain form and the two text forms.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ std::int64_t RoundHalfEven(double value);
 // "###.#" and the like: right-aligned digits, "%" and the full text when the value does not fit,
 // characters other than "#" and "." copied as they stand.
 std::string FormatNumber(std::string_view pattern, double value);
+// Several values laid out in one write with one template, applied to each in turn: a value that
+// overflows lengthens the text, and the values behind it move right by as much.
+std::string FormatNumbers(std::string_view pattern, std::span<const double> values);
 
 // A text field between two backslashes ("\\" takes two characters): cut or padded on the right.
 std::string FormatText(std::string_view pattern, std::string_view text);

@@ -9,27 +9,33 @@
 #include "console/failure.h"
 #include "disk/file_descriptor.h"
 
-std::string ReadWholeFile(const std::filesystem::path& path, std::int64_t maxBytes) {
+namespace {
+FileDescriptor OpenRegularFile(const std::filesystem::path& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid()) ThrowErrno(errno);
     struct stat info;
     if (::fstat(file.get(), &info) != 0) ThrowErrno(errno);
     if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError};
-    return ReadWholeStream(file.get(), maxBytes);
+    return file;
 }
 
-std::string ReadWholeStream(int fd, std::int64_t maxBytes) {
+// What is left of a regular file behind where fd stands, refused past maxBytes before it is
+// read; -1 for a pipe or a device.
+std::int64_t LeftToRead(int fd, std::int64_t maxBytes) {
     struct stat info;
     if (::fstat(fd, &info) != 0) ThrowErrno(errno);
     if (S_ISDIR(info.st_mode)) throw Failure{failures::pathFileAccessError};
-    std::string bytes;
-    if (S_ISREG(info.st_mode)) {
-        const off_t at = ::lseek(fd, 0, SEEK_CUR);
-        const std::int64_t left = info.st_size - (at > 0 ? at : 0);
-        if (left > maxBytes) throw Failure{failures::overflow};
-        bytes.reserve(static_cast<size_t>(left > 0 ? left : 0));
-    }
+    if (!S_ISREG(info.st_mode)) return -1;
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    const std::int64_t left = info.st_size - (at > 0 ? at : 0);
+    if (left > maxBytes) throw Failure{failures::overflow};
+    return left > 0 ? left : 0;
+}
+
+template <typename Take>
+void ReadPieces(int fd, std::int64_t maxBytes, Take take) {
     char buffer[64 * 1024];
+    std::int64_t read = 0;
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
@@ -42,9 +48,32 @@ std::string ReadWholeStream(int fd, std::int64_t maxBytes) {
             }
             ThrowErrno(errno);
         }
-        if (n == 0) return bytes;
+        if (n == 0) return;
         // A file that grows while it is read, or a pipe, meets the bound here.
-        if (static_cast<std::int64_t>(bytes.size()) + n > maxBytes) throw Failure{failures::overflow};
-        bytes.append(buffer, static_cast<size_t>(n));
+        if (read + n > maxBytes) throw Failure{failures::overflow};
+        read += n;
+        take(std::string_view(buffer, static_cast<size_t>(n)));
     }
+}
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path, std::int64_t maxBytes) {
+    return ReadWholeStream(OpenRegularFile(path).get(), maxBytes);
+}
+
+std::string ReadWholeStream(int fd, std::int64_t maxBytes) {
+    const std::int64_t left = LeftToRead(fd, maxBytes);
+    std::string bytes;
+    if (left > 0) bytes.reserve(static_cast<size_t>(left));
+    ReadPieces(fd, maxBytes, [&](std::string_view piece) { bytes.append(piece); });
+    return bytes;
+}
+
+void ReadFileInPieces(const std::filesystem::path& path, std::int64_t maxBytes, const TakePiece& take) {
+    ReadStreamInPieces(OpenRegularFile(path).get(), maxBytes, take);
+}
+
+void ReadStreamInPieces(int fd, std::int64_t maxBytes, const TakePiece& take) {
+    LeftToRead(fd, maxBytes);
+    ReadPieces(fd, maxBytes, take);
 }

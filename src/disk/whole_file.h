@@ -1,9 +1,12 @@
-// A whole file read into memory, for texts and record files read in one piece, never more
-// than a bound: a file of any size is refused before it fills the memory.
+// A whole file read into memory, for texts and record files read in one piece, or handed over
+// piece by piece to a reader that need not hold it all; never more than a bound: a file of any
+// size is refused before it fills the memory or runs on for ever.
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // The file's bytes. One larger than maxBytes is failure 6 (Overflow) before anything is read.
 // Anything but a regular file (a pipe, a device, a folder) is failure 75 at once, without
@@ -14,3 +17,9 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::int64_t maxByt
 // it arrives. Failure 6 as soon as more than maxBytes have come (for a regular file, before
 // anything is read).
 std::string ReadWholeStream(int fd, std::int64_t maxBytes);
+
+// The same bytes in pieces of up to 64 KiB as they are read, each given to take in turn, under
+// the same bound and failures.
+using TakePiece = std::function<void(std::string_view piece)>;
+void ReadFileInPieces(const std::filesystem::path& path, std::int64_t maxBytes, const TakePiece& take);
+void ReadStreamInPieces(int fd, std::int64_t maxBytes, const TakePiece& take);

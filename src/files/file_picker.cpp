@@ -94,7 +94,7 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
                 console.WriteAt(1, markerCol, std::string(20, ' '));
                 KindFileName(state, kind) = "";
             }
-            return {.again = true};
+            return {.picked = std::nullopt, .again = true};
         }
 
         int next = pick;

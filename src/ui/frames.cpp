@@ -1,5 +1,7 @@
 #include "ui/frames.h"
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/text.h"
@@ -43,6 +45,29 @@ void ShowWorking(Console& console, std::string_view marker, int fg, int row) {
 void ClearMarker(Console& console) {
     console.SetColor(15, 1);
     console.WriteAt(1, markerCol, std::string(15, ' '));
+}
+
+void ColumnWriter::Put(int col, std::string_view text) {
+    if (next <= col) return Write(col, text);
+    // The blank too, over whatever a shorter value left there.
+    Write(next, " " + std::string(text));
+}
+
+void ColumnWriter::Append(std::string_view text) { Write(next > 0 ? next : 1, text); }
+
+void ColumnWriter::Write(int start, std::string_view text) {
+    if (start > lastCol) {
+        next = start;
+        return;
+    }
+    text = text.substr(0, static_cast<size_t>(lastCol - start + 1));
+    console.WriteAt(row, start, text);
+    next = start + static_cast<int>(text.size());
+}
+
+void WriteInside(Console& console, int row, int col, int firstCol, int lastCol, std::string_view text) {
+    text = text.substr(0, static_cast<size_t>(std::max(0, lastCol - firstCol + 1)));
+    console.WriteAt(row, std::min(col, lastCol + 1 - static_cast<int>(text.size())), text);
 }
 
 std::string CutWithMark(std::string text, int width) {

@@ -27,6 +27,31 @@ inline std::string Repeat(int count, char code) { return std::string(count > 0 ?
 // The double rule under the title row, columns 3-78.
 inline const std::string doubleRule = Repeat(76, '\xCD');
 
+// The values of a row that each have a column of their own, written left to right in the
+// console's current colours (which may change between them): a value that overflows its
+// template pushes the ones behind it right, one blank after it, rather than being written
+// over, and nothing passes lastCol, so a row never wraps onto the next.
+class ColumnWriter {
+public:
+    ColumnWriter(Console& console, int row, int lastCol = 80) : console(console), row(row), lastCol(lastCol) {}
+    // At col, or one blank behind what was written last when that runs past col.
+    void Put(int col, std::string_view text);
+    // Right behind what was written last.
+    void Append(std::string_view text);
+
+private:
+    void Write(int start, std::string_view text);
+    Console& console;
+    int row;
+    int lastCol;
+    int next = 0;  // the column behind the last text; 0 before the first
+};
+
+// text at col inside a box whose inside runs from firstCol to lastCol: a text too long for the
+// room from col moves left, no further than firstCol, and is cut there, so it never runs over
+// the frame.
+void WriteInside(Console& console, int row, int col, int firstCol, int lastCol, std::string_view text);
+
 // text cut to width with "»" (code 175) in its last place when it is longer, so the cut shows;
 // "" for a width of 0 or less.
 std::string CutWithMark(std::string text, int width);

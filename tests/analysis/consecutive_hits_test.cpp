@@ -94,6 +94,16 @@ TEST(ConsecutiveHitsScreen, ThreeNumberGameLeavesTheDColumnEmpty) {
     EXPECT_EQ(app.Text(7, 70, 4), "   1");
 }
 
+TEST(ConsecutiveHitsScreen, WideCountsStayInsideTheirBoxes) {
+    // 100,001 drawings of 1 1 1 1: 100,000 repeats a position and 400,000 in all overflow "####"
+    // and move left inside their boxes, whose frames stay.
+    TestApp app("{Enter}{Enter}");
+    UseGame(app, std::vector<std::string>(100001, "1111"));
+    EXPECT_FALSE(app.Run(ConsecutiveHitsReport));
+    EXPECT_EQ(app.Text(6, 15, 10), "\xBA %100000\xBA");
+    EXPECT_EQ(app.Text(6, 67, 10), "\xBA %400000\xBA");
+}
+
 TEST(ConsecutiveHitsScreen, KeysPrintBeepOrStartOver) {
     // Keys typed before the table is up are discarded, so these come later.
     const struct {

@@ -44,6 +44,15 @@ inline PositionHistory RandomHistory(std::int32_t count, std::uint64_t seed, boo
 }
 
 // The records as the game file name, current and chosen.
+// count four-number drawings whose positions run through the digits.
+inline std::vector<Record> RunningDigits(int count) {
+    std::vector<Record> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(Drawing("01/01/24", static_cast<char>('0' + i % 10), static_cast<char>('0' + (i / 10) % 10),
+                                  static_cast<char>('0' + (i / 100) % 10), static_cast<char>('0' + (i / 1000) % 10)));
+    return records;
+}
+
 inline void UseRecords(TestApp& app, const std::vector<Record>& records, std::string_view name = "game.dmg") {
     app.WriteRecords(name, records);
     app.state.gameFileName = app.state.currentFileName = std::string(name);

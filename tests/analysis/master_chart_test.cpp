@@ -123,7 +123,7 @@ TEST(MasterChart, CountsPastSixteenBits) {
 
     auto lines = MasterChartPrintout(stats, "big.dmg", 1, 40000);
     EXPECT_EQ(lines[6].substr(0, 23), "   1   %40000   100.0  ");
-    EXPECT_EQ(lines[82 + 6].substr(0, 24), "   1   %160000   100.0  ");
+    EXPECT_EQ(lines[83 + 6].substr(0, 24), "   1   %160000   100.0  ");
 }
 
 TEST(MasterChart, HotColdOrderKeepsNumberOrderAmongEquals) {
@@ -281,7 +281,8 @@ TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
     UseGame(app, sevens);
     EXPECT_FALSE(app.Run(MasterChart));
     const auto lines = Lines(app.printer.output);
-    ASSERT_EQ(lines.size(), 128u);
+    // Two sheets: A to C on the first, then a form feed, so that D is not split over the two.
+    ASSERT_EQ(lines.size(), 62u + 1 + 66);
     const std::string rule(79, '-');
     const struct {
         size_t line;
@@ -290,8 +291,8 @@ TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
         {0, "MASTER CHART: POSITION A" + std::string(40, ' ')},
         {18, "MASTER CHART: POSITION B" + std::string(41, ' ')},
         {36, "MASTER CHART: POSITION C" + std::string(38, ' ')},
-        {62, "MASTER CHART: POSITION D" + std::string(40, ' ')},
-        {82, "MASTER CHART: SUMMARY" + std::string(39, ' ')},
+        {63, "MASTER CHART: POSITION D" + std::string(40, ' ')},
+        {83, "MASTER CHART: SUMMARY" + std::string(39, ' ')},
     };
     for (const auto& page : pages) {
         EXPECT_EQ(lines[page.line], "GAME.DMG") << page.line;
@@ -306,8 +307,9 @@ TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
     EXPECT_EQ(lines[12], "   7      2    20.0       8     80.0      5.0       6      0- 2        OVER");
     EXPECT_EQ(lines[16], "");
     EXPECT_EQ(lines[17], "");
-    EXPECT_TRUE(std::all_of(lines.begin() + 98, lines.end(), [](const std::string& l) { return l.empty(); }));
+    EXPECT_TRUE(std::all_of(lines.begin() + 99, lines.end(), [](const std::string& l) { return l.empty(); }));
     EXPECT_TRUE(std::all_of(lines.begin() + 52, lines.begin() + 62, [](const std::string& l) { return l.empty(); }));
+    EXPECT_EQ(lines[62], "\f");
 
     // Printing brings back Position A in normal order.
     EXPECT_EQ(app.Text(1, 22, 25), "POSITION A (NORMAL ORDER)");

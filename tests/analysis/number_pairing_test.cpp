@@ -118,6 +118,19 @@ TEST(NumberPairing, PrintoutLineForLine) {
     EXPECT_EQ(full.back(), "");
     EXPECT_EQ(std::count(full.end() - 10, full.end(), ""), 10);
     EXPECT_EQ(full[full.size() - 14], "POSITION D");  // 5 0 0 5: the 5 in A, the 0s in B and C
+
+    // Nine ties in every position: the empty lines behind D stop at the page's 66th line.
+    std::vector<std::string> spread;
+    for (int p = 0; p < 4; ++p)
+        for (const char* others : {"123", "467", "890"}) {
+            std::string drawing = others;
+            drawing.insert(static_cast<size_t>(p), "5");
+            spread.push_back(drawing);
+        }
+    auto page = NumberPairingPrintout(Pair(spread, 5), 1, 12);
+    ASSERT_EQ(page.size(), 66u);
+    EXPECT_EQ(page[page.size() - 5], " 0C =  1 ");  // D's ninth tie, then four of its ten empty lines
+    EXPECT_EQ(page.back(), "");
     EXPECT_EQ(full[full.size() - 11], " 0C =  1 ");
 }
 
@@ -205,7 +218,9 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
     EXPECT_FALSE(app.Run(NumberPairingReport));
-    EXPECT_EQ(app.Text(7, 15, 30), "%12000    %12000    %12000    ");
+    // One write: each overflow moves the counts behind it right, and the row stops at the panel.
+    EXPECT_EQ(app.Text(7, 15, 30), "%12000      %12000      %12000");
+    EXPECT_EQ(app.Text(7, 45, 1), " ");
     EXPECT_EQ(app.Text(5, 65, 13), " 5A =  12000 ");
     EXPECT_EQ(app.Text(8, 1, 7), std::string(3, ' ') + " 5 6");
 

@@ -5,18 +5,8 @@
 #include "drawing_sets.h"
 #include "support/test_app.h"
 
+using drawings::RunningDigits;
 using drawings::UseRecords;
-
-namespace {
-// count four-number drawings whose positions run through the digits.
-std::vector<Record> Game(int count) {
-    std::vector<Record> records;
-    for (int i = 0; i < count; ++i)
-        records.push_back(Drawing("01/01/24", static_cast<char>('0' + i % 10), static_cast<char>('0' + (i / 10) % 10),
-                                  static_cast<char>('0' + (i / 100) % 10), static_cast<char>('0' + (i / 1000) % 10)));
-    return records;
-}
-}  // namespace
 
 TEST(PositionHistory, ReadsPositionValues) {
     const std::pair<char, PositionValue> cases[] = {
@@ -27,7 +17,7 @@ TEST(PositionHistory, ReadsPositionValues) {
 
 TEST(PositionHistory, LoadsTheRangeByPosition) {
     TestApp app;
-    std::vector<Record> records = Game(5);
+    std::vector<Record> records = RunningDigits(5);
     records[3].posD = noNumberMark;
     UseRecords(app, records);
     // A partial record behind the last one is never read.
@@ -70,7 +60,7 @@ TEST(PositionHistory, LoadsLongRangesInOrder) {
     // Longer than one slice of the loader, so the slices must join up.
     TestApp app;
     const int count = 20000;
-    UseRecords(app, Game(count));
+    UseRecords(app, RunningDigits(count));
     PositionHistory history = LoadPositionHistory(app.app, {3, count});
     ASSERT_EQ(history.rangeSize(), count - 2);
     for (std::int32_t r : {3, 8194, 8195, 8196, 16388, count}) {

@@ -95,7 +95,8 @@ TEST(RankingScreen, FillsTheGridDownThenAcross) {
 }
 
 TEST(RankingScreen, WideCountsPushRightAndStopAtTheRowEnd) {
-    // Every pair drawn 10,000 times: counts of six characters push each entry one column on.
+    // Every pair drawn 10,000 times: counts of six characters lengthen each entry by three, so
+    // each ends where the next begins, the last of a row at column 80.
     std::vector<std::string> texts;
     for (int i = 0; i < 100000; ++i) texts.push_back(std::string(4, static_cast<char>('0' + i % 10)));
     TestApp app("{Enter}{Enter}x");
@@ -104,10 +105,10 @@ TEST(RankingScreen, WideCountsPushRightAndStopAtTheRowEnd) {
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(1, 56, 25), "  RECORDS 1 TO 100000    ") << "nothing left of the range at column 60";
     EXPECT_EQ(app.Text(3, 5, 19), " 1A     1    %10000");
-    EXPECT_EQ(app.Text(3, 24, 21), "  3C     1    %10000 ");
-    EXPECT_EQ(app.Text(3, 65, 16), " 8C     1    %10");
+    EXPECT_EQ(app.Text(3, 24, 21), " 3C     1    %10000 6");
+    EXPECT_EQ(app.Text(3, 62, 19), " 8C     1    %10000");
     EXPECT_EQ(app.Text(4, 1, 5), "     ") << "nothing wrapped onto the next row";
-    EXPECT_EQ(app.Text(12, 65, 16), " 0D     1    %10");
+    EXPECT_EQ(app.Text(12, 62, 19), " 0D     1    %10000");
     EXPECT_EQ(app.Text(13, 3, 3), "\xC9\xCD\xCD");
 }
 

@@ -4,22 +4,16 @@
 #include <optional>
 
 #include "analysis/report_frame.h"
+#include "analysis/skip_trace.h"
 #include "console/failure.h"
 #include "drawing_sets.h"
 #include "support/test_app.h"
 #include "ui/frames.h"
 
+using drawings::RunningDigits;
 using drawings::UseRecords;
 
 namespace {
-// count four-number drawings whose positions run through the digits.
-std::vector<Record> Game(int count) {
-    std::vector<Record> records;
-    for (int i = 0; i < count; ++i)
-        records.push_back(Drawing("01/01/24", static_cast<char>('0' + i % 10), static_cast<char>('0' + (i / 10) % 10),
-                                  static_cast<char>('0' + (i / 100) % 10), static_cast<char>('0' + (i / 1000) % 10)));
-    return records;
-}
 
 // Runs the range prompt; nullopt when it was left, "(waiting)" reads as {0, -1}.
 std::optional<RecordRange> Ask(TestApp& app) {
@@ -44,25 +38,23 @@ TEST(ReportFrame, LabelsRunOneToNineThenZero) {
     EXPECT_EQ(app.Text(13, 6, 2), "  ");
 }
 
-TEST(ReportFrame, FieldsPushOverflowRightAndStopAtTheirLastColumn) {
+TEST(ReportFrame, ARunStopsAtItsLastColumnAndBlanksWhatWasLeft) {
     const struct {
-        std::vector<RowField> fields;
+        const char* text;
         int lastCol;
         const char* shown;  // columns 11 to 30 afterwards
     } cases[] = {
-        {{{11, "  12"}, {17, "   3"}}, 30, "  12     3          "},
-        {{{11, "%12345"}, {17, "   3"}}, 30, "%12345   3          "},  // fills its place exactly
-        {{{11, "%1234"}, {17, "%5678"}}, 30, "%1234 %5678         "},
-        // Past the next field's column: one blank behind it; the row is cut at the last column.
-        {{{11, "%123456789"}, {17, "  12"}, {23, "  99"}}, 24, "%123456789   1xxxxxx"},
-        {{{11, "%1234567890123"}, {17, "  12"}}, 20, "%123456789xxxxxxxxxx"},
+        {"  12     3", 30, "  12     3          "},
+        {"%12345     3", 24, "%12345     3  xxxxxx"},  // blanks up to the last column
+        {"%1234567890123", 20, "%123456789xxxxxxxxxx"},
+        {"", 12, "  xxxxxxxxxxxxxxxxxx"},
     };
     for (const auto& c : cases) {
         TestApp app;
         app.console.SetColor(14, 1);
         app.console.WriteAt(3, 1, std::string(80, 'x'));
-        WriteFields(app.console, 3, c.lastCol, c.fields);
-        EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.fields[0].text;
+        WriteRun(app.console, 3, 11, c.lastCol, c.text);
+        EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.text;
         EXPECT_EQ(app.Text(4, 1, 5), "     ") << "nothing wraps";
         EXPECT_EQ(app.Text(3, 10, 1), "x");
     }
@@ -90,7 +82,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        UseRecords(app, Game(10));
+        UseRecords(app, RunningDigits(10));
         const std::optional<RecordRange> range = Ask(app);
         ASSERT_NE(range, waiting) << c.keys;
         ASSERT_TRUE(range.has_value()) << c.keys;
@@ -105,7 +97,7 @@ TEST(RangePrompt, ReadsFirstAndLast) {
 
 TEST(RangePrompt, DrawsTheBoxAndPrompts) {
     TestApp app;
-    UseRecords(app, Game(10));
+    UseRecords(app, RunningDigits(10));
     EXPECT_EQ(Ask(app), waiting);
     EXPECT_EQ(app.Text(9, 52, 5), "First");
     EXPECT_EQ(app.Text(10, 52, 13), "Record ......");
@@ -129,7 +121,7 @@ TEST(RangePrompt, DrawsTheBoxAndPrompts) {
 
 TEST(RangePrompt, EscInFirstCancels) {
     TestApp app("{Esc}");
-    UseRecords(app, Game(10));
+    UseRecords(app, RunningDigits(10));
     EXPECT_EQ(Ask(app), std::nullopt);
     // Also after a range was taken and the last field left.
     app.Type("4{Enter}7{Enter}");
@@ -249,7 +241,7 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        UseRecords(app, Game(10));
+        UseRecords(app, RunningDigits(10));
         int views = 0;
         ReportSteps steps{.title = "TEST: ",
                           .workingMessage = c.message,
@@ -274,4 +266,32 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
         EXPECT_EQ(views, 1) << c.keys;
         EXPECT_EQ(app.Text(1, 60, 5), "GAMES") << "left at the prompt of the next pass";
     }
+}
+
+TEST(ReportFrame, PrintsInPiecesWhileTheMarkerStands) {
+    // Some 6,000 lines of a long trace (1 in every fourth drawing, 5 three times), sent while
+    // the rest is still being made.
+    PositionHistory history;
+    for (auto& values : history.positions) values.assign(400000, noNumber);
+    for (size_t i = 0; i < 400000; i += 4) history.positions[0][i] = 1;
+    for (size_t i : {12000, 24001, 36002}) history.positions[1][i] = 5;
+    const SkipTrace trace(history, TraceMode::summary);
+    const auto make = [&](const PrintLine& out) { SkipTracePrintout(trace, TraceMode::summary, "g.dmg", 1, 9, out); };
+
+    TestApp whole;
+    PrintReportLines(whole.app, CollectLines(make));
+
+    TestApp app;
+    size_t sentBeforeTheEnd = 0;
+    std::string markerWhileMade;
+    PrintReport(app.app, [&](const PrintLine& out) {
+        make(out);
+        sentBeforeTheEnd = app.printer.output.size();
+        for (int col = 35; col < 49; ++col) markerWhileMade += static_cast<char>(app.terminal.shown.At(1, col).code);
+    });
+    EXPECT_EQ(markerWhileMade, "** PRINTING **");
+    EXPECT_EQ(app.terminal.shown.At(1, 35).fg, 30);
+    EXPECT_GT(sentBeforeTheEnd, 200000u);
+    EXPECT_EQ(app.printer.output, whole.printer.output);  // the same bytes, line ends and form feeds
+    EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
 }

@@ -1,12 +1,21 @@
 // The skip trace worked out the slow way, one walk of the whole range per number, as a check on
 // the one-pass trace and for the benchmarks. Counts are 32-bit.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/skip_trace.h"
 
-inline SkipTrace ReferenceSkipTrace(const PositionHistory& history, TraceMode mode) {
-    SkipTrace trace;
+// One number's trace the slow way: every skip listed.
+struct ReferenceNumber {
+    std::vector<std::int32_t> skips;
+    std::int32_t last = 0;
+    float average = 0;
+};
+
+inline std::array<ReferenceNumber, numberCount> ReferenceSkipTrace(const PositionHistory& history, TraceMode mode) {
+    std::array<ReferenceNumber, numberCount> trace;
     const std::int32_t first = history.firstRecord;
     const std::int32_t last = first + history.rangeSize() - 1;
     auto holds = [&](int p, std::int32_t r, int number) {
@@ -14,7 +23,7 @@ inline SkipTrace ReferenceSkipTrace(const PositionHistory& history, TraceMode mo
         return v == (number == 10 ? 0 : number);
     };
     for (int n = 1; n <= numberCount; ++n) {
-        NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
+        ReferenceNumber& number = trace[static_cast<size_t>(n - 1)];
         std::int32_t skipCount = 0, skipTotal = 0, positiveSkips = 0;
         bool anyHit = false;
         for (std::int32_t r = first; r <= last; ++r) {

@@ -23,12 +23,38 @@ std::vector<std::string> OnesAt(size_t count, std::initializer_list<size_t> offs
 
 const std::string separator(80, '\xC4');
 
-// A trace whose numbers (by index) hold the given numbers of skips, all 0.
-SkipTrace TraceOfLengths(std::initializer_list<size_t> lengths) {
-    SkipTrace trace;
+// Numbers (by index) with the given hits, as the page layout sees them.
+std::array<NumberTrace, numberCount> HitCounts(std::initializer_list<std::int64_t> hits) {
+    std::array<NumberTrace, numberCount> numbers{};
     size_t n = 0;
-    for (size_t length : lengths) trace.numbers[n++].skips.assign(length, 0);
-    return trace;
+    for (std::int64_t count : hits) numbers[n++].hits = count;
+    return numbers;
+}
+
+// A summary trace whose numbers (by index) are hit in the given numbers of records, at most
+// four of them: each in a run from the first record in a position of its own, so every skip is 0.
+struct RunsTrace {
+    explicit RunsTrace(const std::vector<size_t>& lengths) : history(Runs(lengths)) {}
+    RunsTrace(const RunsTrace&) = delete;
+    static PositionHistory Runs(const std::vector<size_t>& lengths) {
+        PositionHistory history;
+        const size_t size = *std::max_element(lengths.begin(), lengths.end());
+        for (auto& values : history.positions) values.assign(size, noNumber);
+        size_t position = 0, n = 1;
+        for (size_t length : lengths) {
+            if (length > 0)
+                std::fill_n(history.positions.at(position++).begin(), length, static_cast<PositionValue>(n % 10));
+            ++n;
+        }
+        return history;
+    }
+    PositionHistory history;
+    SkipTrace trace{history, TraceMode::summary};
+};
+
+// All skips of the number.
+std::vector<std::int32_t> AllSkips(const SkipTrace& trace, int numberIndex) {
+    return trace.Skips(numberIndex, 0, trace.numbers[static_cast<size_t>(numberIndex - 1)].hits);
 }
 }  // namespace
 
@@ -64,9 +90,11 @@ TEST(SkipTrace, SkipsLastAndAverage) {
         {"damaged bytes read as 0", {"x555", "5555", "-555"}, TraceMode::positionA, 10, {0, 1}, 0, 1.0f},
     };
     for (const auto& c : cases) {
-        const SkipTrace trace = ComputeSkipTrace(LoadedHistory(c.drawings), c.mode);
+        const PositionHistory history = LoadedHistory(c.drawings);
+        const SkipTrace trace = ComputeSkipTrace(history, c.mode);
         const NumberTrace& got = trace.numbers[static_cast<size_t>(c.number - 1)];
-        EXPECT_EQ(got.skips, c.skips) << c.name;
+        EXPECT_EQ(AllSkips(trace, c.number), c.skips) << c.name;
+        EXPECT_EQ(got.hits, static_cast<std::int64_t>(c.skips.size())) << c.name;
         EXPECT_EQ(got.Hit(), !c.skips.empty()) << c.name;
         if (!got.Hit()) continue;
         EXPECT_EQ(got.last, c.last) << c.name;
@@ -76,9 +104,10 @@ TEST(SkipTrace, SkipsLastAndAverage) {
 
 TEST(SkipTrace, RangeStartsAtItsFirstRecord) {
     // From record 4 the hits at records 4, 5 and 11 give skips 0, 0 and 5.
-    const SkipTrace trace = ComputeSkipTrace(LoadedHistory(OnesAt(13, {3, 4, 10}), 4), TraceMode::positionA);
+    const PositionHistory history = LoadedHistory(OnesAt(13, {3, 4, 10}), 4);
+    const SkipTrace trace = ComputeSkipTrace(history, TraceMode::positionA);
     const NumberTrace& one = trace.numbers[0];
-    EXPECT_EQ(one.skips, (std::vector<std::int32_t>{0, 0, 5}));
+    EXPECT_EQ(AllSkips(trace, 1), (std::vector<std::int32_t>{0, 0, 5}));
     EXPECT_EQ(one.last, 2);
     EXPECT_FLOAT_EQ(one.average, 5.0f);
 }
@@ -95,11 +124,20 @@ TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
         const PositionHistory history = LoadedHistory(texts, first);
         for (int m = 0; m <= static_cast<int>(TraceMode::summary); ++m) {
             const auto mode = static_cast<TraceMode>(m);
-            const SkipTrace fast = ComputeSkipTrace(history, mode), slow = ReferenceSkipTrace(history, mode);
+            const SkipTrace fast = ComputeSkipTrace(history, mode);
+            const auto slow = ReferenceSkipTrace(history, mode);
             for (size_t n = 0; n < numberCount; ++n) {
-                EXPECT_EQ(fast.numbers[n].skips, slow.numbers[n].skips) << round << " " << m << " " << n;
-                EXPECT_EQ(fast.numbers[n].last, slow.numbers[n].last) << round << " " << m << " " << n;
-                EXPECT_EQ(fast.numbers[n].average, slow.numbers[n].average) << round << " " << m << " " << n;
+                const auto& want = slow[n].skips;
+                const int index = static_cast<int>(n) + 1;
+                EXPECT_EQ(AllSkips(fast, index), want) << round << " " << m << " " << n;
+                if (want.size() > 2) {  // from a hit inside
+                    EXPECT_EQ(
+                        fast.Skips(index, 2, 3),
+                        std::vector<std::int32_t>(want.begin() + 2, want.begin() + std::min<size_t>(5, want.size())))
+                        << round << " " << m << " " << n;
+                }
+                EXPECT_EQ(fast.numbers[n].last, slow[n].last) << round << " " << m << " " << n;
+                EXPECT_EQ(fast.numbers[n].average, slow[n].average) << round << " " << m << " " << n;
             }
         }
     }
@@ -108,7 +146,7 @@ TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
 TEST(SkipTrace, PagesBreakBeforeRowTwentyThree) {
     using Place = TracePlace;
     // Ten short numbers fill rows 3 to 22 and end the trace.
-    TracePage whole = LayoutTracePage(TraceOfLengths({13, 1, 0, 5, 0, 0, 0, 0, 0, 2}), {});
+    TracePage whole = LayoutTracePage(HitCounts({13, 1, 0, 5, 0, 0, 0, 0, 0, 2}), {});
     EXPECT_TRUE(whole.endsTrace);
     ASSERT_EQ(whole.lines.size(), 20u);
     EXPECT_EQ(whole.lines.front().screenRow, 3);
@@ -117,7 +155,7 @@ TEST(SkipTrace, PagesBreakBeforeRowTwentyThree) {
 
     // 130 skips (ten rows) and 104 (eight): the separator under 2 on row 22, then 3 starts on
     // row 23 unchecked; its separator waits for the next page.
-    const SkipTrace deep = TraceOfLengths({130, 104, 4, 4, 4, 4, 4, 4, 4, 4});
+    const auto deep = HitCounts({130, 104, 4, 4, 4, 4, 4, 4, 4, 4});
     TracePage first = LayoutTracePage(deep, {});
     EXPECT_FALSE(first.endsTrace);
     EXPECT_EQ(first.lines.back().screenRow, 23);
@@ -129,7 +167,7 @@ TEST(SkipTrace, PagesBreakBeforeRowTwentyThree) {
     EXPECT_EQ(second.lines.back().screenRow, 3 + 14);  // 3's separator and seven numbers of two rows
 
     // Walking page by page visits every row once, in order.
-    const SkipTrace longOne = TraceOfLengths({300, 0, 1000, 13, 14, 0, 0, 27, 0, 1});
+    const auto longOne = HitCounts({300, 0, 1000, 13, 14, 0, 0, 27, 0, 1});
     std::vector<Place> seen;
     Place place;
     for (int pages = 0; pages < 1000; ++pages) {
@@ -143,7 +181,7 @@ TEST(SkipTrace, PagesBreakBeforeRowTwentyThree) {
     }
     std::vector<Place> expected;
     for (int n = 1; n <= numberCount; ++n)
-        for (std::int64_t row = 0; row <= RowsOf(longOne.numbers[static_cast<size_t>(n - 1)]); ++row)
+        for (std::int64_t row = 0; row <= RowsOf(longOne[static_cast<size_t>(n - 1)]); ++row)
             expected.push_back({n, row});
     EXPECT_EQ(seen, expected);
 }
@@ -302,36 +340,44 @@ TEST(SkipTracePrint, PrintsEveryNumberAndComesBackToOne) {
     EXPECT_EQ(app.Text(24, 18, 4), "PGDN");
 }
 
-TEST(SkipTracePrint, LongTracesKeepToSixtySixLinesAPage) {
-    // 2,000 hits of 1 take 118 lines of skips; 2 to 0 never come up in A.
-    const SkipTrace trace = TraceOfLengths({2000, 0, 40, 0, 0, 0, 0, 0, 0, 0});
-    const auto lines = SkipTracePrintout(trace, TraceMode::positionA, "g.dmg", 1, 2000);
-    std::string seventeen;
-    for (int i = 0; i < 17; ++i) seventeen += "   0";
-    EXPECT_EQ(lines[2], "  1:" + seventeen);
-    EXPECT_EQ(lines[3], "    " + seventeen);
-
-    // On 66-line sheets: a form feed only where a page is full (or at the very end), and the
-    // blank lines before a number leave its separator at the top of a sheet.
+TEST(SkipTracePrint, PagesHoldSixtySixLinesAtMost) {
+    // A line of the printout holds 17 skips. The cases: a number's trace ending on line 66
+    // exactly (two header lines, 63 lines of skips, its summary); one ending on line 58, so the
+    // next begins a new page behind empty lines; one running over two pages.
     const std::string rule = " " + std::string(79, '-');
-    int line = 0;  // lines on the sheet so far
-    int feeds = 0, rulesOnTop = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "\f") {
-            ++feeds;
-            if (i + 1 < lines.size()) {
-                EXPECT_EQ(line, 66) << i;
-                EXPECT_EQ(lines[i + 1].substr(0, 8), "       0") << i;  // the wrapped line goes on
+    const struct {
+        const char* name;
+        std::vector<size_t> lengths;
+        size_t blankRun;   // empty lines before the first form feed, the 67th line
+        std::string next;  // how the line behind it begins
+    } cases[] = {
+        {"a trace ends on line 66", {63 * 17, 5, 0, 0, 0, 0, 0, 0, 0, 40}, 0, rule},
+        {"a trace ends on line 58", {55 * 17, 5, 0, 0, 0, 0, 0, 0, 0, 40}, 8, rule},
+        {"a trace runs over the page's end", {2000, 0, 40, 0, 0, 0, 0, 0, 0, 0}, 0, "       0   0"},
+    };
+    for (const auto& c : cases) {
+        const RunsTrace runs(c.lengths);
+        const auto lines = SkipTracePrintout(runs.trace, TraceMode::summary, "g.dmg", 1, 2000);
+        ASSERT_GT(lines.size(), 67u) << c.name;
+        EXPECT_EQ(lines[66], "\f") << c.name;
+        for (size_t k = 1; k <= c.blankRun; ++k) EXPECT_EQ(lines[66 - k], "") << c.name;
+        EXPECT_NE(lines[65 - c.blankRun], "") << c.name;
+        EXPECT_EQ(lines[67].substr(0, c.next.size()), c.next) << c.name;
+        // Every page between form feeds holds 66 lines, the last at most as many.
+        size_t onPage = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] != "\f") {
+                ++onPage;
+                continue;
             }
-            line = 0;
-            continue;
+            if (i + 1 < lines.size()) {
+                EXPECT_EQ(onPage, 66u) << c.name << " at line " << i;
+            }
+            onPage = 0;
         }
-        if (lines[i] == rule && line == 0) ++rulesOnTop;
-        if (++line == 66 && i + 1 < lines.size() && lines[i + 1] != "\f") line = 0;
+        EXPECT_LE(onPage, 66u) << c.name;
+        EXPECT_EQ(lines.back(), "\f") << c.name;
     }
-    EXPECT_EQ(feeds, 2);
-    EXPECT_EQ(lines[66], "\f");
-    EXPECT_EQ(rulesOnTop, 1);  // the separator above 2
 }
 
 TEST(SkipTracePrint, FailingPrinterAbandonsTheReport) {

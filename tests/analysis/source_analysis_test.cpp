@@ -141,12 +141,13 @@ TEST(SourceAnalysis, DetailedRowsRunUpToTheSummary) {
 }
 
 TEST(SourceAnalysisPrint, PrintsPagesWithHeadingsAndTheClosingLine) {
-    // Fifty distances: 49 lines fill the first sheet, the fiftieth starts the next.
+    // Fifty distances: 49 lines fill the first page (empty lines up to its 66th), the fiftieth
+    // starts the next behind a form feed and the headings; the last page is filled too.
     PositionHistory file = History(std::vector<std::string>(60, "1234"));
     SourceSummary summary = SummariseSources(file, {1, 50, 51, 60});
     auto lines = SourceAnalysisPrintout(summary, "game.dmg");
     const std::string rule(79, '-');
-    ASSERT_EQ(lines.size(), 6u + 49 + 10 + 6 + 1 + 3 + 58);
+    ASSERT_EQ(lines.size(), 66u + 1 + 66);
     EXPECT_EQ(lines[0], "SOURCE ANALYSIS SUMMARY: GAME.DMG     LAST 1 TO 50 GAMES     RECORDS 51 - 60 ");
     EXPECT_EQ(lines[1], rule);
     EXPECT_EQ(lines[2], "   MOST-TO-LEAST PRODUCTIVE SOURCE     |      NUMERIC ORDER BY GAMES BACK      ");
@@ -155,13 +156,14 @@ TEST(SourceAnalysisPrint, PrintsPagesWithHeadingsAndTheClosingLine) {
     EXPECT_EQ(lines[5], rule);
     EXPECT_EQ(lines[6], "   1       40      4.000       2.00          1       40      4.000       2.00");
     EXPECT_EQ(lines[54].substr(0, 4), "  49");
-    EXPECT_TRUE(std::all_of(lines.begin() + 55, lines.begin() + 65, [](const std::string& l) { return l.empty(); }));
-    EXPECT_EQ(lines[65], "SOURCE ANALYSIS SUMMARY     LAST 1 TO 50 GAMES        RECORDS 51 - 60 ");
-    EXPECT_EQ(lines[66], rule);
-    EXPECT_EQ(lines[70], rule);
-    EXPECT_EQ(lines[71].substr(0, 4), "  50");
-    EXPECT_EQ(lines[72], "");
-    EXPECT_EQ(lines[73], "");
-    EXPECT_EQ(lines[74], "        Average for combined games back =200.000 hits per record scanned   ");
-    EXPECT_TRUE(std::all_of(lines.begin() + 75, lines.end(), [](const std::string& l) { return l.empty(); }));
+    EXPECT_TRUE(std::all_of(lines.begin() + 55, lines.begin() + 66, [](const std::string& l) { return l.empty(); }));
+    EXPECT_EQ(lines[66], "\f");
+    EXPECT_EQ(lines[67], "SOURCE ANALYSIS SUMMARY     LAST 1 TO 50 GAMES        RECORDS 51 - 60 ");
+    EXPECT_EQ(lines[68], rule);
+    EXPECT_EQ(lines[72], rule);
+    EXPECT_EQ(lines[73].substr(0, 4), "  50");
+    EXPECT_EQ(lines[74], "");
+    EXPECT_EQ(lines[75], "");
+    EXPECT_EQ(lines[76], "        Average for combined games back =200.000 hits per record scanned   ");
+    EXPECT_TRUE(std::all_of(lines.begin() + 77, lines.end(), [](const std::string& l) { return l.empty(); }));
 }

@@ -108,14 +108,25 @@ TEST(TriplesScreen, KeysTargetsPrintAndEsc) {
 }
 
 TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
-    // 1,500 drawings of 5 1 2 3 overflow "###" in two cells of pair 1, which fit their places.
+    // 1,500 drawings of 5 1 2 3 overflow "###" in two cells of pair 1: the row is one write, so
+    // the cells behind each move right and keep their three blanks.
     std::vector<std::string> texts(1500, "5123");
     texts.push_back("5100");
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
     EXPECT_FALSE(app.Run(TriplesReport));
-    EXPECT_EQ(app.Text(3, 8, 30), "     0   %1500 %1500   0     0");
+    EXPECT_EQ(app.Text(3, 8, 30), "     0   %1500   %1500     0  ");
     EXPECT_EQ(app.Text(3, 74, 4), " 1 5");
+
+    // Every cell of pair 1 overflowing: the row stops short of the pair labels.
+    std::vector<std::string> wide;
+    for (char x = '0'; x <= '9'; ++x) wide.insert(wide.end(), 1000, std::string("51") + x + x);
+    TestApp full("{Enter}{Enter}5");
+    UseGame(full, wide);
+    EXPECT_FALSE(full.Run(TriplesReport));
+    EXPECT_EQ(full.Text(3, 11, 24), "%1000   %1000   %1000   ");
+    EXPECT_EQ(full.Text(3, 67, 7), "%1000  ");
+    EXPECT_EQ(full.Text(3, 74, 4), " 1 5");
 
     // Short counts after long ones leave nothing of them behind.
     texts.push_back("7777");

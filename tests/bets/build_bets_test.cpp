@@ -247,7 +247,9 @@ TEST(BuildBets, AWheelOfTheLargestRecordNumberBuildsAndALargerOneIsRefused) {
         const bool fits = lines <= maxRecordCount;
         EXPECT_EQ(FailureOf([&] { b.Run(); }), fits ? 0 : failures::overflow) << lines;
         EXPECT_EQ(b.app.Exists("all.dmb"), fits) << lines;
-        if (fits) EXPECT_EQ(std::filesystem::file_size(b.app.PathOf("all.dmb")), std::uintmax_t(lines) * recordSize);
+        if (fits) {
+            EXPECT_EQ(std::filesystem::file_size(b.app.PathOf("all.dmb")), std::uintmax_t(lines) * recordSize);
+        }
     }
 }
 

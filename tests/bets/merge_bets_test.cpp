@@ -136,7 +136,9 @@ TEST(MergeBets, NoMoreRecordsThanSixDigitsShow) {
         EXPECT_EQ(FailureOf([&] { WriteMergedBets(app.folder.path, "a.dmb", "b.dmb", "c.dmb"); }),
                   room ? 0 : failures::overflow);
         EXPECT_EQ(app.Exists("c.dmb"), room) << firstCount;
-        if (room) EXPECT_EQ(std::filesystem::file_size(app.PathOf("c.dmb")), std::uintmax_t{maxRecordCount} * 13);
+        if (room) {
+            EXPECT_EQ(std::filesystem::file_size(app.PathOf("c.dmb")), std::uintmax_t{maxRecordCount} * 13);
+        }
     }
     // An input too large to be a record file is refused before it is read.
     TestApp app;
@@ -175,8 +177,9 @@ TEST(MergeBets, NothingIsUnderTheNewNameUntilTheMergeIsComplete) {
             }
             std::set<std::string> names = FileNamesIn(app.folder.path);
             for (const std::string& name : names)
-                if (name != "a.dmb" && name != "b.dmb" && name != "new.dmb")
+                if (name != "a.dmb" && name != "b.dmb" && name != "new.dmb") {
                     EXPECT_TRUE(kill && name.starts_with(".quorvane-")) << name;
+                }
         }
     }
 }

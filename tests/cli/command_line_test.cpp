@@ -52,7 +52,9 @@ TEST(CommandLine, ImportWritesTheBytesTheAddScreenWrites) {
     app.WriteFile("pick.csv", download);
     Outcome run = Cli(app, {"import", "pick.csv", "pick.dmg"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "pick.dmg: 3 drawings read, 3 written, 0 skipped, 01/05/2026 to 12/19/2026\n");
+    EXPECT_EQ(run.out,
+              "pick.dmg: 3 drawings read, 3 written, 0 skipped, 01/05/2026 to 12/19/2026\n"
+              "columns: date Draw Date, draw Draw Time, numbers Winning Numbers\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(app.ReadFile("pick.dmg"), typed.ReadFile("typed.dmg"));
     EXPECT_EQ(app.ReadFile("pick.dmg").substr(0, 13), std::string("01/05/26999A\0", 13));
@@ -69,6 +71,7 @@ TEST(CommandLine, UsageAndExitStatuses) {
         std::string_view err;  // a part of standard error
     } cases[] = {
         {{"--help"}, 0, "YYYY-MM-DD", ""},
+        {{"--help"}, 0, "--column NAME", ""},
         {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
         {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a\n", ""},
         {{"frob"}, 2, "", "quorvane: unknown command frob\nusage: quorvane\n"},
@@ -77,6 +80,10 @@ TEST(CommandLine, UsageAndExitStatuses) {
         {{"import", "--frob", "pick.csv", "a.dmg"}, 2, "", "quorvane: unknown option --frob\n"},
         {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export"},
         {{"export", "full.dmg", "--append"}, 2, "", "--append belongs to import"},
+        {{"export", "full.dmg", "--column", "Numbers"}, 2, "", "--column belongs to import"},
+        {{"export", "full.dmg", "--dry-run"}, 2, "", "--dry-run belongs to import"},
+        {{"import", "pick.csv", "a.dmg", "--draw"}, 2, "", "quorvane: --draw needs a name\n"},
+        {{"import", "pick.csv", "a.dmg", "--draw=matinee"}, 1, "", "--draw \"matinee\" is not a draw name"},
         {{"export", "full.dmg", "-o"}, 2, "", "-o needs a file name"},
         {{"export", "full.dmg", "-o", ""}, 2, "", "quorvane: -o needs a file name\n"},
         {{"export", "full.dmg", "--output="}, 2, "", "quorvane: -o needs a file name\n"},
@@ -145,7 +152,9 @@ TEST(CommandLine, ABadLineStopsTheImportUnlessSkipped) {
 
     Outcome skipped = Cli(app, {"import", "--skip-bad", "pick.csv", "pick.dmg"});
     EXPECT_EQ(skipped.status, 0) << skipped.err;
-    EXPECT_EQ(skipped.out, "pick.dmg: 14 drawings read, 14 written, 14 skipped, 12/01/2026 to 12/27/2026\n");
+    EXPECT_EQ(skipped.out,
+              "pick.dmg: 14 drawings read, 14 written, 14 skipped, 12/01/2026 to 12/27/2026\n"
+              "columns: date Date, numbers Numbers\n");
     EXPECT_EQ(app.ReadRecords("pick.dmg").size(), 14u);
 
     app.WriteFile("bad.csv", "12/01/2026,12x\n");
@@ -165,7 +174,8 @@ TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
                   "12/19/2026,Midday,2-2-2-2\n12/18/2026,Evening,1-1-1-1\n");
     Outcome run = Cli(app, {"import", "week2.csv", "pick.dmg", "--append"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "pick.dmg: 4 drawings read, 2 written, 0 skipped, 12/19/2026 to 12/20/2026\n");
+    const std::string columns = "columns: date Draw Date, draw Draw Time, numbers Winning Numbers\n";
+    EXPECT_EQ(run.out, "pick.dmg: 4 drawings read, 2 written, 0 skipped, 12/19/2026 to 12/20/2026\n" + columns);
     EXPECT_EQ(app.ReadRecords("pick.dmg"),
               (std::vector<Record>{Drawing("12/18/26", '1', '1', '1', '1'), Drawing("12/19/26", '2', '2', '2', '2'),
                                    Drawing("12/19/26", '3', '3', '3', '3'), Drawing("12/20/26", '4', '4', '4', '4')}));
@@ -174,7 +184,7 @@ TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
 
     // Again: nothing is new and the file stays as it is.
     run = Cli(app, {"import", "--append", "week2.csv", "pick.dmg"});
-    EXPECT_EQ(run.out, "pick.dmg: 4 drawings read, 0 written (none after its last record), 0 skipped\n");
+    EXPECT_EQ(run.out, "pick.dmg: 4 drawings read, 0 written (none after its last record), 0 skipped\n" + columns);
 
     // Histories that disagree about the file's last day, and a three-number source.
     app.WriteFile("other.csv", "12/20/2026,Midday,5-5-5-5\n12/21/2026,Midday,6-6-6-6\n");
@@ -195,6 +205,155 @@ TEST(CommandLine, AppendAddsOnlyTheNewDrawings) {
     EXPECT_EQ(app.ReadRecords("new.dmg"), (std::vector<Record>{Drawing("12/21/26", '5', '5', '5')}));
 }
 
+namespace {
+// A state lottery's download as it comes: newest first, three drawings a day, the prize columns
+// quoted; the 7/31 Night row doubled, as real downloads have it.
+const char* const threeADay =
+    "Date,Draw,DrawTime,Digit1,Digit2,Digit3,Winners,TotalPayout\n"
+    "8/1/25,Night,11:34pm,7,9,0,\"1,048\",\"$76,295 \"\n"
+    "8/1/25,Evening,6:59pm,6,4,8,\"1,767\",\"$171,499 \"\n"
+    "8/1/25,Midday,12:29pm,7,6,3,\"1,596\",\"$147,641 \"\n"
+    "7/31/25,Night,11:34pm,1,2,3,\"1,048\",\"$76,295 \"\n"
+    "7/31/25,Night,11:34pm,1,2,3,\"1,048\",\"$76,295 \"\n"
+    "7/31/25,Evening,6:59pm,4,4,4,\"1,767\",\"$171,499 \"\n";
+
+const char* const wide =
+    "Draw Date,Midday Daily #,Midday Daily Sum,Evening Daily #,Evening Daily Sum\n"
+    "08/01/2025,407,11,123,6\n"
+    "07/31/2025,555,15,,\n";
+}  // namespace
+
+TEST(CommandLine, ImportsEachShapeAndSaysWhatItTook) {
+    TestApp app;
+    app.WriteFile("pick3.csv", threeADay);
+    app.WriteFile("wide.csv", wide);
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+        std::vector<Record> records;  // of game.dmg afterwards
+    } cases[] = {
+        {{"import", "pick3.csv", "game.dmg"},
+         0,
+         "game.dmg: 5 drawings read, 5 written, 0 skipped, 1 duplicate line dropped, 07/31/2025 to 08/01/2025\n"
+         "columns: date Date, draw Draw + DrawTime, numbers Digit1-Digit3\n",
+         "",
+         {Drawing("07/31/25", '4', '4', '4'), Drawing("07/31/25", '1', '2', '3'), Drawing("08/01/25", '7', '6', '3'),
+          Drawing("08/01/25", '6', '4', '8'), Drawing("08/01/25", '7', '9', '0')}},
+        {{"import", "--draw", "Evening", "pick3.csv", "game.dmg"},
+         0,
+         "game.dmg: 2 drawings read, 2 written, 0 skipped, 4 drawings of other draws left out, 07/31/2025 to "
+         "08/01/2025\ncolumns: date Date, draw Draw + DrawTime, numbers Digit1-Digit3\n",
+         "",
+         {Drawing("07/31/25", '4', '4', '4'), Drawing("08/01/25", '6', '4', '8')}},
+        {{"import", "wide.csv", "game.dmg"},
+         1,
+         "",
+         "quorvane: wide.csv: nothing written: 2 columns hold drawings; choose with --column NAME (repeatable, in "
+         "the order of the day):\n  Midday Daily #\n  Evening Daily #\n",
+         {}},
+        {{"import", "wide.csv", "game.dmg", "--column", "Midday Daily #", "--column=evening daily #"},
+         0,
+         "game.dmg: 3 drawings read, 3 written, 0 skipped, 1 empty cell (no drawing that day), 07/31/2025 to "
+         "08/01/2025\ncolumns: date Draw Date, numbers Midday Daily # then Evening Daily #\n",
+         "",
+         {Drawing("07/31/25", '5', '5', '5'), Drawing("08/01/25", '4', '0', '7'), Drawing("08/01/25", '1', '2', '3')}},
+        {{"import", "--dry-run", "pick3.csv", "game.dmg"},
+         0,
+         "game.dmg: dry run, nothing written: 5 drawings read, 5 to write, 0 skipped, 1 duplicate line dropped, "
+         "07/31/2025 to 08/01/2025\ncolumns: date Date, draw Draw + DrawTime, numbers Digit1-Digit3\n"
+         "first to write: 07/31/2025 Evening 6:59pm 444 (line 7)\n"
+         "last to write: 08/01/2025 Night 11:34pm 790 (line 2)\n",
+         "",
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::remove(app.PathOf("game.dmg").c_str());
+        Outcome run = Cli(app, c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1] << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args[1];
+        EXPECT_EQ(run.err, c.err) << c.args[1];
+        if (c.records.empty())
+            EXPECT_FALSE(app.Exists("game.dmg")) << c.args[1];
+        else
+            EXPECT_EQ(app.ReadRecords("game.dmg"), c.records) << c.args[1];
+    }
+}
+
+TEST(CommandLine, ConflictingDrawingsStopTheImportUnlessSkipped) {
+    TestApp app;
+    app.WriteFile("pick.csv",
+                  "Date,Draw,Numbers\n12/20/2026,Midday,555\n12/19/2026,Evening,407\n12/19/2026,Midday,111\n"
+                  "12/19/2026,Evening,123\n12/18/2026,Evening,1x3\n");
+    Outcome refused = Cli(app, {"import", "pick.csv", "pick.dmg"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "quorvane: pick.csv: 1 line cannot be read and 2 conflict, nothing written (--skip-bad drops them and "
+              "writes the others)\n"
+              "  line 6: \"1x3\" is not a drawing: 12/18/2026,Evening,1x3\n"
+              "  lines 3 and 5: different drawings for one draw of 12/19/2026: Evening 407, Evening 123\n");
+    EXPECT_FALSE(app.Exists("pick.dmg"));
+
+    Outcome skipped = Cli(app, {"import", "--skip-bad", "pick.csv", "pick.dmg"});
+    EXPECT_EQ(skipped.status, 0);
+    EXPECT_EQ(skipped.out,
+              "pick.dmg: 2 drawings read, 2 written, 3 skipped, 12/19/2026 to 12/20/2026\n"
+              "columns: date Date, draw Draw, numbers Numbers\n");
+    EXPECT_TRUE(skipped.err.starts_with("quorvane: pick.csv: skipped:\n  line 6: ")) << skipped.err;
+    EXPECT_EQ(app.ReadRecords("pick.dmg"),
+              (std::vector<Record>{Drawing("12/19/26", '1', '1', '1'), Drawing("12/20/26", '5', '5', '5')}));
+}
+
+// Each week's download of the same shape, newest first and overlapping the last, adds only its
+// new drawings; the repeat inside the download changes nothing.
+TEST(CommandLine, AppendTakesTheNextDownloadOfTheSameShape) {
+    TestApp app;
+    app.WriteFile("pick3.csv", threeADay);
+    ASSERT_EQ(Cli(app, {"import", "pick3.csv", "pick3.dmg"}).status, 0);
+    ASSERT_EQ(Cli(app, {"import", "--draw", "night", "pick3.csv", "night.dmg"}).status, 0);
+    app.WriteFile("wide.csv", wide);
+    ASSERT_EQ(Cli(app, {"import", "wide.csv", "wide.dmg", "--column", "Midday Daily #", "--column", "Evening Daily #"})
+                  .status,
+              0);
+
+    app.WriteFile("later.csv",
+                  "Date,Draw,DrawTime,Digit1,Digit2,Digit3,Winners,TotalPayout\n"
+                  "8/2/25,Night,11:34pm,0,0,1,\"1,048\",\"$76,295 \"\n"
+                  "8/2/25,Evening,6:59pm,0,0,2,\"1,767\",\"$171,499 \"\n"
+                  "8/2/25,Midday,12:29pm,0,0,3,\"1,596\",\"$147,641 \"\n"
+                  "8/1/25,Night,11:34pm,7,9,0,\"1,048\",\"$76,295 \"\n"
+                  "8/1/25,Evening,6:59pm,6,4,8,\"1,767\",\"$171,499 \"\n"
+                  "8/1/25,Evening,6:59pm,6,4,8,\"1,767\",\"$171,499 \"\n"
+                  "8/1/25,Midday,12:29pm,7,6,3,\"1,596\",\"$147,641 \"\n");
+    Outcome run = Cli(app, {"import", "--append", "later.csv", "pick3.dmg"});
+    EXPECT_EQ(run.out,
+              "pick3.dmg: 6 drawings read, 3 written, 0 skipped, 1 duplicate line dropped, 08/02/2025 to 08/02/2025\n"
+              "columns: date Date, draw Draw + DrawTime, numbers Digit1-Digit3\n");
+    const std::vector<Record> records = app.ReadRecords("pick3.dmg");
+    ASSERT_EQ(records.size(), 8u);
+    EXPECT_EQ(std::vector<Record>(records.begin() + 4, records.end()),
+              (std::vector<Record>{Drawing("08/01/25", '7', '9', '0'), Drawing("08/02/25", '0', '0', '3'),
+                                   Drawing("08/02/25", '0', '0', '2'), Drawing("08/02/25", '0', '0', '1')}));
+
+    EXPECT_EQ(Cli(app, {"import", "--append", "--draw=Night", "later.csv", "night.dmg"}).status, 0);
+    EXPECT_EQ(app.ReadRecords("night.dmg"),
+              (std::vector<Record>{Drawing("07/31/25", '1', '2', '3'), Drawing("08/01/25", '7', '9', '0'),
+                                   Drawing("08/02/25", '0', '0', '1')}));
+
+    app.WriteFile("wide-later.csv",
+                  "Draw Date,Midday Daily #,Midday Daily Sum,Evening Daily #,Evening Daily Sum\n"
+                  "08/02/2025,999,27,000,0\n08/01/2025,407,11,123,6\n");
+    EXPECT_EQ(Cli(app, {"import", "--append", "wide-later.csv", "wide.dmg", "--column", "Midday Daily #", "--column",
+                        "Evening Daily #"})
+                  .status,
+              0);
+    EXPECT_EQ(app.ReadRecords("wide.dmg"),
+              (std::vector<Record>{Drawing("07/31/25", '5', '5', '5'), Drawing("08/01/25", '4', '0', '7'),
+                                   Drawing("08/01/25", '1', '2', '3'), Drawing("08/02/25", '9', '9', '9'),
+                                   Drawing("08/02/25", '0', '0', '0')}));
+}
+
 TEST(CommandLine, ExportThenImportGivesTheSameBytes) {
     TestApp app;
     const std::vector<std::vector<Record>> games = {
@@ -202,6 +361,14 @@ TEST(CommandLine, ExportThenImportGivesTheSameBytes) {
          Drawing("06/15/26", '9', '9', '9')},
         {Drawing("07/04/70", '1', '2', '3', '4'), Drawing("02/29/24", '0', '0', '0', '0')},
     };
+    // A download's drawings, once in a game file, come back the same through an export.
+    app.WriteFile("pick3.csv", threeADay);
+    ASSERT_EQ(Cli(app, {"import", "pick3.csv", "pick3.dmg"}).status, 0);
+    ASSERT_EQ(Cli(app, {"export", "pick3.dmg", "-o", "pick3-out.csv"}).status, 0);
+    ASSERT_EQ(Cli(app, {"import", "pick3-out.csv", "again.dmg"}).status, 0);
+    EXPECT_EQ(app.ReadFile("again.dmg"), app.ReadFile("pick3.dmg"));
+    std::remove(app.PathOf("again.dmg").c_str());
+
     for (const auto& game : games) {
         app.WriteRecords("game.dmg", game);
         Outcome exported = Cli(app, {"export", "game.dmg", "-o", "game.csv"});
@@ -309,10 +476,12 @@ void WriteSparse(const TestApp& app, std::string_view name, off_t size) {
     ASSERT_EQ(::truncate(app.PathOf(name).c_str(), size), 0);
 }
 
+// count lines of the one drawing, a draw number before each: the same line twice without a draw
+// time would be refused, a repeat or two drawings alike.
 std::string Lines(std::string_view line, int count) {
     std::string text;
-    text.reserve(line.size() * static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) text += line;
+    text.reserve((line.size() + 8) * static_cast<size_t>(count));
+    for (int i = 1; i <= count; ++i) text.append(std::to_string(i)).append(",").append(line);
     return text;
 }
 }  // namespace
@@ -387,7 +556,9 @@ TEST(CommandLine, StandardInputIsReadWithTheSameBound) {
     const std::string in = "cd '" + app.folder.path.string() + "' && ";
     CommandOutput run = RunCommand(in + "printf '01/01/2000,123\\n' | '" + binary + "' import - pick.dmg 2>&1");
     EXPECT_EQ(ExitStatus(run.status), 0) << run.out;
-    EXPECT_EQ(run.out, "pick.dmg: 1 drawing read, 1 written, 0 skipped, 01/01/2000 to 01/01/2000\n");
+    EXPECT_EQ(run.out,
+              "pick.dmg: 1 drawing read, 1 written, 0 skipped, 01/01/2000 to 01/01/2000\n"
+              "columns: by the shape of each line (no header)\n");
     run = RunCommand(in + "head -c 300000000 /dev/zero | '" + binary + "' import - big.dmg 2>&1");
     EXPECT_EQ(ExitStatus(run.status), 1);
     EXPECT_EQ(run.out, "quorvane: -: larger than 256 MB, the most an import reads; nothing written\n");

@@ -141,15 +141,18 @@ TEST(ReportNumbers, CsvHoldsTheComputedNumbers) {
         }
     }
     {
-        const SkipTrace trace = ComputeSkipTrace(game.History(), TraceMode::positionB);
+        const PositionHistory history = game.History();
+        const SkipTrace trace = ComputeSkipTrace(history, TraceMode::positionB);
         const auto rows = game.Csv({"skip-trace", "--mode", "b"});
         ASSERT_EQ(rows.size(), 10u);
         for (const auto& row : rows) {
-            const NumberTrace& number = trace.numbers[IndexOf(row.at("number"))];
+            const size_t index = IndexOf(row.at("number"));
+            const NumberTrace& number = trace.numbers[index];
             std::string skips;
-            for (std::int32_t skip : number.skips) skips += (skips.empty() ? "" : " ") + std::to_string(skip);
+            for (std::int32_t skip : trace.Skips(static_cast<int>(index) + 1, 0, number.hits))
+                skips += (skips.empty() ? "" : " ") + std::to_string(skip);
             EXPECT_EQ(row.at("skips"), skips);
-            EXPECT_EQ(Whole(row.at("hits")), static_cast<std::int64_t>(number.skips.size()));
+            EXPECT_EQ(Whole(row.at("hits")), number.hits);
             if (number.Hit()) {
                 EXPECT_EQ(Whole(row.at("since")), number.last);
                 EXPECT_EQ(Float(row.at("average")), number.average);
@@ -273,9 +276,10 @@ TEST(ReportPictures, MasterChartHasABarForEachNumberAndPosition) {
             const auto bars = positions[p]->FindAll("rect", "class", "bar");
             ASSERT_EQ(bars.size(), 10u) << p;
             EXPECT_EQ(positions[p]->FindAll("line", "class", "expected").size(), 1u);
-            if (c.positions == 4)
+            if (c.positions == 4) {
                 for (size_t n = 0; n < 10; ++n)
                     EXPECT_EQ(Whole(bars[n]->attributes.at("data-hits")), stats.positions[p][n].hits) << p << n;
+            }
         }
     }
 }
@@ -293,9 +297,7 @@ TEST(ReportPictures, SkipTraceHitMapHasTenRowsAPosition) {
         const SkipTrace trace = ComputeSkipTrace(history, static_cast<TraceMode>(b));
         const auto rows = blocks[b]->FindAll("path", "class", "hits");
         ASSERT_EQ(rows.size(), 10u);
-        for (size_t n = 0; n < 10; ++n)
-            EXPECT_EQ(Whole(rows[n]->attributes.at("data-hits")),
-                      static_cast<std::int64_t>(trace.numbers[n].skips.size()));
+        for (size_t n = 0; n < 10; ++n) EXPECT_EQ(Whole(rows[n]->attributes.at("data-hits")), trace.numbers[n].hits);
     }
 
     game.app.WriteRecords("long.dmg", std::vector<Record>(10'001, Drawing("01/01/24", '1', '2', '3', '4')));

@@ -52,6 +52,24 @@ TEST(KeyDecoder, SequencesOfEachTerminalFamilyAreOneKey) {
         // vt100/vt220 and screen/tmux: Home and End as 1~ and 4~.
         {"vt220", "\x1b[1~\x1b[4~\x1b[11~\x1b[14~", {keys::home, keys::end, keys::f1, keys::Extended(62)}},
         {"vt100 keypad", "\x1bOp\x1bOy\x1bOM\x1bOk", {"0", "9", keys::enter, "+"}},
+        // Outside keypad transmit mode, where the program leaves the terminal: the keypad's
+        // arrows, Home, End, PgUp, PgDn, Ins and Del send the cursor keys' forms (the keypad's
+        // 5 an unused CSI E, or nothing in rxvt).
+        {"xterm keypad",
+         "\x1b[A\x1b[H\x1b[F\x1b[5~\x1b[6~\x1b[2~\x1b[3~\x1b[E",
+         {keys::up, keys::home, keys::end, keys::pgUp, keys::pgDn, keys::ins, keys::del, u}},
+        {"rxvt keypad",
+         "\x1b[B\x1b[7~\x1b[8~\x1b[5~\x1b[6~\x1b[2~\x1b[3~",
+         {keys::down, keys::home, keys::end, keys::pgUp, keys::pgDn, keys::ins, keys::del}},
+        {"tmux and screen keypad",
+         "\x1b[D\x1b[1~\x1b[4~\x1b[2~\x1b[3~\x1bOE",
+         {keys::left, keys::home, keys::end, keys::ins, keys::del, u}},
+        // st: Ins as insert mode, Del as delete character, its keypad the same.
+        {"st",
+         "\x1b[C\x1b[H\x1b[4~\x1b[4h\x1b[P\x1b[5~\x1b[6~\x1b[E",
+         {keys::right, keys::home, keys::end, keys::ins, keys::del, keys::pgUp, keys::pgDn, u}},
+        {"st modifiers", "\x1b[L\x1b[M\x1b[2K\x1b[2J", {keys::ins, keys::del, keys::del, keys::home}},
+        {"st", "\x1b[4l\x1b[3h\x1b[1P\x1b[3K", {u, u, keys::f1, u}},  // only the bare CSI P is Del
         // The Linux console: F1-F5 as ESC [ [ A-E.
         {"linux", "\x1b[[A\x1b[[E\x1b[1~\x1b[4~", {keys::f1, f5, keys::home, keys::end}},
         // rxvt: 7~ and 8~ for Home and End, ^ $ @ for Ctrl/Shift, lower-case arrows, Alt as ESC ESC.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "console/number_format.h"
 
 TEST(FormatNumber, LaysOutTemplates) {
@@ -19,6 +21,24 @@ TEST(FormatNumber, LaysOutTemplates) {
         {"###", 32767 * 4, "%131068"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
+}
+
+TEST(FormatNumber, ARunOfValuesGrowsByEachOverflow) {
+    const struct {
+        const char* pattern;
+        std::vector<double> values;
+        const char* text;
+    } cases[] = {
+        {"####      ", {2396, 12, 0}, "2396        12         0      "},
+        // Five and six digits: the values behind move right, the blanks between stay.
+        {"####      ", {12000, 2396, 5}, "%12000      2396         5      "},
+        {"####      ", {5, 123456, 7}, "   5      %123456         7      "},
+        {"###   ", {1437, 489}, "%1437   489   "},
+        {"###  ", {1, 99999, 22}, "  1  %99999   22  "},
+        {"##", {}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumbers(c.pattern, c.values), c.text) << c.pattern << " " << c.values.size();
 }
 
 TEST(FormatNumber, TextFields) {

@@ -53,11 +53,11 @@ std::vector<std::string> ParseKeys(std::string_view script) {
 }
 
 void FakeTerminal::Type(std::string_view keysText) {
-    for (auto& key : ParseKeys(keysText)) script.push_back({key, std::chrono::milliseconds{0}});
+    for (auto& key : ParseKeys(keysText)) script.push_back({key, std::chrono::milliseconds{0}, {}});
 }
 
 void FakeTerminal::TypeAt(std::chrono::milliseconds at, std::string_view keysText) {
-    for (auto& key : ParseKeys(keysText)) script.push_back({key, at});
+    for (auto& key : ParseKeys(keysText)) script.push_back({key, at, {}});
 }
 
 void FakeTerminal::TypeBytes(std::string_view bytes) {

@@ -35,7 +35,7 @@ public:
     // end (a lone Esc, a cut sequence) is decoded as after the escape wait.
     void TypeBytes(std::string_view bytes);
     // One key in the program's form, as it is.
-    void TypeKey(std::string key) { script.push_back({std::move(key), std::chrono::milliseconds{0}}); }
+    void TypeKey(std::string key) { script.push_back({std::move(key), std::chrono::milliseconds{0}, {}}); }
     // Runs action when the program asks for the key scripted after it: what another program
     // does meanwhile, while this one waits for the user.
     void Meanwhile(std::function<void()> action) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/test_app.h"
 #include "ui/frames.h"
 
 TEST(Frames, ALongFileNameIsCutWithAMark) {
@@ -12,4 +17,27 @@ TEST(Frames, ALongFileNameIsCutWithAMark) {
         {"a-much-longer-name.dmg", 3, "A-\xAF"}, {"x.dmg", 1, "\xAF"},          {"x.dmg", 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FitFileName(c.name, c.width), c.shown) << c.name << " in " << c.width;
+}
+
+TEST(Frames, ColumnsOfARowPushOverflowRightAndStopAtTheLastColumn) {
+    const struct {
+        std::vector<std::pair<int, std::string>> fields;
+        int lastCol;
+        const char* shown;  // columns 11 to 30 afterwards
+    } cases[] = {
+        {{{11, "  12"}, {17, "   3"}}, 30, "  12xx   3xxxxxxxxxx"},    // what lies between stays
+        {{{11, "%12345"}, {17, "   3"}}, 30, "%12345   3xxxxxxxxxx"},  // fills its place exactly
+        {{{11, "%1234567"}, {17, "%5678"}}, 30, "%1234567 %5678xxxxxx"},
+        {{{11, "%123456789"}, {17, "  12"}, {23, "  99"}}, 24, "%123456789   1xxxxxx"},
+        {{{11, "%1234567890123"}, {17, "  12"}}, 20, "%123456789xxxxxxxxxx"},
+    };
+    for (const auto& c : cases) {
+        TestApp app;
+        app.console.SetColor(14, 1);
+        app.console.WriteAt(3, 1, std::string(80, 'x'));
+        ColumnWriter out(app.console, 3, c.lastCol);
+        for (const auto& [col, text] : c.fields) out.Put(col, text);
+        EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.fields[0].second;
+        EXPECT_EQ(app.Text(4, 1, 5), "     ") << "nothing wraps";
+    }
 }
