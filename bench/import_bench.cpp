@@ -22,7 +22,7 @@
 
 #include "bench_game.h"
 #include "cli/command_line.h"
-#include "cli/import_history.h"
+#include "cli/import/import_history.h"
 
 extern char** environ;
 

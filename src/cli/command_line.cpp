@@ -4,15 +4,15 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/check_command.h"
 #include "cli/command_errors.h"
 #include "cli/command_files.h"
-#include "cli/command_help.h"
 #include "cli/escaped.h"
 #include "cli/export_csv.h"
-#include "cli/import_command.h"
-#include "cli/report_command.h"
-#include "cli/simulate_command.h"
+#include "cli/import/import_command.h"
+#include "cli/reports/check_command.h"
+#include "cli/reports/command_help.h"
+#include "cli/reports/report_command.h"
+#include "cli/reports/simulate_command.h"
 #include "console/failure.h"
 #include "console/text.h"
 #include "disk/file_names.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/command_errors.h"
-#include "cli/drawing_dates.h"
+#include "cli/import/drawing_dates.h"
 
 namespace {
 using std::chrono::year_month_day;

@@ -1,0 +1,233 @@
+#include "cli/import/import_command.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <ostream>
+
+#include "cli/command_errors.h"
+#include "cli/command_files.h"
+#include "cli/escaped.h"
+#include "cli/import/append_start.h"
+#include "cli/import/drawing_dates.h"
+#include "console/failure.h"
+#include "disk/file_lock.h"
+#include "disk/replace_file.h"
+#include "disk/whole_file.h"
+
+namespace {
+constexpr std::string_view help =
+    "\n"
+    "import reads a history of drawings from a text or CSV file and writes it to\n"
+    "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
+    "source. SOURCE - reads standard input; a source of more than 256 MB is not\n"
+    "read, nor a pipe or device named as SOURCE. A first line without a date is a\n"
+    "header. When its names, split by commas, semicolons or tabs, show a column of\n"
+    "dates and one of drawings, only those and the draw-time columns are read;\n"
+    "winners, prizes, sums, bonus or multiplier columns are ignored whatever they\n"
+    "hold:\n"
+    "  date       Date, Draw Date, DrawDate, ...\n"
+    "  draw time  Draw, Draw Time, DrawTime, Time, Session, ...: a draw name, a\n"
+    "             clock time or both in two columns (Night, 11:34pm)\n"
+    "  drawing    Winning Numbers, Numbers, Result, Pick 3, ... or one digit a\n"
+    "             column: Digit1-Digit3, Ball 1-Ball 4, N1-N4, A-D\n"
+    "Otherwise each line is read by its shape: a date, an optional draw time and\n"
+    "the drawing, in fields split by commas, semicolons, tabs or blanks; fields\n"
+    "before the date and after the drawing are ignored.\n"
+    "  dates      MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD, DD.MM.YYYY; slash\n"
+    "             dates are month first unless the file's own dates show the day\n"
+    "             first (13/05/2026); a two-digit year is 19YY from 70, else 20YY\n"
+    "  drawing    one field (407, 4071, 4-0-7, \"4 0 7\", \"4,0,7\") or three or\n"
+    "             four one-digit fields\n"
+    "  draw time  a clock time (12:59, 7:50 PM, 19:50) orders the day; names alone\n"
+    "             order it morning, midday (day, noon, mid, M), afternoon,\n"
+    "             evening (eve, E), night (late)\n"
+    "An exact repeat of a drawing is dropped and counted. A line that cannot be\n"
+    "read is never guessed at, nor are two different drawings for one date and\n"
+    "draw: nothing is written and the first ten such lines are listed. Without\n"
+    "--append the game file must be new or empty.\n"
+    "  --append       add only the drawings after the game file's last record\n"
+    "  --skip-bad     write the others and say how many lines were skipped\n"
+    "  --dry-run      read, check and report everything, write nothing\n"
+    "  --column NAME  the column of drawings to read (case-blind), needed where\n"
+    "                 several hold drawings; more than one give each date's\n"
+    "                 drawings in that order; an empty cell is no drawing\n"
+    "  --draw NAME    only the drawings of this draw name (repeatable)\n"
+    "\n"
+    "A download with a draw name and a clock time, three drawings a day:\n"
+    "  Date,Draw,DrawTime,Digit1,Digit2,Digit3,Winners,TotalPayout\n"
+    "  8/1/25,Night,11:34pm,7,9,0,\"1,048\",\"$76,295 \"\n"
+    "  8/1/25,Evening,6:59pm,6,4,8,\"1,767\",\"$171,499 \"\n"
+    "  $ quorvane import pick3.csv pick3.dmg\n"
+    "Only its evening drawings, into a game file of their own:\n"
+    "  $ quorvane import --draw evening pick3.csv evening.dmg\n"
+    "A wide file, one row a date and a column for each drawing:\n"
+    "  Draw Date,Midday Daily #,Midday Daily Sum,Evening Daily #,Evening Daily Sum\n"
+    "  08/01/2025,407,11,123,6\n"
+    "  $ quorvane import daily.csv daily.dmg --column \"Midday Daily #\" \\\n"
+    "        --column \"Evening Daily #\"\n";
+
+// The largest source an import reads: histories of a million drawings are some 30 MB.
+constexpr std::int64_t sourceLimit = std::int64_t{256} << 20;
+constexpr std::string_view sourceLimitText = "256 MB";
+
+std::string Counted(size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "four-number"; }
+
+// Read as it comes, so a long download is never held whole. A source that is no file to read
+// (a pipe, a device) is refused at once: "-" reads standard input instead, with the same bound.
+ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::path& folder) {
+    const std::string& name = request.source;
+    const std::filesystem::path path = Located(folder, name);
+    struct stat info;
+    const bool named = name != "-" && ::stat(path.c_str(), &info) == 0;
+    if (named && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw CommandError{name + ": not a plain file (a pipe or a device); - reads standard input"};
+    HistoryReader reader(request.options, named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    size_t size = 0;
+    auto take = [&](std::string_view piece) {
+        size += piece.size();
+        reader.Read(piece);
+    };
+    const std::string tooLarge =
+        "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
+    ReadBounded(name, tooLarge, [&] {
+        if (name == "-")
+            ReadStreamInPieces(STDIN_FILENO, sourceLimit, take);
+        else
+            ReadFileInPieces(path, sourceLimit, take);
+        return std::string();
+    });
+    if (size == 0) throw CommandError{name + ": the file is empty"};
+    return reader.Finish();
+}
+
+// The lines that stop an import, or that --skip-bad left out: the first ten of each kind.
+void ListRefusedLines(std::ostream& err, const ParsedHistory& history) {
+    for (const BadLine& bad : history.badLines)
+        err << "  line " << bad.line << ": " << Escaped(bad.reason) << ": " << Escaped(bad.text) << "\n";
+    if (static_cast<size_t>(history.badLineCount) > history.badLines.size())
+        err << "  and " << static_cast<size_t>(history.badLineCount) - history.badLines.size() << " more\n";
+    const std::vector<Conflict>& conflicts = history.conflicts;
+    for (size_t i = 0; i < std::min(conflicts.size(), listedLines); ++i) {
+        const std::vector<int>& lines = conflicts[i].lines;
+        const size_t shown = std::min(lines.size(), listedLines);
+        err << "  lines ";
+        for (size_t k = 0; k < shown; ++k) err << (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") << lines[k];
+        if (shown < lines.size()) err << " and " << lines.size() - shown << " more";
+        err << ": " << Escaped(conflicts[i].reason) << "\n";
+    }
+    if (conflicts.size() > listedLines) err << "  and " << conflicts.size() - listedLines << " more conflicts\n";
+}
+
+// "01/02/2016 Midday 12:29pm 123 (line 3330)"
+std::string DrawingText(const ImportedDrawing& drawing) {
+    std::string draw = DrawTimeText(drawing.draw);
+    return DateText(drawing.date) + " " + (draw.empty() ? "" : draw + " ") + std::string(NumbersText(drawing.numbers)) +
+           " (line " + std::to_string(drawing.line) + ")";
+}
+}  // namespace
+
+std::string_view ImportHelp() { return help; }
+
+int RunImport(const ImportRequest& request, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+    const std::string& sourceName = request.source;
+    const std::string& gameName = request.game;
+    if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
+    const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
+
+    const ParsedHistory history = ReadSource(request, folder);
+    if (!history.refusal.empty()) {
+        err << "quorvane: " << Escaped(sourceName) << ": nothing written: " << Escaped(history.refusal)
+            << (history.choices.empty() ? "\n" : ":\n");
+        for (const std::string& choice : history.choices) err << "  " << Escaped(choice) << "\n";
+        return 1;
+    }
+    size_t conflicting = 0;
+    for (const Conflict& conflict : history.conflicts) conflicting += conflict.lines.size();
+    const size_t bad = static_cast<size_t>(history.badLineCount);
+    const size_t skipped = bad + conflicting;
+    if (skipped > 0 && !request.skipBad) {
+        err << "quorvane: " << Escaped(sourceName) << ": ";
+        if (bad > 0) err << Counted(bad, "line", "lines") << " cannot be read";
+        if (bad > 0 && conflicting > 0) err << " and " << conflicting << " conflict";
+        if (bad == 0) err << conflicting << " lines conflict";
+        err << ", nothing written (--skip-bad " << (conflicting > 0 ? "drops them and " : "") << "writes the others)\n";
+        ListRefusedLines(err, history);
+        return 1;
+    }
+    if (history.drawings.empty())
+        throw CommandError{sourceName + (history.otherDraws > 0 ? ": no drawing of the draws --draw names"
+                                         : skipped == 0         ? ": no drawings in the file"
+                                                                : ": no readable drawing")};
+
+    // The game file is read and written under its lock, as the full-screen program changes it.
+    const FileLock lock = ConcerningFile(gameName, [&] { return FileLock(gamePath); });
+    const std::string old = ReadBounded(gameName, tooManyRecords, [&] {
+        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), maxRecordBytes) : std::string();
+    });
+    const std::vector<Record> existing = DecodedRecords(old);
+    if (!existing.empty() && !request.append)
+        throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
+                           " records already; --append adds to them"};
+    size_t first = 0;
+    if (!existing.empty()) {
+        int fileNumbers = existing.back().posD == noNumberMark ? 3 : 4;
+        if (fileNumbers != history.numbers)
+            throw CommandError{sourceName + ": a " + NumbersName(history.numbers) + " history cannot go into the " +
+                               NumbersName(fileNumbers) + " game file " + gameName};
+        AppendStart start = FindAppendStart(existing, history.drawings);
+        if (!start.agrees)
+            throw CommandError{gameName + " and " + sourceName + " disagree: " + start.reason + "; nothing written"};
+        first = start.first;
+    }
+
+    const size_t written = history.drawings.size() - first;
+    if (existing.size() + written > static_cast<size_t>(maxRecordCount))
+        throw CommandError{gameName + ": would hold " + std::to_string(existing.size() + written) +
+                           " records, more than the " + std::to_string(maxRecordCount) +
+                           " a game file holds; nothing written"};
+    if (written > 0 && !request.dryRun) {
+        const size_t records = existing.size() * recordSize;
+        FilePiece whole;
+        whole.newBytes.reserve(old.size() + written * recordSize);
+        whole.newBytes.append(old, 0, records);
+        AppendGameRecords(whole.newBytes, std::span(history.drawings).subspan(first));
+        // Bytes behind the last whole record stay behind.
+        whole.newBytes.append(old, records);
+        ConcerningFile(gameName, [&] {
+            RemoveStaleWorkFilesBeside(gamePath);
+            // The bytes go to the replacement as they are, not copied once more.
+            ReplaceFile(lock, std::span(&whole, 1));
+        });
+    }
+
+    if (skipped > 0) {
+        err << "quorvane: " << Escaped(sourceName) << ": skipped:\n";
+        ListRefusedLines(err, history);
+    }
+    out << Escaped(gameName) << ": " << (request.dryRun ? "dry run, nothing written: " : "")
+        << Counted(history.drawings.size(), "drawing", "drawings") << " read, " << written
+        << (request.dryRun ? " to write" : " written");
+    if (written == 0) out << " (none after its last record)";
+    out << ", " << skipped << " skipped";
+    if (history.duplicates > 0)
+        out << ", " << Counted(static_cast<size_t>(history.duplicates), "duplicate line", "duplicate lines")
+            << " dropped";
+    if (history.emptyCells > 0)
+        out << ", " << Counted(static_cast<size_t>(history.emptyCells), "empty cell", "empty cells")
+            << " (no drawing that day)";
+    if (history.otherDraws > 0)
+        out << ", " << Counted(static_cast<size_t>(history.otherDraws), "drawing", "drawings")
+            << " of other draws left out";
+    if (written > 0)
+        out << ", " << DateText(history.drawings[first].date) << " to " << DateText(history.drawings.back().date);
+    out << "\ncolumns: " << Escaped(history.columns) << "\n";
+    if (request.dryRun && written > 0)
+        out << "first to write: " << DrawingText(history.drawings[first]) << "\n"
+            << "last to write: " << DrawingText(history.drawings.back()) << "\n";
+    return 0;
+}

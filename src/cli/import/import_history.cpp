@@ -1,0 +1,274 @@
+#include "cli/import/import_history.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "cli/import/line_reading.h"
+#include "cli/import/source_lines.h"
+
+namespace {
+std::string Shortened(std::string_view line) { return std::string(line.substr(0, 60)); }
+
+ParsedHistory Refused(std::string refusal, std::vector<std::string> choices = {}) {
+    ParsedHistory refused;
+    refused.refusal = std::move(refusal);
+    refused.choices = std::move(choices);
+    return refused;
+}
+
+// How the lines under the first are read: by the header's columns, or each by its shape.
+struct Layout {
+    bool byHeader = false;
+    Separator separator = Separator::comma;
+    RowColumns columns;
+    std::string columnsText;
+    std::string refusal;
+    std::vector<std::string> choices;
+};
+
+Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vector<std::string_view>& fields,
+                std::string& scratch) {
+    Layout layout;
+    auto byShape = [&](std::string why) {
+        layout.columnsText = "by the shape of each line (" + why + ")";
+        if (!options.columns.empty()) layout.refusal = "--column needs a header that names the columns: " + why;
+        return layout;
+    };
+    layout.separator = SeparatorOf(header);
+    if (layout.separator == Separator::blanks) return byShape("the header's names are split by blanks");
+    SplitFields(header, layout.separator, fields, scratch);
+    HeaderColumns columns = ReadHeader(fields);
+    if (!columns.problem.empty()) {
+        layout.refusal = "the header names " + columns.problem;
+        return layout;
+    }
+    if (columns.date < 0) return byShape("the header names no column of dates");
+    ChosenColumns chosen = ChooseColumns(columns, fields, options.columns);
+    if (!chosen.refusal.empty()) {
+        layout.refusal = std::move(chosen.refusal);
+        layout.choices = std::move(chosen.choices);
+        return layout;
+    }
+    if (chosen.drawings.empty()) return byShape("the header names no column of drawings");
+    layout.byHeader = true;
+    layout.columnsText = ColumnsText(columns, chosen, fields);
+    layout.columns.names.assign(fields.begin(), fields.end());
+    layout.columns.separator = layout.separator;
+    layout.columns.header = std::move(columns);
+    layout.columns.chosen = std::move(chosen);
+    return layout;
+}
+
+bool Before(const ImportedDrawing& a, const ImportedDrawing& b) {
+    if (a.date != b.date) return a.date < b.date;
+    if (a.column != b.column) return a.column < b.column;
+    return a.draw.OrderMinutes() < b.draw.OrderMinutes();
+}
+
+// Lines whose drawings the whole file may yet refuse, once it shows which order of day and
+// month, which count of numbers and which draw names most of it has.
+enum Doubt { dayFirstOnly, monthFirstOnly, threeNumbers, fourNumbers, noDrawName, doubts };
+}  // namespace
+
+struct HistoryReader::Reading {
+    explicit Reading(const ImportOptions& options) : options(options) {}
+
+    void Line(std::string_view line, int number);
+    ParsedHistory Finish();
+    void Bad(int number, std::string_view line, std::string reason);
+
+    ImportOptions options;
+    std::vector<DrawName> draws;
+    std::string refusal;
+    std::vector<std::string> choices;
+    bool first = true;
+    Layout layout;
+    std::optional<RowReader> rows;
+    SourceLines lines;
+    std::vector<std::string_view> fields;
+    std::string scratch;
+    std::vector<LineDrawing> drawingsOfLine;
+    std::optional<WrittenDate> checked;  // the last date found to be one
+    ParsedHistory history;
+    // The drawings read, their dates as written until the file's order of day and month is known.
+    std::vector<ImportedDrawing> drawings;
+    std::vector<WrittenDate> dates;
+    // The texts of the first lines of each doubt: a line the file refuses later is listed with
+    // its text only if it is among the first of all bad lines, so among the first of its doubt.
+    std::array<size_t, doubts> doubted{};
+    std::vector<std::pair<int, std::string>> doubtedTexts;  // in line order
+    // Of the lines without a draw time, a hash of their text, to tell repeats of a line.
+    std::vector<std::uint64_t> timelessLines;
+};
+
+HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint)
+    : reading(std::make_unique<Reading>(options)) {
+    // About the length of the shortest download lines; room not taken costs no memory.
+    reading->drawings.reserve(sizeHint / 32);
+    reading->dates.reserve(sizeHint / 32);
+    for (const std::string& name : options.draws) {
+        reading->draws.push_back(DrawNameOf(TrimBlanks(name)));
+        if (reading->draws.back() == DrawName::none && reading->refusal.empty())
+            reading->refusal = "--draw \"" + name + "\" is not a draw name (" + std::string(DrawNameList()) + ")";
+    }
+}
+
+HistoryReader::~HistoryReader() = default;
+
+void HistoryReader::Read(std::string_view piece) {
+    Reading& r = *reading;
+    if (!r.refusal.empty()) return;
+    r.lines.Read(piece, [&](std::string_view line, int number) { r.Line(line, number); });
+}
+
+ParsedHistory HistoryReader::Finish() {
+    Reading& r = *reading;
+    if (r.refusal.empty()) r.lines.Finish([&](std::string_view line, int number) { r.Line(line, number); });
+    return r.Finish();
+}
+
+void HistoryReader::Reading::Bad(int number, std::string_view line, std::string reason) {
+    ++history.badLineCount;
+    if (history.badLines.size() < listedLines) history.badLines.push_back({number, Shortened(line), std::move(reason)});
+}
+
+void HistoryReader::Reading::Line(std::string_view line, int number) {
+    if (!refusal.empty()) return;
+    drawingsOfLine.clear();
+    SplitFields(line, layout.byHeader ? layout.separator : SeparatorOf(line), fields, scratch);
+    // Spreadsheets end a sheet with rows of separators only.
+    if (std::all_of(fields.begin(), fields.end(), [](std::string_view field) { return field.empty(); })) return;
+    const LineReading read = rows ? rows->Read(fields, drawingsOfLine) : ReadLineByShape(fields, drawingsOfLine);
+    if (first) {
+        first = false;
+        if (read.outcome == LineReading::Outcome::noDate) {
+            layout = LayoutOf(line, options, fields, scratch);
+            refusal = std::move(layout.refusal);
+            choices = std::move(layout.choices);
+            if (layout.byHeader) rows.emplace(layout.columns);
+            return;
+        }
+        if (!options.columns.empty()) {
+            refusal = "--column needs a header that names the columns";
+            return;
+        }
+    }
+    if (read.outcome == LineReading::Outcome::noDate) return Bad(number, line, NoDateReason(fields, SeparatorOf(line)));
+    if (read.outcome == LineReading::Outcome::bad) return Bad(number, line, read.reason);
+
+    std::array<bool, doubts> doubts{};
+    bool timeless = false;
+    for (const LineDrawing& drawing : drawingsOfLine) {
+        // The date as its own digits must read it: wrong either way, the line is wrong now. The
+        // lines of one day come together, so the last date checked is asked first.
+        if (!(checked && drawing.date == *checked)) {
+            std::string reason;
+            if (!CalendarDate(drawing.date, drawing.date.OnlyDayFirst(), reason)) return Bad(number, line, reason);
+            checked = drawing.date;
+        }
+        doubts[dayFirstOnly] |= drawing.date.OnlyDayFirst();
+        doubts[monthFirstOnly] |= drawing.date.OnlyMonthFirst();
+        doubts[threeNumbers] |= drawing.numbers.count == 3;
+        doubts[fourNumbers] |= drawing.numbers.count == 4;
+        doubts[noDrawName] |= !draws.empty() && drawing.draw.name == DrawName::none;
+        timeless |= layout.columns.chosen.drawings.size() < 2 && !drawing.draw.Known();
+    }
+    history.emptyCells += read.emptyCells;
+    bool keep = false;
+    for (size_t d = 0; d < doubts.size(); ++d) keep |= doubts[d] && doubted[d]++ < listedLines;
+    if (keep) doubtedTexts.emplace_back(number, Shortened(line));
+    if (timeless) {
+        timelessLines.resize(static_cast<size_t>(number) + 1);
+        timelessLines[static_cast<size_t>(number)] = std::hash<std::string_view>{}(line);
+    }
+    for (const LineDrawing& drawing : drawingsOfLine) {
+        drawings.push_back({{}, drawing.draw, drawing.column, drawing.numbers, number});
+        dates.push_back(drawing.date);
+    }
+}
+
+ParsedHistory HistoryReader::Reading::Finish() {
+    if (!refusal.empty()) return Refused(std::move(refusal), std::move(choices));
+    history.columns = layout.columnsText.empty() ? "by the shape of each line (no header)" : layout.columnsText;
+    if (!draws.empty() && std::none_of(drawings.begin(), drawings.end(),
+                                       [](const ImportedDrawing& d) { return d.draw.name != DrawName::none; }))
+        return Refused(
+            "--draw needs draw names (midday, evening) in the lines; in a file of one column a drawing, --column "
+            "chooses the drawings");
+
+    // Month or day first in slash dates, and three or four numbers: what most of the file shows.
+    int dayFirstVotes = 0, monthFirstVotes = 0, threes = 0;
+    for (const WrittenDate& date : dates) {
+        dayFirstVotes += date.OnlyDayFirst();
+        monthFirstVotes += date.OnlyMonthFirst();
+    }
+    for (const ImportedDrawing& drawing : drawings) threes += drawing.numbers.count == 3;
+    const bool dayFirst = dayFirstVotes > monthFirstVotes;
+    const int fours = static_cast<int>(drawings.size()) - threes;
+    history.numbers = drawings.empty() ? 0 : fours > threes ? 4 : threes > fours ? 3 : drawings.front().numbers.count;
+
+    // The lines the file refuses now it is read, each once, and the drawings of every other line.
+    std::vector<BadLine> late;
+    std::vector<int> refusedLines;
+    std::string reason;
+    std::optional<std::chrono::year_month_day> date;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        ImportedDrawing& drawing = drawings[i];
+        if (i == 0 || dates[i] != dates[i - 1] || !date) date = CalendarDate(dates[i], dayFirst, reason);
+        if (date && drawing.numbers.count == history.numbers &&
+            (draws.empty() || drawing.draw.name != DrawName::none)) {
+            drawing.date = *date;
+            continue;
+        }
+        if (date && drawing.numbers.count != history.numbers)
+            reason = std::to_string(drawing.numbers.count) + " numbers where the rest of the file has " +
+                     std::to_string(history.numbers);
+        else if (date)
+            reason = "no draw name, which --draw needs";
+        if (!refusedLines.empty() && refusedLines.back() == drawing.line) continue;
+        refusedLines.push_back(drawing.line);
+        ++history.badLineCount;
+        auto text = std::lower_bound(doubtedTexts.begin(), doubtedTexts.end(), drawing.line,
+                                     [](const auto& kept, int line) { return kept.first < line; });
+        if (text != doubtedTexts.end() && text->first == drawing.line && late.size() < listedLines)
+            late.push_back({drawing.line, text->second, reason});
+    }
+    dates = {};
+    // A line is drawings or a bad line, never both; other draws are left out.
+    std::erase_if(drawings, [&](const ImportedDrawing& d) {
+        if (std::binary_search(refusedLines.begin(), refusedLines.end(), d.line)) return true;
+        const bool other = !draws.empty() && std::find(draws.begin(), draws.end(), d.draw.name) == draws.end();
+        history.otherDraws += other;
+        return other;
+    });
+    std::vector<BadLine>& bad = history.badLines;
+    bad.insert(bad.end(), std::make_move_iterator(late.begin()), std::make_move_iterator(late.end()));
+    std::sort(bad.begin(), bad.end(), [](const BadLine& a, const BadLine& b) { return a.line < b.line; });
+    if (bad.size() > listedLines) bad.resize(listedLines);
+
+    // Drawings of a day without draw times keep the order of the source's own direction, so a
+    // newest-first download still puts the day's first drawing first.
+    if (drawings.size() > 1 && drawings.front().date > drawings.back().date)
+        std::reverse(drawings.begin(), drawings.end());
+    if (!std::is_sorted(drawings.begin(), drawings.end(), Before))
+        std::stable_sort(drawings.begin(), drawings.end(), Before);
+
+    std::vector<std::string> columnNames;
+    for (const DrawingColumn& column : layout.columns.chosen.drawings) columnNames.push_back(column.name);
+    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line) {
+        const auto at = static_cast<size_t>(line);
+        return at < timelessLines.size() ? timelessLines[at] : 0;
+    });
+    history.duplicates = doubled.duplicates;
+    history.conflicts = std::move(doubled.conflicts);
+    history.drawings = std::move(drawings);
+    return std::move(history);
+}
+
+ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options) {
+    HistoryReader reader(options, text.size());
+    reader.Read(text);
+    return reader.Finish();
+}

@@ -1,7 +1,0 @@
-// A report's numbers as a table for CSV and JSON: the values its compute function gives, one
-// row per number (and position, target or mode), every column named.
-#pragma once
-#include "cli/report_input.h"
-#include "cli/table_output.h"
-
-Table ReportTable(ReportKind kind, const ReportInput& input);

@@ -1,0 +1,114 @@
+#include "cli/reports/command_help.h"
+
+#include "cli/reports/report_input.h"
+#include "cli/reports/report_pictures.h"
+
+const std::string_view scriptUsage =
+    "       quorvane report NAME GAME.dmg [RANGE] [CHOICE] [--format FORMAT]\n"
+    "       quorvane check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
+    "                [--format FORMAT]\n"
+    "       quorvane simulate BETS.dmb --draws N [--seed S] [--format FORMAT]\n";
+
+namespace {
+constexpr std::string_view rangeHelp =
+    "RANGE, for report and check: the whole file unless one option sets the start\n"
+    "and one the end.\n"
+    "  --first N     start at record N          --last N      end at record N\n"
+    "  --recent N    the last N drawings, up to the end the range has\n"
+    "  --since DATE  from the first drawing dated DATE or later\n"
+    "  --until DATE  to the last drawing dated DATE or earlier\n"
+    "  DATE as import reads dates: MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD or\n"
+    "  DD.MM.YYYY (13/05/2026 is day first: no month 13). A range that selects\n"
+    "  nothing or runs past the file is refused.\n";
+}  // namespace
+
+std::string ScriptDetails() {
+    return std::string(
+               "report writes one of the eleven reports over a range of GAME.dmg: the lines\n"
+               "its print key prints, or its numbers as CSV or JSON, or for master-chart and\n"
+               "skip-trace a picture in SVG. quorvane report --help lists the reports.\n"
+               "\n"
+               "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
+               "straight (every number in its position) or box (the same numbers in any\n"
+               "order), with the drawing's record and date; then the history check's summary.\n"
+               "  --wins-only  only the tickets with a win\n"
+               "  --summary    the summary alone\n"
+               "\n"
+               "simulate checks the tickets of BETS.dmb against N random drawings and writes\n"
+               "the summary and the seed it used.\n"
+               "  --draws N    1 to 999999 drawings\n"
+               "  --seed S     the same seed gives the same drawings and the same numbers\n"
+               "\n"
+               "FORMAT: text (the default), csv (one header row) or json (one document).\n"
+               "\n") +
+           std::string(rangeHelp) + "\n";
+}
+
+std::string ReportHelp() {
+    std::string text =
+        "usage: quorvane report NAME GAME.dmg [RANGE] [CHOICE] [--format FORMAT]\n"
+        "\n"
+        "Writes a report over a range of the game file to standard output. NAME is\n"
+        "one of these, or the start of one that fits no other (m, pai, sk):\n";
+    for (const ReportInfo& info : Reports()) {
+        std::string line = "  " + std::string(info.name);
+        line.resize(20, ' ');
+        text += line + std::string(info.about) + "\n";
+    }
+    text += "\n";
+    text += rangeHelp;
+    text +=
+        "\n"
+        "CHOICE, for a report whose printout covers one choice; without it the report\n"
+        "covers every choice in turn:\n"
+        "  --target N    pairs, triples, shadowing: the target number 0 to 9\n"
+        "                (every target: 1 to 9, then 0)\n"
+        "  --mode M      skip-trace: a, b, c, d, or s for the summary\n"
+        "                (every mode; no d in a three-number game)\n"
+        "  --back N-M    source-analysis: sources N to M drawings back (--back 3 for\n"
+        "                one distance; 1-10 when not given)\n"
+        "\n"
+        "FORMAT:\n"
+        "  text   the lines the report's print key prints, without the form feeds\n"
+        "  csv    the report's numbers, one header row of column names\n"
+        "  json   the report's numbers, one document with a \"rows\" array\n"
+        "  svg    master-chart: the hits of each number per position as bars, the\n"
+        "         expected count marked; skip-trace: a hit map of at most " +
+        std::to_string(hitMapMostDrawings) +
+        "\n"
+        "         drawings\n"
+        "\n"
+        "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+    return text;
+}
+
+std::string_view CheckHelp() {
+    static const std::string text = std::string(
+                                        "usage: quorvane check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
+                                        "                [--format text|csv|json]\n"
+                                        "\n"
+                                        "For every ticket of BETS.dmb, each drawing of the range of GAME.dmg it won:\n"
+                                        "straight (every number in its position) or box (the same numbers in any\n"
+                                        "order, the box of 1 1 2 being its three orders), with the drawing's record\n"
+                                        "and date; a three-number ticket plays positions A to C of a four-number\n"
+                                        "drawing, and a four-number ticket wins nothing against a three-number one.\n"
+                                        "Then the history check's summary: the pairs of a ticket and a drawing by the\n"
+                                        "positions they share (Match 0 to Match 4) and Total, those with one or more.\n"
+                                        "  --wins-only  only the tickets with a win\n"
+                                        "  --summary    the summary alone\n"
+                                        "\n") +
+                                    std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
+    return text;
+}
+
+std::string_view SimulateHelp() {
+    return "usage: quorvane simulate BETS.dmb --draws N [--seed S] [--format text|csv|json]\n"
+           "\n"
+           "Checks every ticket of BETS.dmb against N random drawings (1 to 999999), each\n"
+           "number of each position equally likely, and writes the summary: the pairs of\n"
+           "a ticket and a drawing by the positions they share (Match 0 to Match 4) and\n"
+           "Total, those with one or more. The seed is written with it; --seed S (0 to\n"
+           "999999999999999999) makes the same drawings and numbers again.\n"
+           "\n"
+           "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
+}
