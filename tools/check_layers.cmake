@@ -1,4 +1,5 @@
-# Fails when a file of src/ includes a header of a folder on its own level or above.
+# Fails when a file of src/ includes a header of a folder on its own level or above, in either
+# form: "..." or <...> (an angle include whose first part is no layer folder is a system one).
 # LAYERS: the levels bottom up, as in the top CMakeLists.txt (folders of a level blank-separated);
 # SOURCE: the src/ folder. main.cpp, above every level, may include them all.
 set(rank 0)
@@ -21,15 +22,20 @@ foreach(file IN LISTS files)
     list(APPEND bad "${file}: folder ${folder} is in no layer")
     continue()
   endif()
-  file(STRINGS ${SOURCE}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+  file(STRINGS ${SOURCE}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*" "\\1;\\2" parts "${line}")
+    list(GET parts 0 form)
+    list(GET parts 1 header)
     string(REGEX MATCH "^[^/]+" target "${header}")
     if(target STREQUAL folder OR target STREQUAL header)
       continue()
     endif()
     if(NOT DEFINED rank_${target})
-      list(APPEND bad "${file}: includes ${header} of no layer")
+      # <sys/stat.h> and the like: only a quoted include must name a layer.
+      if(form STREQUAL "\"")
+        list(APPEND bad "${file}: includes ${header} of no layer")
+      endif()
     elseif(NOT rank_${target} LESS rank_${folder})
       list(APPEND bad "${file}: ${folder} may not include ${header}")
     endif()

@@ -40,8 +40,8 @@ PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::st
     PositionHistory history;
     history.firstRecord = first;
     if (last >= first) {
-        if (first < 1) throw Failure{failures::badRecordNumber};
-        if (last > file.recordCount()) throw Failure{failures::inputPastEnd};
+        if (first < 1) throw Failure{failures::badRecordNumber, file.path()};
+        if (last > file.recordCount()) throw Failure{failures::inputPastEnd, file.path()};
         const std::int32_t size = last - first + 1;
         for (auto& values : history.positions) values.resize(static_cast<size_t>(size));
         std::vector<char> block(static_cast<size_t>(std::min(size, loadBlock)) * recordSize);

@@ -20,7 +20,7 @@ void AppendRecords(const std::filesystem::path& folder, std::string_view name, s
     const std::filesystem::path path = FilePath(folder, name);
     // Opening would create a missing file; a missing input is an error instead.
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound};
+    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound, path};
     RecordFile file = OpenRecordFile(folder, name);
     file.ForEachRecord(1, file.recordCount(),
                        [&](std::int32_t, const Record& record) { AppendRecordBytes(bytes, record); });

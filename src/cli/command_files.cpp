@@ -21,7 +21,7 @@ std::filesystem::path Located(const std::filesystem::path& folder, const std::st
 
 std::filesystem::path LocatedRecordFile(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path = Located(folder, name);
-    return ConcerningFile(name, [&] { return FilePath(path.parent_path(), path.filename().string()); });
+    return FilePath(path.parent_path(), path.filename().string());
 }
 
 NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::string& name,
@@ -31,25 +31,23 @@ NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::s
         throw CommandError{name + ": the name of a " + kind + " file ends in " + std::string(extension)};
     const std::filesystem::path path = LocatedRecordFile(folder, name);
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound, name};
+    if (::stat(path.c_str(), &info) != 0) throw Failure{failures::fileNotFound, path};
     return {path.parent_path(), path.filename().string()};
 }
 
 RecordFile OpenRecordFile(const NamedRecordFile& file) { return OpenRecordFile(file.folder, file.name); }
 
-std::vector<Record> ReadAllRecords(const NamedRecordFile& file, const std::string& shownName) {
-    return ConcerningFile(shownName, [&] {
-        RecordFile opened = OpenRecordFile(file);
-        std::vector<Record> records = opened.ReadRecords(1, opened.recordCount());
-        opened.Close();
-        return records;
-    });
+std::vector<Record> ReadAllRecords(const NamedRecordFile& file) {
+    RecordFile opened = OpenRecordFile(file);
+    std::vector<Record> records = opened.ReadRecords(1, opened.recordCount());
+    opened.Close();
+    return records;
 }
 
 std::string ReadBounded(const std::string& name, const std::string& tooLarge,
                         const std::function<std::string()>& step) {
     try {
-        return ConcerningFile(name, step);
+        return step();
     } catch (const Failure& failure) {
         if (failure.number != failures::overflow) throw;
         throw CommandError{name + ": " + tooLarge};

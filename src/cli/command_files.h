@@ -27,8 +27,8 @@ struct NamedRecordFile {
 NamedRecordFile FindRecordFile(const std::filesystem::path& folder, const std::string& name,
                                std::string_view extension);
 RecordFile OpenRecordFile(const NamedRecordFile& file);
-// Every record of the file; a failure names the file as the user gave it (shownName).
-std::vector<Record> ReadAllRecords(const NamedRecordFile& file, const std::string& shownName);
+// Every record of the file.
+std::vector<Record> ReadAllRecords(const NamedRecordFile& file);
 
 // The bytes step reads; a file past its bound (failure 6) is a CommandError saying tooLarge.
 std::string ReadBounded(const std::string& name, const std::string& tooLarge, const std::function<std::string()>& step);

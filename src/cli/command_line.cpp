@@ -167,12 +167,25 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     const std::string& outName = *args.output;
     // A slip of the arguments must not put CSV in place of records.
     if (RecordKind(outName)) throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    ConcerningFile(outName, [&] {
-        const std::filesystem::path outPath = Located(folder, outName);
-        RemoveStaleWorkFilesBeside(outPath);
-        WriteWholeFile(outPath, csv);
-    });
+    const std::filesystem::path outPath = Located(folder, outName);
+    RemoveStaleWorkFilesBeside(outPath);
+    WriteWholeFile(outPath, csv);
     return 0;
+}
+
+// A failure names its file by the path it was raised with; the user sees the file as they named
+// it: the argument that names it (the name on disk may differ in case), else the path as seen
+// from the folder.
+std::string ShownFile(const std::string& file, const std::filesystem::path& folder,
+                      const std::vector<std::string>& args) {
+    const std::string failed = std::filesystem::path(file).lexically_normal().string();
+    for (bool exact : {true, false})
+        for (const std::string& arg : args) {
+            const std::string named = Located(folder, arg).lexically_normal().string();
+            if (exact ? named == failed : EqualsIgnoringCase(named, failed)) return arg;
+        }
+    const std::string inFolder = (folder / "").string();
+    return file.starts_with(inFolder) && file.size() > inFolder.size() ? file.substr(inFolder.size()) : file;
 }
 }  // namespace
 
@@ -212,12 +225,13 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
         err << "quorvane: " << Escaped(error.message) << "\n";
     } catch (const Failure& failure) {
         const std::string_view message = FailureMessage(failure.number);
-        if (failure.file.empty())
+        const std::string file = failure.file.empty() ? "" : ShownFile(failure.file, folder, args);
+        if (file.empty())
             err << "quorvane: failure " << failure.number << " (" << message << ")\n";
         else if (message.empty())
-            err << "quorvane: " << Escaped(failure.file) << ": failure " << failure.number << "\n";
+            err << "quorvane: " << Escaped(file) << ": failure " << failure.number << "\n";
         else
-            err << "quorvane: " << Escaped(failure.file) << ": " << message << "\n";
+            err << "quorvane: " << Escaped(file) << ": " << message << "\n";
     } catch (const std::bad_alloc&) {
         err << "quorvane: " << FailureMessage(failures::outOfMemory) << "\n";
     }

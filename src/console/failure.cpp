@@ -31,7 +31,7 @@ int FailureFromErrno(int err) {
     }
 }
 
-void ThrowErrno(int err) { throw Failure{FailureFromErrno(err)}; }
+void ThrowErrno(int err, const std::filesystem::path& file) { throw Failure{FailureFromErrno(err), file}; }
 
 std::string_view FailureMessage(int number) {
     static constexpr std::pair<int, std::string_view> table[] = {

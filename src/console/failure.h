@@ -1,14 +1,15 @@
 // The one failure type: it carries the number that picks the message shown by the error report,
-// and the file it concerns where the one who raised or passed it on knew which.
+// and the file it concerns, named where it was raised.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 
 struct Failure {
+    explicit Failure(int number, const std::filesystem::path& file = {}) : number(number), file(file.string()) {}
     int number;
-    // The file as the user named it; empty when no file was named.
-    std::string file = {};
+    // The path it was raised with; empty when it concerns no file.
+    std::string file;
 };
 
 // Every failure number the program raises, by name; FailureMessage holds the message of each.
@@ -37,18 +38,8 @@ constexpr int pathNotFound = 76;
 // The failure number for an errno value; the only place that maps errno.
 int FailureFromErrno(int err);
 
-[[noreturn]] void ThrowErrno(int err);
+// The failure for err, about file.
+[[noreturn]] void ThrowErrno(int err, const std::filesystem::path& file);
 
 // The table's message ("File Not Found" for 53), or "" for a number outside the table.
 std::string_view FailureMessage(int number);
-
-// step's result; a Failure it throws that names no file yet leaves naming file.
-template <typename Step>
-decltype(auto) ConcerningFile(std::string_view file, Step&& step) {
-    try {
-        return std::forward<Step>(step)();
-    } catch (Failure& failure) {
-        if (failure.file.empty()) failure.file = file;
-        throw;
-    }
-}

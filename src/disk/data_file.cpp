@@ -35,7 +35,7 @@ OpenedFile OpenDataFile(const std::filesystem::path& path) {
         if (LinksOutOfFolder(path)) {
             fd = ::open(path.c_str(), O_RDONLY | flags);
             // Missing behind the link: creating it would write outside the folder.
-            if (fd < 0) ThrowErrno(errno == ENOENT ? EACCES : errno);
+            if (fd < 0) ThrowErrno(errno == ENOENT ? EACCES : errno, path);
         } else {
             fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
         }
@@ -44,29 +44,29 @@ OpenedFile OpenDataFile(const std::filesystem::path& path) {
         int refused = errno;
         fd = ::open(path.c_str(), O_RDONLY | flags);
         // Missing in a write-protected folder: the file could not be created, which is the failure.
-        if (fd < 0) ThrowErrno(errno == ENOENT ? refused : errno);
+        if (fd < 0) ThrowErrno(errno == ENOENT ? refused : errno, path);
     }
-    if (fd < 0) ThrowErrno(errno);
+    if (fd < 0) ThrowErrno(errno, path);
     OpenedFile opened{FileDescriptor(fd), 0};
     struct stat info;
-    if (::fstat(fd, &info) != 0) ThrowErrno(errno);
-    if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError};
+    if (::fstat(fd, &info) != 0) ThrowErrno(errno, path);
+    if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError, path};
     opened.length = info.st_size;
     return opened;
 }
 
 void DeleteFile(const std::filesystem::path& path) {
     // Erasing is a write too: a link to a file outside the folder stays as it is.
-    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
-    if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
+    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied, path};
+    if (::unlink(path.c_str()) != 0) ThrowErrno(errno, path);
 }
 
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Renaming onto an existing name is refused, as the table's failure 58 says.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-    if (errno != EINVAL && errno != ENOSYS) ThrowErrno(errno);
+    if (errno != EINVAL && errno != ENOSYS) ThrowErrno(errno, from);
     // The file system cannot refuse a replace by itself: look first.
     struct stat info;
-    if (::lstat(to.c_str(), &info) == 0) throw Failure{failures::fileAlreadyExists};
-    if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+    if (::lstat(to.c_str(), &info) == 0) throw Failure{failures::fileAlreadyExists, to};
+    if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno, from);
 }

@@ -17,7 +17,7 @@ FileDescriptor::~FileDescriptor() {
     if (fd >= 0) ::close(fd);
 }
 
-void FileDescriptor::Close() {
+void FileDescriptor::Close(const std::filesystem::path& file) {
     int closing = std::exchange(fd, -1);
-    if (closing >= 0 && ::close(closing) != 0) ThrowErrno(errno);
+    if (closing >= 0 && ::close(closing) != 0) ThrowErrno(errno, file);
 }

@@ -1,5 +1,6 @@
 // One owner of a file descriptor: closed when the owner goes, so a failure part way leaks none.
 #pragma once
+#include <filesystem>
 #include <utility>
 
 class FileDescriptor {
@@ -14,9 +15,9 @@ public:
 
     int get() const { return fd; }
     bool valid() const { return fd >= 0; }
-    // Closes now and throws the platform's failure when the close fails (some file systems
-    // report write errors only here); the destructor closes quietly.
-    void Close();
+    // Closes now and throws the platform's failure, about file, when the close fails (some file
+    // systems report write errors only here); the destructor closes quietly.
+    void Close(const std::filesystem::path& file);
 
 private:
     int fd = -1;

@@ -24,7 +24,7 @@ std::int64_t Nanoseconds(const timespec& time) {
 }
 
 // Of all the bytes, eight at a time: it tells two versions of a file apart, nothing more.
-std::uint64_t Digest(int fd) {
+std::uint64_t Digest(int fd, const std::filesystem::path& file) {
     std::vector<char> buffer(256 * 1024);
     std::uint64_t hash = 0x6a09e667f3bcc908;
     std::int64_t offset = 0;
@@ -32,7 +32,7 @@ std::uint64_t Digest(int fd) {
         ssize_t n = ::pread(fd, buffer.data(), buffer.size(), offset);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowErrno(errno);
+            ThrowErrno(errno, file);
         }
         if (n == 0) break;
         for (ssize_t i = 0; i < n; i += 8) {
@@ -64,14 +64,14 @@ bool SameTimesAndPlace(const FileStamp& a, const FileStamp& b) {
 
 FileDescriptor OpenForStamp(const std::filesystem::path& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valid() && errno != ENOENT) ThrowErrno(errno);
+    if (!fd.valid() && errno != ENOENT) ThrowErrno(errno, path);
     return fd;
 }
 }  // namespace
 
-FileStamp StampOf(int fd) {
+FileStamp StampOf(int fd, const std::filesystem::path& file) {
     struct stat info;
-    if (::fstat(fd, &info) != 0) ThrowErrno(errno);
+    if (::fstat(fd, &info) != 0) ThrowErrno(errno, file);
     FileStamp stamp = StampOfInfo(info);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -79,34 +79,34 @@ FileStamp StampOf(int fd) {
     if (S_ISREG(info.st_mode) && stamp.size <= digestLimit &&
         Nanoseconds(now) - std::max(stamp.modified, stamp.changed) < unsureNanoseconds) {
         stamp.digested = true;
-        stamp.digest = Digest(fd);
+        stamp.digest = Digest(fd, file);
     }
     return stamp;
 }
 
 FileStamp StampOf(const std::filesystem::path& path) {
     FileDescriptor fd = OpenForStamp(path);
-    return fd.valid() ? StampOf(fd.get()) : FileStamp{};
+    return fd.valid() ? StampOf(fd.get(), path) : FileStamp{};
 }
 
-bool SameFile(const FileStamp& stamp, int fd) {
+bool SameFile(const FileStamp& stamp, int fd, const std::filesystem::path& file) {
     struct stat info;
-    if (::fstat(fd, &info) != 0) ThrowErrno(errno);
+    if (::fstat(fd, &info) != 0) ThrowErrno(errno, file);
     if (!SameTimesAndPlace(stamp, StampOfInfo(info))) return false;
-    return !stamp.digested || Digest(fd) == stamp.digest;
+    return !stamp.digested || Digest(fd, file) == stamp.digest;
 }
 
 bool ChangedSince(const std::filesystem::path& path, const FileStamp& stamp) {
     FileDescriptor fd = OpenForStamp(path);
     if (!fd.valid()) return stamp.exists;
-    return !stamp.exists || !SameFile(stamp, fd.get());
+    return !stamp.exists || !SameFile(stamp, fd.get(), path);
 }
 
 FileLock::FileLock(std::filesystem::path path, std::chrono::milliseconds patience) : name(std::move(path)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     auto pause = std::chrono::milliseconds(1);
     auto waitOrGiveUp = [&] {
-        if (std::chrono::steady_clock::now() >= deadline) throw Failure{failures::fileAlreadyOpen};
+        if (std::chrono::steady_clock::now() >= deadline) throw Failure{failures::fileAlreadyOpen, name};
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     };
@@ -118,11 +118,11 @@ FileLock::FileLock(std::filesystem::path path, std::chrono::milliseconds patienc
             fd = FileDescriptor(::open(name.c_str(), O_RDONLY | flags));
         if (!fd.valid()) {
             if (errno == ENOENT) return;
-            ThrowErrno(errno == EISDIR ? ENXIO : errno);
+            ThrowErrno(errno == EISDIR ? ENXIO : errno, name);
         }
         struct stat held;
-        if (::fstat(fd.get(), &held) != 0) ThrowErrno(errno);
-        if (!S_ISREG(held.st_mode)) throw Failure{failures::pathFileAccessError};
+        if (::fstat(fd.get(), &held) != 0) ThrowErrno(errno, name);
+        if (!S_ISREG(held.st_mode)) throw Failure{failures::pathFileAccessError, name};
         for (bool gotLock = false; !gotLock;) {
             if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
                 gotLock = true;
@@ -130,14 +130,15 @@ FileLock::FileLock(std::filesystem::path path, std::chrono::milliseconds patienc
                 waitOrGiveUp();
             } else if (errno != EINTR) {
                 // A file system without locks: the stamps still catch most changes made meanwhile.
-                if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP && errno != EBADF) ThrowErrno(errno);
+                if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP && errno != EBADF)
+                    ThrowErrno(errno, name);
                 break;
             }
         }
         struct stat named;
         if (::stat(name.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
             // As the holder left it; the bytes are read only for a stamp that holds a digest.
-            if (::fstat(fd.get(), &held) != 0) ThrowErrno(errno);
+            if (::fstat(fd.get(), &held) != 0) ThrowErrno(errno, name);
             file = std::move(fd);
             locked = StampOfInfo(held);
             return;
@@ -150,5 +151,5 @@ FileLock::FileLock(std::filesystem::path path, std::chrono::milliseconds patienc
 bool FileLock::Unchanged(const FileStamp& shown) const {
     if (!file.valid()) return !shown.exists;
     if (!SameTimesAndPlace(shown, locked)) return false;
-    return !shown.digested || Digest(file.get()) == shown.digest;
+    return !shown.digested || Digest(file.get(), name) == shown.digest;
 }

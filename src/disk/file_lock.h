@@ -23,12 +23,12 @@ struct FileStamp {
     std::uint64_t digest = 0;
 };
 
-// The file fd is open on, as it is now.
-FileStamp StampOf(int fd);
+// The file fd is open on, which file names, as it is now.
+FileStamp StampOf(int fd, const std::filesystem::path& file);
 // The file under path as it is now; exists is false when there is none.
 FileStamp StampOf(const std::filesystem::path& path);
-// True when fd is open on the file stamped and that file is as it was.
-bool SameFile(const FileStamp& stamp, int fd);
+// True when fd (open on file) is open on the file stamped and that file is as it was.
+bool SameFile(const FileStamp& stamp, int fd, const std::filesystem::path& file);
 // True when the name stands for another file than the one stamped (or for none, or for one
 // where there was none), or that file has changed since.
 bool ChangedSince(const std::filesystem::path& path, const FileStamp& stamp);

@@ -13,11 +13,11 @@ bool IsPlainName(std::string_view name) {
 }
 
 void CheckPlainName(std::string_view name) {
-    if (!IsPlainName(name)) throw Failure{failures::badFileName};
+    if (!IsPlainName(name)) throw Failure{failures::badFileName, name};
 }
 
 std::string ResolveName(const std::filesystem::path& folder, std::string_view name) {
-    CheckPlainName(name);
+    if (!IsPlainName(name)) throw Failure{failures::badFileName, folder / name};
     return NameOnDisk(folder, name);
 }
 

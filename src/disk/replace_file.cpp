@@ -38,23 +38,23 @@ private:
     std::filesystem::path target;
 };
 
-void WriteAll(int fd, const char* data, size_t size) {
+void WriteAll(int fd, const char* data, size_t size, const std::filesystem::path& file) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowErrno(errno);
+            ThrowErrno(errno, file);
         }
         data += n;
         size -= static_cast<size_t>(n);
     }
 }
 
-// from is -1 for a file that does not exist yet: it has no bytes.
-void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
+// from is -1 for a file that does not exist yet: it has no bytes. file names the one replaced.
+void CopyRange(int from, int to, std::int64_t offset, std::int64_t length, const std::filesystem::path& file) {
     if (from < 0) {
         if (length == FilePiece::toEnd) return;
-        throw Failure{failures::inputPastEnd};
+        throw Failure{failures::inputPastEnd, file};
     }
     std::vector<char> buffer(64 * 1024);
     while (length != 0) {
@@ -63,23 +63,24 @@ void CopyRange(int from, int to, std::int64_t offset, std::int64_t length) {
         ssize_t n = ::pread(from, buffer.data(), want, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowErrno(errno);
+            ThrowErrno(errno, file);
         }
         if (n == 0) {
             if (length == FilePiece::toEnd) return;
-            throw Failure{failures::inputPastEnd};
+            throw Failure{failures::inputPastEnd, file};
         }
-        WriteAll(to, buffer.data(), static_cast<size_t>(n));
+        WriteAll(to, buffer.data(), static_cast<size_t>(n), file);
         offset += n;
         if (length > 0) length -= n;
     }
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
+// The folder of file, where it was just replaced or made.
+void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) ThrowErrno(errno);
-    if (::fsync(dir.get()) != 0) ThrowErrno(errno);
-    dir.Close();
+    if (dir.get() < 0) ThrowErrno(errno, file);
+    if (::fsync(dir.get()) != 0) ThrowErrno(errno, file);
+    dir.Close(file);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -95,24 +96,25 @@ struct WorkFile {
     FileDescriptor lock;
 };
 
-WorkFile CreateWorkFile(const std::filesystem::path& folder, mode_t mode) {
+// The work file beside file, the one it replaces or makes.
+WorkFile CreateWorkFile(const std::filesystem::path& folder, mode_t mode, const std::filesystem::path& file) {
     static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0;; ++attempt) {
         unsigned char random[6];
-        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) ThrowErrno(errno);
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) ThrowErrno(errno, file);
         std::string tail;
         for (unsigned char r : random) tail += letters[r % letters.size()];
         WorkFile work{(folder / (std::string(workFilePrefix) + tail)).string(), {}, {}};
         work.file = FileDescriptor(::open(work.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
         if (!work.file.valid()) {
             if (errno == EEXIST && attempt < 100) continue;
-            ThrowErrno(errno);
+            ThrowErrno(errno, file);
         }
         work.lock = FileDescriptor(::open(work.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         if (!work.lock.valid() || ::flock(work.lock.get(), LOCK_EX) != 0) {
             int err = errno;
             ::unlink(work.name.c_str());
-            ThrowErrno(err);
+            ThrowErrno(err, file);
         }
         // Removed as stale between its creation and the lock: take another name.
         struct stat made;
@@ -120,12 +122,12 @@ WorkFile CreateWorkFile(const std::filesystem::path& folder, mode_t mode) {
     }
 }
 
-void WritePieces(int old, int work, std::span<const FilePiece> pieces) {
+void WritePieces(int old, int work, std::span<const FilePiece> pieces, const std::filesystem::path& file) {
     for (const FilePiece& piece : pieces) {
         if (piece.oldLength == 0)
-            WriteAll(work, piece.newBytes.data(), piece.newBytes.size());
+            WriteAll(work, piece.newBytes.data(), piece.newBytes.size(), file);
         else
-            CopyRange(old, work, piece.oldOffset, piece.oldLength);
+            CopyRange(old, work, piece.oldOffset, piece.oldLength, file);
     }
 }
 
@@ -134,34 +136,34 @@ void ReplaceExisting(const std::filesystem::path& path, int old, std::span<const
                      const std::function<void(ReplaceStep)>& step) {
     // The file a link names is replaced and the link stays, but only when that file lies in
     // the folder: nothing outside it is ever changed.
-    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied};
+    if (LinksOutOfFolder(path)) throw Failure{failures::permissionDenied, path};
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(path, error);
-    if (error) ThrowErrno(error.value());
+    if (error) ThrowErrno(error.value(), path);
     // The work file goes beside the name, which is the target's folder too.
     const std::filesystem::path folder = FolderOf(path);
 
     struct stat info;
-    if (::fstat(old, &info) != 0) ThrowErrno(errno);
-    if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError};
+    if (::fstat(old, &info) != 0) ThrowErrno(errno, path);
+    if (!S_ISREG(info.st_mode)) throw Failure{failures::pathFileAccessError, path};
     // A rename would get past a write-protected file's mode; such a file stays as it is.
-    if (::access(target.c_str(), W_OK) != 0) ThrowErrno(errno);
+    if (::access(target.c_str(), W_OK) != 0) ThrowErrno(errno, path);
 
     step(ReplaceStep::create);
-    WorkFile work = CreateWorkFile(folder, 0600);
+    WorkFile work = CreateWorkFile(folder, 0600, path);
     WorkFileGuard guard(work.name, target);
     // Owner first: a change of owner may clear mode bits that fchmod then sets again. Only a
     // privileged user can give the file away, so a refusal leaves the work file ours.
     if (info.st_uid != ::geteuid() || info.st_gid != ::getegid())
         (void)!::fchown(work.file.get(), info.st_uid, info.st_gid);
-    if (::fchmod(work.file.get(), info.st_mode & 07777) != 0) ThrowErrno(errno);
+    if (::fchmod(work.file.get(), info.st_mode & 07777) != 0) ThrowErrno(errno, path);
 
     step(ReplaceStep::write);
-    WritePieces(old, work.file.get(), pieces);
+    WritePieces(old, work.file.get(), pieces, path);
 
     step(ReplaceStep::sync);
-    if (::fsync(work.file.get()) != 0) ThrowErrno(errno);
-    work.file.Close();
+    if (::fsync(work.file.get()) != 0) ThrowErrno(errno, path);
+    work.file.Close(path);
 
     step(ReplaceStep::rename);
     // An exchange keeps the old bytes under the work name until the folder is flushed, so a
@@ -169,14 +171,14 @@ void ReplaceExisting(const std::filesystem::path& path, int old, std::span<const
     if (::renameat2(AT_FDCWD, work.name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         guard.exchanged = true;
     } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
-        if (::rename(work.name.c_str(), target.c_str()) != 0) ThrowErrno(errno);
+        if (::rename(work.name.c_str(), target.c_str()) != 0) ThrowErrno(errno, path);
         guard.done = true;
     } else {
-        ThrowErrno(errno);
+        ThrowErrno(errno, path);
     }
 
     step(ReplaceStep::syncFolder);
-    SyncFolder(folder);
+    SyncFolder(folder, path);
     if (guard.exchanged) {
         guard.done = true;
         ::unlink(work.name.c_str());  // the old bytes; a file left by a failing unlink is harmless
@@ -190,15 +192,15 @@ void CreateNew(const std::filesystem::path& path, std::span<const FilePiece> pie
     const std::filesystem::path folder = FolderOf(path);
     step(ReplaceStep::create);
     // The mode a file created by open gets: 0644 less the user's umask.
-    WorkFile work = CreateWorkFile(folder, 0644);
+    WorkFile work = CreateWorkFile(folder, 0644, path);
     WorkFileGuard guard(work.name, path);
 
     step(ReplaceStep::write);
-    WritePieces(-1, work.file.get(), pieces);
+    WritePieces(-1, work.file.get(), pieces, path);
 
     step(ReplaceStep::sync);
-    if (::fsync(work.file.get()) != 0) ThrowErrno(errno);
-    work.file.Close();
+    if (::fsync(work.file.get()) != 0) ThrowErrno(errno, path);
+    work.file.Close(path);
 
     step(ReplaceStep::rename);
     // Never over a file that got the name meanwhile: that one is another program's.
@@ -206,15 +208,15 @@ void CreateNew(const std::filesystem::path& path, std::span<const FilePiece> pie
         guard.placed = true;
     } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
         // A second name refuses an existing one as well; then the work name goes.
-        if (::link(work.name.c_str(), path.c_str()) != 0) ThrowErrno(errno);
+        if (::link(work.name.c_str(), path.c_str()) != 0) ThrowErrno(errno, path);
         guard.placed = true;
         ::unlink(work.name.c_str());
     } else {
-        ThrowErrno(errno);
+        ThrowErrno(errno, path);
     }
 
     step(ReplaceStep::syncFolder);
-    SyncFolder(folder);
+    SyncFolder(folder, path);
     guard.done = true;
 }
 }  // namespace

@@ -15,11 +15,11 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::int64_t maxByt
 
 // What fd gives from where it stands to its end: standard input, which may be a pipe, read as
 // it arrives. Failure 6 as soon as more than maxBytes have come (for a regular file, before
-// anything is read).
-std::string ReadWholeStream(int fd, std::int64_t maxBytes);
+// anything is read). file names fd in the failures.
+std::string ReadWholeStream(int fd, const std::filesystem::path& file, std::int64_t maxBytes);
 
 // The same bytes in pieces of up to 64 KiB as they are read, each given to take in turn, under
 // the same bound and failures.
 using TakePiece = std::function<void(std::string_view piece)>;
 void ReadFileInPieces(const std::filesystem::path& path, std::int64_t maxBytes, const TakePiece& take);
-void ReadStreamInPieces(int fd, std::int64_t maxBytes, const TakePiece& take);
+void ReadStreamInPieces(int fd, const std::filesystem::path& file, std::int64_t maxBytes, const TakePiece& take);

@@ -115,5 +115,5 @@ void RunShell(App& app) {
     console.SetColor(15, 1);
     console.SetBorder(1);
     console.ClearScreen();
-    if (err != 0) ThrowErrno(err);
+    if (err != 0) ThrowErrno(err, shell);
 }

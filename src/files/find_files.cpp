@@ -47,7 +47,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 std::vector<std::string> FindFiles(const std::filesystem::path& folder, std::string_view pattern, int maxEntries,
                                    bool regularOnly) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) ThrowErrno(errno);
+    if (!dir) ThrowErrno(errno, folder);
     std::vector<std::string> names;
     while (dirent* entry = ::readdir(dir.get())) {
         std::string_view name = entry->d_name;

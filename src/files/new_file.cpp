@@ -67,7 +67,7 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
             // Opened as the record files open, so a missing one is created here.
             OpenedFile file = OpenDataFile(app.folder / name);
             count = file.length >= recordSize ? 1 : 0;
-            file.fd.Close();
+            file.fd.Close(app.folder / name);
         }
         KindFileName(state, kind) = name;
         state.currentFileName = name;

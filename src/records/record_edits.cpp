@@ -8,7 +8,7 @@ std::int64_t OffsetOf(std::int64_t record) { return (record - 1) * recordSize; }
 
 // Insert and delete work on a file that is there.
 void CheckHeld(const FileLock& lock) {
-    if (!lock.holdsFile()) throw Failure{failures::fileNotFound};
+    if (!lock.holdsFile()) throw Failure{failures::fileNotFound, lock.path()};
 }
 }  // namespace
 
@@ -24,7 +24,7 @@ void CheckRecordCount(std::int64_t count) {
 void WriteRecordAt(const FileLock& lock, std::int32_t n, const Record& record) {
     const std::int32_t count = RecordCountOf(lock);
     CheckRecordCount(count);
-    if (n < 1 || n > count + 1) throw Failure{failures::badRecordNumber};
+    if (n < 1 || n > count + 1) throw Failure{failures::badRecordNumber, lock.path()};
     if (n == count + 1) CheckRecordCount(std::int64_t{count} + 1);
     // The name stands for the locked file while the lock is held (a missing one is made).
     RecordFile file = RecordFile::Open(lock.path());
@@ -37,7 +37,7 @@ void AppendRecord(const FileLock& lock, const Record& record) { WriteRecordAt(lo
 void InsertRecord(const FileLock& lock, std::int32_t k, const Record& record, const ReplaceFault& fault) {
     CheckHeld(lock);
     const std::int32_t count = RecordCountOf(lock);
-    if (k < 1 || k > std::int64_t{count} + 1) throw Failure{failures::badRecordNumber};
+    if (k < 1 || k > std::int64_t{count} + 1) throw Failure{failures::badRecordNumber, lock.path()};
     CheckRecordCount(std::int64_t{count} + 1);
     RecordBytes bytes = EncodeRecord(record);
     const FilePiece pieces[] = {
@@ -50,7 +50,7 @@ void InsertRecord(const FileLock& lock, std::int32_t k, const Record& record, co
 
 void DeleteRecords(const FileLock& lock, std::int32_t first, std::int32_t last, const ReplaceFault& fault) {
     CheckHeld(lock);
-    if (first < 1 || last < first || last > RecordCountOf(lock)) throw Failure{failures::badRecordNumber};
+    if (first < 1 || last < first || last > RecordCountOf(lock)) throw Failure{failures::badRecordNumber, lock.path()};
     const FilePiece pieces[] = {
         {0, OffsetOf(first), {}},
         {OffsetOf(static_cast<std::int64_t>(last) + 1), FilePiece::toEnd, {}},

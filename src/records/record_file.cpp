@@ -13,7 +13,7 @@
 
 RecordFile RecordFile::Open(const std::filesystem::path& path) {
     OpenedFile opened = OpenDataFile(path);
-    return RecordFile(std::move(opened.fd), opened.length);
+    return RecordFile(std::move(opened.fd), opened.length, path);
 }
 
 std::int32_t RecordFile::recordCount() const {
@@ -23,14 +23,14 @@ std::int32_t RecordFile::recordCount() const {
 }
 
 void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
-    if (!fd.valid()) throw Failure{failures::badFileNameOrNumber};
+    if (!fd.valid()) throw Failure{failures::badFileNameOrNumber, name};
     while (size > 0) {
         ssize_t n = ::pread(fd.get(), data, size, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowErrno(errno);
+            ThrowErrno(errno, name);
         }
-        if (n == 0) throw Failure{failures::inputPastEnd};
+        if (n == 0) throw Failure{failures::inputPastEnd, name};
         data += n;
         size -= static_cast<size_t>(n);
         offset += n;
@@ -38,13 +38,13 @@ void RecordFile::ReadAt(std::int64_t offset, char* data, size_t size) {
 }
 
 void RecordFile::WriteAt(std::int64_t offset, const char* data, size_t size) {
-    if (!fd.valid()) throw Failure{failures::badFileNameOrNumber};
+    if (!fd.valid()) throw Failure{failures::badFileNameOrNumber, name};
     while (size > 0) {
         ssize_t n = ::pwrite(fd.get(), data, size, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
             // A file opened read-only refuses writes with EBADF: it is write-protected.
-            ThrowErrno(errno == EBADF ? EACCES : errno);
+            ThrowErrno(errno == EBADF ? EACCES : errno, name);
         }
         data += n;
         size -= static_cast<size_t>(n);
@@ -53,8 +53,8 @@ void RecordFile::WriteAt(std::int64_t offset, const char* data, size_t size) {
 }
 
 Record RecordFile::ReadRecord(std::int32_t n) {
-    if (n < 1) throw Failure{failures::badRecordNumber};
-    if (n > recordCount()) throw Failure{failures::inputPastEnd};
+    if (n < 1) throw Failure{failures::badRecordNumber, name};
+    if (n > recordCount()) throw Failure{failures::inputPastEnd, name};
     RecordBytes bytes;
     ReadAt(static_cast<std::int64_t>(n - 1) * recordSize, bytes.data(), bytes.size());
     return DecodeRecord(bytes);
@@ -70,8 +70,8 @@ std::vector<Record> RecordFile::ReadRecords(std::int32_t first, std::int32_t las
 
 void RecordFile::ForEachRecord(std::int32_t first, std::int32_t last,
                                const std::function<void(std::int32_t, const Record&)>& visit) {
-    if (first < 1) throw Failure{failures::badRecordNumber};
-    if (last > recordCount()) throw Failure{failures::inputPastEnd};
+    if (first < 1) throw Failure{failures::badRecordNumber, name};
+    if (last > recordCount()) throw Failure{failures::inputPastEnd, name};
     constexpr std::int32_t chunk = 4096;
     std::vector<char> buffer;
     // 64-bit steps, so the last chunk of a file near the 32-bit limit does not wrap.
@@ -88,15 +88,15 @@ void RecordFile::ForEachRecord(std::int32_t first, std::int32_t last,
 }
 
 void RecordFile::ReadRecordBytes(std::int32_t first, std::int32_t count, char* bytes) {
-    if (first < 1) throw Failure{failures::badRecordNumber};
+    if (first < 1) throw Failure{failures::badRecordNumber, name};
     if (count <= 0) return;
-    if (static_cast<std::int64_t>(first) + count - 1 > recordCount()) throw Failure{failures::inputPastEnd};
+    if (static_cast<std::int64_t>(first) + count - 1 > recordCount()) throw Failure{failures::inputPastEnd, name};
     ReadAt(static_cast<std::int64_t>(first - 1) * recordSize, bytes, static_cast<size_t>(count) * recordSize);
 }
 
 void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
     std::int32_t count = recordCount();
-    if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{failures::badRecordNumber};
+    if (n < 1 || n > static_cast<std::int64_t>(count) + 1) throw Failure{failures::badRecordNumber, name};
     RecordBytes bytes = EncodeRecord(record);
     std::int64_t offset = static_cast<std::int64_t>(n - 1) * recordSize;
     if (n <= count) {
@@ -126,7 +126,7 @@ void RecordFile::WriteRecord(std::int32_t n, const Record& record) {
 
 RecordFile OpenRecordFile(const std::filesystem::path& folder, std::string_view name) {
     RecordFile file = RecordFile::Open(FilePath(folder, name));
-    if (file.recordCount() > maxRecordCount) throw Failure{failures::overflow};
+    if (file.recordCount() > maxRecordCount) throw Failure{failures::overflow, file.path()};
     return file;
 }
 

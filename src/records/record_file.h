@@ -23,8 +23,10 @@ public:
 
     std::int32_t recordCount() const;
     std::int64_t byteLength() const { return length; }
+    // The path it was opened by, which its failures name.
+    const std::filesystem::path& path() const { return name; }
     // The file as it is now, for a later change to be checked against (disk/file_lock.h).
-    FileStamp Stamp() const { return StampOf(fd.get()); }
+    FileStamp Stamp() const { return StampOf(fd.get(), name); }
     // 1 <= n <= recordCount; 0 or less is failure 63, past the end failure 62.
     Record ReadRecord(std::int32_t n);
     // Records first..last in one read.
@@ -39,15 +41,17 @@ public:
     // 1 <= n <= recordCount + 1; n = recordCount + 1 appends. The delete mark is stored as 0.
     void WriteRecord(std::int32_t n, const Record& record);
     // Closes now and reports a failing close; the destructor closes quietly.
-    void Close() { fd.Close(); }
+    void Close() { fd.Close(name); }
 
 private:
-    RecordFile(FileDescriptor fd, std::int64_t length) : fd(std::move(fd)), length(length) {}
+    RecordFile(FileDescriptor fd, std::int64_t length, std::filesystem::path name)
+        : fd(std::move(fd)), length(length), name(std::move(name)) {}
     void ReadAt(std::int64_t offset, char* data, size_t size);
     void WriteAt(std::int64_t offset, const char* data, size_t size);
 
     FileDescriptor fd;
     std::int64_t length;
+    std::filesystem::path name;
 };
 
 // The most records a command works on: record numbers show as six digits.

@@ -122,6 +122,9 @@ TEST(CommandLine, UsageAndExitStatuses) {
     ASSERT_EQ(::mkfifo(app.PathOf("pipe.dmg").c_str(), 0600), 0);
     EXPECT_EQ(Cli(app, {"export", "pipe.dmg"}).err, "quorvane: pipe.dmg: Path/File Access Error\n");
     EXPECT_EQ(Cli(app, {"import", "pick.csv", "pipe.dmg"}).err, "quorvane: pipe.dmg: Path/File Access Error\n");
+    // Raised with the file's path, the failure still names it as it was typed.
+    EXPECT_EQ(Cli(app, {"export", "PIPE.DMG"}).err, "quorvane: PIPE.DMG: Path/File Access Error\n");
+    EXPECT_EQ(Cli(app, {"import", "pick.csv", "./Pipe.dmg"}).err, "quorvane: ./Pipe.dmg: Path/File Access Error\n");
 
     app.WriteFile("empty.csv", "");
     app.WriteFile("header.csv", "Draw Date,Winning Numbers\n");

@@ -160,16 +160,14 @@ TEST(Failure, ErrnoMapsOntoTheTable) {
     EXPECT_EQ(FailureMessage(4), "");
 }
 
-TEST(Failure, NamesTheInnermostFileItConcerns) {
-    auto failing = [](Failure failure) { return [failure]() -> int { throw failure; }; };
+TEST(Failure, NamesTheFileItWasRaisedWith) {
     try {
-        ConcerningFile("outer.csv", [&] { return ConcerningFile("inner.dmg", failing({failures::diskFull})); });
-        FAIL() << "no failure";
+        ThrowErrno(ENOSPC, std::filesystem::path("games") / "inner.dmg");
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number, failures::diskFull);
-        EXPECT_EQ(failure.file, "inner.dmg");
+        EXPECT_EQ(failure.file, "games/inner.dmg");
     }
-    EXPECT_EQ(ConcerningFile("x", [] { return 7; }), 7);
+    EXPECT_EQ(Failure{failures::overflow}.file, "");
     // Every named number has its message.
     for (int number : {failures::subscriptOutOfRange, failures::badFileNameOrNumber, failures::inputPastEnd,
                        failures::badRecordNumber, failures::renameAcrossDisks})

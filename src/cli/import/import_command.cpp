@@ -96,7 +96,7 @@ ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::pa
         "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
     ReadBounded(name, tooLarge, [&] {
         if (name == "-")
-            ReadStreamInPieces(STDIN_FILENO, sourceLimit, take);
+            ReadStreamInPieces(STDIN_FILENO, "-", sourceLimit, take);
         else
             ReadFileInPieces(path, sourceLimit, take);
         return std::string();
@@ -165,9 +165,9 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
                                                                 : ": no readable drawing")};
 
     // The game file is read and written under its lock, as the full-screen program changes it.
-    const FileLock lock = ConcerningFile(gameName, [&] { return FileLock(gamePath); });
+    const FileLock lock(gamePath);
     const std::string old = ReadBounded(gameName, tooManyRecords, [&] {
-        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), maxRecordBytes) : std::string();
+        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), lock.path(), maxRecordBytes) : std::string();
     });
     const std::vector<Record> existing = DecodedRecords(old);
     if (!existing.empty() && !request.append)
@@ -198,11 +198,9 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         AppendGameRecords(whole.newBytes, std::span(history.drawings).subspan(first));
         // Bytes behind the last whole record stay behind.
         whole.newBytes.append(old, records);
-        ConcerningFile(gameName, [&] {
-            RemoveStaleWorkFilesBeside(gamePath);
-            // The bytes go to the replacement as they are, not copied once more.
-            ReplaceFile(lock, std::span(&whole, 1));
-        });
+        RemoveStaleWorkFilesBeside(gamePath);
+        // The bytes go to the replacement as they are, not copied once more.
+        ReplaceFile(lock, std::span(&whole, 1));
     }
 
     if (skipped > 0) {

@@ -92,15 +92,11 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
     const std::string& gameName = read.operands[1];
     const NamedRecordFile bets = FindRecordFile(folder, betName, ".dmb");
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
-    const std::vector<BetRecord> tickets = ReadAllRecords(bets, betName);
-    RecordRange range;
-    const GameDrawings drawings = ConcerningFile(gameName, [&] {
-        RecordFile file = OpenRecordFile(game);
-        range = FindRange(request, file, gameName);
-        GameDrawings loaded = LoadDrawings(file, range, !summaryOnly);
-        file.Close();
-        return loaded;
-    });
+    const std::vector<BetRecord> tickets = ReadAllRecords(bets);
+    RecordFile file = OpenRecordFile(game);
+    const RecordRange range = FindRange(request, file, gameName);
+    const GameDrawings drawings = LoadDrawings(file, range, !summaryOnly);
+    file.Close();
 
     const MatchTables tables(drawings.words);
     SummaryCounts summary;

@@ -129,14 +129,14 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
     ReportInput input;
     input.fileName = game.name;
     std::int32_t recordCount = 0;
-    ConcerningFile(gameName, [&] {
+    {
         RecordFile file = OpenRecordFile(game);
         recordCount = file.recordCount();
         input.range = FindRange(request, file, gameName);
         input.firstDate = FileText(file.ReadRecord(input.range.first).Date());
         input.lastDate = FileText(file.ReadRecord(input.range.last).Date());
         file.Close();
-    });
+    }
     const std::int32_t first = input.range.first;
     if (format == Format::svg && report.kind == ReportKind::skipTrace &&
         input.range.last - first + 1 > hitMapMostDrawings)
@@ -147,8 +147,7 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
     std::int32_t from = first;
     if (report.kind == ReportKind::shadowing) from = std::max(1, first - 1);
     if (report.kind == ReportKind::sourceAnalysis) from = 1;
-    input.history =
-        ConcerningFile(gameName, [&] { return LoadPositionHistory(game.folder, game.name, from, input.range.last); });
+    input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
     input.threeNumbers = input.history.At(3, first) == noNumber;
     SetChoices(input, report, choices, recordCount, gameName);
 

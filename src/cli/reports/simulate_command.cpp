@@ -47,7 +47,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::filesyst
 
     const std::string& betName = read.operands[0];
     const NamedRecordFile bets = FindRecordFile(folder, betName, ".dmb");
-    const std::vector<BetRecord> tickets = ReadAllRecords(bets, betName);
+    const std::vector<BetRecord> tickets = ReadAllRecords(bets);
     const DrawingList drawings = MakeRandomDrawings(count, static_cast<std::uint64_t>(seed));
     const CheckCounts counts = CountMatches(tickets, drawings);
     const auto ticketCount = static_cast<std::int64_t>(tickets.size());
