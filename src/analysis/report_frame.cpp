@@ -34,22 +34,17 @@ void DrawNumberColumn(Console& console, int row, int col) {
 
 void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 1, std::string(screenCols, ' '));
-    console.WriteAt(1, 3, title);
+    TitleRow row{.label = title, .wide = true};
     if (nameColumn != noFileName) {
-        int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
+        row.name = app.state.gameFileName;
+        row.nameCol = nameColumn;
+        const int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
         // The name ends before the working marker at column 35, or behind it before the
         // widest record range ("RECORDS 999999 TO 999999" from column 56).
-        int lastCol = col < markerCol ? markerCol - 1 : widestRangeCol - 1;
-        if (col <= lastCol) {
-            console.SetColor(14);
-            WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
-        }
+        row.nameLastCol = col < markerCol ? markerCol - 1 : widestRangeCol - 1;
     }
-    console.SetColor(15);
+    DrawTitleRow(console, row);
     console.WriteAt(2, 3, doubleRule);
-    console.SetColor(15, 1);
     ClearArea(console, 1, screenCols, 3, 23);
 }
 
@@ -94,7 +89,7 @@ std::string RangeText(std::int32_t first, std::int32_t last, std::string_view la
 void ShowRange(App& app, RecordRange range, std::string_view label) {
     std::string text = RangeText(range.first, range.last, label);
     const int col = FitOnRowOne(text, 60);
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     app.console.WriteAt(1, col, text);
 }
 
@@ -106,7 +101,7 @@ void ShowRangeAndWorking(App& app, RecordRange range) {
 void ShowRangeAt(App& app, RecordRange range, int col) {
     std::string text = RangeText(range.first, range.last);
     col = FitOnRowOne(text, col);
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     app.console.WriteAt(1, col, text + std::string(static_cast<size_t>(screenCols + 1 - col) - text.size(), ' '));
 }
 
@@ -142,10 +137,10 @@ void PrintReportLines(App& app, const std::vector<std::string>& lines) {
 
 void DrawTargetPanel(App& app) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     DrawFrame(console, 3, 78, 16, 23);
     console.WriteAt(20, 3, "\xCC" + Repeat(74, '\xCD') + "\xB9");
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(21, 5, "Select a target number from the line below or press [ESC] TO EXIT REPORT.");
     console.WriteAt(22, 5, "Press the [P] key to print the report to your line printer.");
     ShowKeyLine(app, "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]");
@@ -185,13 +180,13 @@ void DiscardTypedKeys(Console& console) {
 void ShowKeyLine(App& app, std::string_view legend) {
     ShowStatus(app, legend);
     const int column = StatusColumn(legend);
-    app.console.SetColor(4, 7);
+    app.console.SetColor(redOnGrey);
     for (size_t open = legend.find('['); open != std::string_view::npos; open = legend.find('[', open + 1)) {
         size_t close = legend.find(']', open + 1);
         if (close == std::string_view::npos) break;
         app.console.WriteAt(24, column + static_cast<int>(open) + 1, legend.substr(open + 1, close - open - 1));
     }
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
 }
 
 void ReportLoop(App& app, const ReportSteps& report) {
@@ -200,7 +195,7 @@ void ReportLoop(App& app, const ReportSteps& report) {
         if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
         const std::optional<RecordRange> range = PromptRecordRange(app, 50);
         if (!range) return;
-        app.console.SetColor(15, 1);
+        app.console.SetColor(whiteOnBlue);
         ClearArea(app.console, 49, 30, 3, 23);
         if (!report.workingMessage.empty()) ShowStatus(app, report.workingMessage);
         if (report.opening)

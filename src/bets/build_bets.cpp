@@ -170,9 +170,7 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
 void BuildBets(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    console.SetColor(whiteOnBlue);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "FILE:");
+    DrawTitleRow(console, {.label = "FILE:"});
     console.WriteAt(1, 55, " CREATE BETS WITH WHEEL");
     console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);

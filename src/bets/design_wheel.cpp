@@ -22,12 +22,7 @@
 namespace {
 void DrawWheelFrame(App& app) {
     Console& console = app.console;
-    console.SetColor(whiteOnBlue);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "FILE: ");
-    console.SetColor(yellowOnBlue);
-    console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
-    console.SetColor(whiteOnBlue);
+    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = screenCols});
     ClearArea(console, 1, 80, 2, 23);
     console.WriteAt(2, 3, doubleRule);
     console.WriteAt(23, 3, doubleRule);

@@ -65,9 +65,7 @@ void WriteMergedBets(const std::filesystem::path& folder, std::string_view first
 void MergeBetFiles(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    console.SetColor(whiteOnBlue);
-    console.WriteAt(1, 1, std::string(80, ' '));
-    console.WriteAt(1, 3, "MERGE BET FILES");
+    DrawTitleRow(console, {.label = "MERGE BET FILES", .wide = true});
     console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
     DrawFrame(console, 31, 52, 11, 15);

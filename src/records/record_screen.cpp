@@ -53,12 +53,7 @@ bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& 
 
 void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;
-    console.SetColor(whiteOnBlue);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "FILE: ");
-    console.SetColor(yellowOnBlue);
-    WriteFileName(console, 1, 9, nameLastCol, app.state.currentFileName);
-    console.SetColor(whiteOnBlue);
+    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = nameLastCol});
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));

@@ -85,3 +85,16 @@ void WriteFileName(Console& console, int row, int col, int lastCol, std::string_
     std::string shown = FitFileName(name, lastCol - col + 1);
     if (!shown.empty()) console.WriteAt(row, col, shown);
 }
+
+void DrawTitleRow(Console& console, const TitleRow& title) {
+    console.SetColor(whiteOnBlue);
+    if (title.wide)
+        console.WriteAt(1, 1, std::string(80, ' '));
+    else
+        console.WriteAt(1, 3, std::string(76, ' '));
+    console.WriteAt(1, 3, title.label);
+    const int nameCol = title.nameCol == 0 ? 3 + static_cast<int>(title.label.size()) : title.nameCol;
+    console.SetColor(yellowOnBlue);
+    WriteFileName(console, 1, nameCol, title.nameLastCol, title.name);
+    console.SetColor(whiteOnBlue);
+}
