@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "analysis/report_frame.h"
+#include "analysis/report_keys.h"
+#include "analysis/report_printing.h"
+#include "analysis/report_range.h"
 #include "analysis/source_analysis.h"
 #include "console/console.h"
 #include "console/keys.h"
