@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_keys.h"
+#include "analysis/report_range.h"
+#include "analysis/report_screen.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_keys.h"
+#include "analysis/report_printing.h"
+#include "analysis/report_range.h"
+#include "analysis/report_screen.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"

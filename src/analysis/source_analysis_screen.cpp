@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "analysis/report_frame.h"
+#include "analysis/report_keys.h"
+#include "analysis/report_printing.h"
+#include "analysis/report_range.h"
 #include "analysis/source_analysis.h"
 #include "console/console.h"
 #include "console/keys.h"
@@ -42,20 +44,20 @@ void WriteCut(Console& console, int row, int col, std::string_view text) {
 
 void DrawTitle(App& app) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, 1, std::string(screenCols, ' '));
     console.WriteAt(1, 1, "SOURCE ANALYSIS: ");
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     WriteCut(console, 1, 18, UpperCase(app.state.gameFileName));
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
     ClearArea(console, 1, screenCols, 3, 23);
 }
 
 void DrawBox(Console& console) {
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, 10, 18, 49, 25);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     DrawFrame(console, 49, 73, 10, 18);
     console.WriteAt(10, 50, "[Source Analysis]");
     console.WriteAt(12, 51, "Nearest Back");
@@ -81,21 +83,21 @@ std::optional<ScanMode> AskMode(App& app) {
     Console& console = app.console;
     for (;;) {
         ShowStatusWide(app, modeText);
-        console.SetColor(4, 7);
+        console.SetColor(redOnGrey);
         console.WriteAt(24, 7, "S");
         console.WriteAt(24, 35, "D");
         console.WriteAt(24, 73, "S");
-        console.SetColor(0, 7);
-        const std::string typed = EnterName(console, 1, 16, 71, 0);
-        if (typed == keys::esc) return std::nullopt;
+        console.SetColor(blackOnGrey);
+        const std::optional<std::string> typed = EnterName(console, 1, 16, 71, 0);
+        if (!typed) return std::nullopt;
         ScanMode mode = ScanMode::summary;
-        if (keys::IsLetter(typed, 'd')) {
+        if (keys::IsLetter(*typed, 'd')) {
             mode = ScanMode::detailed;
-        } else if (!typed.empty() && !keys::IsLetter(typed, 's')) {
+        } else if (!typed->empty() && !keys::IsLetter(*typed, 's')) {
             Beep(console);
             continue;
         }
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(16, 71, mode == ScanMode::detailed ? "D" : "S");
         return mode;
     }
@@ -141,14 +143,14 @@ bool PauseListing(App& app) {
     DiscardTypedKeys(console);
     ShowContinueLine(app);
     if (console.WaitKey() == keys::esc) return false;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 1, screenCols, 4, 23);
     console.SetColor(15, 0);
     return true;
 }
 
 void DrawDetailRow(Console& console, int row, const DetailRow& pair) {
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(row, 13, FormatNumber("####", pair.back));
     console.SetColor(7, 0);
     console.WriteAt(row, 23, FormatNumber("####", pair.source));
@@ -156,14 +158,14 @@ void DrawDetailRow(Console& console, int row, const DetailRow& pair) {
     console.WriteAt(row, 41, FormatNumber("##.###", pair.hitAverage));
     console.WriteAt(row, 54, FormatNumber("####", pair.total));
     console.WriteAt(row, 64, FormatNumber("##.###", pair.runningAverage));
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(row, 75, FormatNumber("####", pair.back));
 }
 
 // The totals of a whole listing, or nullopt when Esc in a pause asked for the summary instead.
 std::optional<std::vector<std::int32_t>> RunListing(App& app, const PositionHistory& file, const SourceScan& scan) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     for (int row = 2; row <= 3; ++row) console.WriteAt(row, 1, std::string(screenCols, ' '));
     console.WriteAt(2, 1, detailTop);
     console.WriteAt(3, 1, detailBottom);
@@ -189,7 +191,7 @@ std::optional<std::vector<std::int32_t>> RunListing(App& app, const PositionHist
         }
         ShowContinueLine(app);
         if (console.WaitKey() == keys::esc) return listing.Totals();
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, 1, screenCols, 4, 23);
     }
 }
@@ -198,14 +200,14 @@ std::optional<std::vector<std::int32_t>> RunListing(App& app, const PositionHist
 
 void DrawSummaryHead(App& app) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 1, screenCols, 2, 23);
     console.WriteAt(1, 1, "SOURCE ANALYSIS (SUMMARY)      ");
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     for (int row = 2; row <= 4; ++row) console.WriteAt(row, 1, std::string(screenCols, ' '));
     console.SetColor(1, 7);
     console.WriteAt(2, 1, summaryTop);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(3, 1, summaryMiddle);
     console.WriteAt(4, 1, summaryBottom);
     ShowStatusWide(app, "");
@@ -223,7 +225,7 @@ void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& 
         console.WriteAt(row, 11, FormatNumber("####", left.total));
         console.WriteAt(row, 20, FormatNumber("##.###", left.average));
         console.WriteAt(row, 31, FormatNumber("###.##", left.percent));
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(row, 44, FormatNumber("####", right.back));
         console.WriteAt(row, 53, FormatNumber("####", right.total));
         console.WriteAt(row, 62, FormatNumber("##.###", right.average));
@@ -239,7 +241,7 @@ void DrawSummaryPage(App& app, const SourceSummary& summary, const SummaryPage& 
 }
 
 void ClearSummaryRows(Console& console) {
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 1, screenCols, summaryFirstRow, 23);
     console.SetColor(15, 0);
 }
@@ -275,9 +277,9 @@ void ShowSummary(App& app, const SourceSummary& summary) {
 void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recordCount) {
     Console& console = app.console;
     ShowStatusColored(app, "WORKING", 16, 7);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 1, screenCols, 3, 23);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     WriteCut(console, 1, 33, GamesBackText(scan.nearestBack, scan.farthestBack));
     WriteCut(console, 1, 62, ScannedRecordsText(scan.firstRecord, scan.lastRecord));
     console.Present();
@@ -287,7 +289,7 @@ void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recor
     if (mode == ScanMode::detailed) totals = RunListing(app, file, scan);
     if (!totals) {
         // Summary mode, or Esc in a pause of the listing: the whole scan again, silently.
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, 1, screenCols, 2, 4);
         console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
         ShowStatusColored(app, "WORKING", 16, 7);
@@ -318,7 +320,7 @@ void SourceAnalysisReport(App& app) {
         const std::int32_t recordCount = GameRecordCount(app);
         auto asked = AskScan(app, recordCount);
         if (!asked) {
-            app.console.SetColor(15, 1);
+            app.console.SetColor(whiteOnBlue);
             for (int row : {1, 2, 3, 24}) app.console.WriteAt(row, 1, std::string(screenCols, ' '));
             return;
         }

@@ -35,18 +35,18 @@ std::optional<FileStamp> NameBetFile(App& app) {
         constexpr std::string_view keyLine = "Enter Up To Eight Characters For A New Bet File Name.     [ESC] = CANCEL";
         ShowStatus(app, keyLine);
         MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 10, 12, 30, 22);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(11, 31, "File Name ");
-        std::string typed = EnterText(console, 8, 11, 42, 0);
-        if (typed == keys::esc) {
+        const std::optional<std::string> typed = EnterText(console, 8, 11, 42, 0);
+        if (!typed) {
             state.betFileName.clear();
             return std::nullopt;
         }
         // The field takes Backspace and extended keys as characters: only a plain name goes on.
-        CheckPlainName(typed);
-        std::string name = ResolveName(app.folder, typed + ".dmb");
+        CheckPlainName(*typed);
+        std::string name = ResolveName(app.folder, *typed + ".dmb");
         std::int32_t count = 0;
         FileStamp named;
         {
@@ -76,18 +76,18 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
     ProgramState& state = app.state;
     const bool large = TotalAmount(shape) > smallPictureLimit;
     for (;;) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(1, 9, std::string(21, ' '));
-        console.SetColor(14, 1);
+        console.SetColor(yellowOnBlue);
         console.WriteAt(1, 9, UpperCase(state.betFileName).substr(0, 21));
         ShowStatus(app, "");
         // The whole work area first, so no piece of the name box stays beside the picture.
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, 1, 80, 3, 23);
         const int left = DrawWheelPicture(app, PicturePurpose::build, shape);
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(1, 30, "WHEEL: ");
-        console.SetColor(14, 1);
+        console.SetColor(yellowOnBlue);
         const std::string& wheel = state.currentFileName;
         console.Write(UpperCase(wheel.substr(0, wheel.size() > 4 ? wheel.size() - 4 : 0)).substr(0, 44));
 
@@ -101,20 +101,20 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
             for (int i = 1; i <= amount && !restart; ++i) {
                 ShowStatus(app, "Enter The " + std::to_string(amount) + " Number(s) For Position " + "ABCD"[p]);
                 for (;;) {
-                    std::string typed = EnterText(console, 1, row, w + 1, color);
-                    if (typed == keys::esc) {
+                    const auto digit =
+                        AskDigit(console, {.row = row, .col = w + 1, .color = color, .keys = DigitKeys::anyKey});
+                    if (!digit) {
                         if (p > 0) {
                             restart = true;
                             break;
                         }
-                        console.SetColor(15, 1);
+                        console.SetColor(whiteOnBlue);
                         ClearArea(console, 1, 80, 3, 23);
                         return Step::name;
                     }
-                    const char digit = LowerCase(typed)[0];
-                    if (typed.size() == 1 && InRange(digit, '0', '9') &&
-                        std::find(chosen[p].begin(), chosen[p].end(), digit) == chosen[p].end()) {
-                        chosen[p].push_back(digit);
+                    // A number once to a position.
+                    if (std::find(chosen[p].begin(), chosen[p].end(), *digit) == chosen[p].end()) {
+                        chosen[p].push_back(*digit);
                         break;
                     }
                     Beep(console);
@@ -170,9 +170,7 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
 void BuildBets(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "FILE:");
+    DrawTitleRow(console, {.label = "FILE:"});
     console.WriteAt(1, 55, " CREATE BETS WITH WHEEL");
     console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);

@@ -32,7 +32,7 @@ bool NoD(char posD) { return posD == noNumberMark || posD == ' '; }
 // Counts past four digits push the ones behind them right; the ticket's row stops at column 80
 // and the summary's inside its frame.
 void ShowTicketCounters(Console& console, int row, const TicketCounts& counts) {
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ColumnWriter out(console, row);
     for (int m = 0; m < 5; ++m) out.Put(ticketColumns[m], Four(counts.byMatches[m]));
     out.Put(ticketColumns[5], Four(counts.total));
@@ -48,28 +48,23 @@ void ShowSummaryCounters(Console& console, const SummaryCounts& summary) {
 void DrawCheckFrame(App& app, bool sim) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "BET FILE: ");
-    console.SetColor(14, 1);
-    console.Write(UpperCase(state.currentFileName).substr(0, 13));
+    DrawTitleRow(console, {.label = "BET FILE: ", .name = state.currentFileName, .nameLastCol = 25});
     if (!sim) {
-        console.SetColor(15, 1);
         console.WriteAt(1, 27, "GAME FILE: ");
-        console.SetColor(14, 1);
-        console.Write(UpperCase(state.gameFileName).substr(0, 11));
+        console.SetColor(yellowOnBlue);
+        WriteFileName(console, 1, 38, 48, state.gameFileName);
+        console.SetColor(whiteOnBlue);
     }
-    console.SetColor(15, 1);
     console.WriteAt(1, 49, sim ? "          DRAWING SIMULATION" : "               HISTORY CHECK");
     ClearArea(console, 1, 80, 2, 23);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(3, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "File   |");
     console.WriteAt(2, 21, sim ? "| Sim. |" : "| Hist.|");
     console.SetColor(1, 7);
     console.Write(sim ? "     S I M U L A T I O N   R E S U L T S" : "        H I S T O R Y   R E S U L T S   ");
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.Write("      |");
     console.WriteAt(3, 4, "Record |");
     const struct {
@@ -81,9 +76,9 @@ void DrawCheckFrame(App& app, bool sim) {
         console.SetColor(letter.fg, 7);
         console.WriteAt(3, letter.col, letter.letter);
     }
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(3, 21, "| Draw | None | Single | Pair | Triple | Quad | Total |");
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(23, 3, doubleRule);
 }
 
@@ -99,9 +94,9 @@ std::optional<CheckRun> AskRange(App& app, bool sim, int c) {
     ProgramState& state = app.state;
     const std::string fileWord = sim ? "Bet" : "Game";
     for (;;) {
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 7, sim ? 15 : 13, c, 18);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(8, c + 2, "First");
         console.WriteAt(9, c + 2, "Record ......");
         console.WriteAt(11, c + 2, "Last");
@@ -183,9 +178,9 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRa
     ProgramState& state = app.state;
     const bool sim = mode == CheckMode::simulation;
 
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, 10, 20, 6, 70);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     DrawFrame(console, 6, 75, 10, 20);
     console.WriteAt(10, 7, sim ? "[ SIMULATION SUMMARY ]" : "[ SUMMARY OF HISTORY CHECK ]");
     console.WriteAt(13, 14, "Match     Match     Match     Match     Match     Match");
@@ -211,7 +206,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRa
     const RecordRange tickets = sim ? asked : RecordRange{1, b};
     const auto n = static_cast<std::int32_t>(drawings.size());
     auto showProgress = [&](std::int32_t k) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(r, 23, Four(k));
         ShowTicketCounters(console, r, ticket);
         ShowSummaryCounters(console, summary);
@@ -220,7 +215,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRa
 
     betFile.ForEachRecord(tickets.first, tickets.last, [&](std::int32_t number, const BetRecord& bet) {
         const bool hasD = !NoD(bet.posD);
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(r, 4,
                         SixDigits(number) + "   " + bet.posA + " " + bet.posB + " " + bet.posC + " " +
                             (hasD ? std::string(1, bet.posD) : std::string()));
@@ -233,13 +228,13 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRa
         ticket = TicketCounts{};
         if (++r > lastTicketRow) {
             r = firstTicketRow;
-            console.SetColor(15, 1);
+            console.SetColor(whiteOnBlue);
             ClearArea(console, 1, 80, firstTicketRow, lastTicketRow);
         }
         ShowTicketCounters(console, r, ticket);
     });
     betFile.Close();
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(r, 1, std::string(80, ' '));
 }
 
@@ -251,7 +246,7 @@ void CheckBets(App& app, CheckMode mode, int c) {
     for (;;) {
         const std::optional<CheckRun> run = AskRange(app, sim, c);
         if (!run) return;
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, c - 1, 20, 7, 17);
         const int workingRow = sim ? 1 : 22;
         ShowWorking(console, workingMarker, 31, workingRow);
@@ -263,7 +258,7 @@ void CheckBets(App& app, CheckMode mode, int c) {
             ShowStatus(app, "Reading Game History");
             drawings = LoadGameDrawings(app.folder, state.gameFileName, run->range.first, run->range.last);
         }
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(workingRow, markerCol, std::string(11, ' '));
         ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
         RunBetCheck(app, mode, drawings, run->range);
@@ -274,7 +269,7 @@ void CheckBets(App& app, CheckMode mode, int c) {
         MarkStatusKeys(app, done, {"ESC"}, 4, 7);
         while (!console.ReadKey().empty()) {}
         if (console.WaitKey() == keys::esc) return;
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, 1, 80, 4, 22);
     }
 }

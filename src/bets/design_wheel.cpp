@@ -5,7 +5,6 @@
 
 #include "bets/wheel_picture.h"
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "console/text.h"
 #include "disk/file_lock.h"
@@ -21,39 +20,9 @@
 #include "ui/widgets.h"
 
 namespace {
-// One digit in lo..hi at (row, col), asked until it fits; nullopt on Esc.
-std::optional<char> AskDigit(App& app, int row, int col, int color, int lo, int hi) {
-    for (;;) {
-        std::string text = EnterDigits(app.console, 1, row, col, color);
-        if (text == keys::esc) return std::nullopt;
-        if (text[0] - '0' >= lo && text[0] - '0' <= hi) return text[0];
-        Beep(app.console);
-    }
-}
-
-// An empty D is stored as "z"; any digit is taken, "0" meaning no position D.
-std::optional<char> AskAmountD(App& app, int c) {
-    for (;;) {
-        std::string text = EnterName(app.console, 1, 15, c + 18, 0);
-        if (text == keys::esc) return std::nullopt;
-        if (text.empty()) {
-            app.console.SetColor(0, 7);
-            app.console.WriteAt(15, c + 18, " ");
-            return 'z';
-        }
-        if (text[0] >= '0' && text[0] <= '9') return text[0];
-        Beep(app.console);
-    }
-}
-
 void DrawWheelFrame(App& app) {
     Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "FILE: ");
-    console.SetColor(14, 1);
-    console.Write(UpperCase(app.state.currentFileName).substr(0, screenCols - 8));
-    console.SetColor(15, 1);
+    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = screenCols});
     ClearArea(console, 1, 80, 2, 23);
     console.WriteAt(2, 3, doubleRule);
     console.WriteAt(23, 3, doubleRule);
@@ -62,25 +31,26 @@ void DrawWheelFrame(App& app) {
 
 std::optional<Record> DesignWheel(App& app, int c) {
     Console& console = app.console;
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(1, 9, UpperCase(app.state.currentFileName));
 
     for (;;) {  // Esc after the first amount starts the grid again
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 12, 16, c, 21);
         DrawEntryGrid(app, c, 12);
 
         Prompt(app, "Enter The Amount Of Numbers For Position A");
-        auto a = AskDigit(app, 15, c + 3, 4, 1, 9);
+        auto a = AskDigit(console, {.row = 15, .col = c + 3, .color = 4, .low = '1'});
         if (!a) return std::nullopt;
         Prompt(app, "Enter The Amount Of Numbers For Position B");
-        auto b = AskDigit(app, 15, c + 8, 0, 1, 9);
+        auto b = AskDigit(console, {.row = 15, .col = c + 8, .color = 0, .low = '1'});
         if (!b) continue;
         Prompt(app, "Enter The Amount Of Numbers For Position C");
-        auto cc = AskDigit(app, 15, c + 13, 4, 1, 9);
+        auto cc = AskDigit(console, {.row = 15, .col = c + 13, .color = 4, .low = '1'});
         if (!cc) continue;
+        // An empty D is stored as "z"; any digit is taken, "0" meaning no position D.
         Prompt(app, "Enter The Amount Of Numbers For Position D");
-        auto d = AskAmountD(app, c);
+        auto d = AskDigit(console, {.row = 15, .col = c + 18, .color = 0, .keys = DigitKeys::orEmpty, .empty = 'z'});
         if (!d) continue;
         if (!AcceptRecord(app)) continue;
 
@@ -103,7 +73,7 @@ std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_
     const WheelShape shape = DecodeWheelShape(record);
 
     if (TotalAmount(shape) > smallPictureLimit) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, 1, 80, 3, 23);
         DrawWheelPicture(app, PicturePurpose::formula, shape);
         entryColumn = 50;
@@ -114,7 +84,7 @@ std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_
     const int c = entryColumn;
 
     for (;;) {  // Esc after position A starts the line again
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 12, 17, c, 21);
         DrawEntryGrid(app, c, 13);
         console.WriteAt(12, c + 1, "TICKET #" + PlainNumber(ticketNumber));
@@ -140,7 +110,7 @@ void EnterWheelFormula(App& app) {
             WriteRecordAt(lock, firstLine ? 1 : RecordCountOf(lock) + 1, *record);
         }
         firstLine = false;
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(1, 25, std::string(21, ' '));
     }
 }
@@ -150,7 +120,7 @@ void DesignNewWheel(App& app) {
     DrawWheelFrame(app);
     if (!NameNewFile(app, FileKind::wheel)) return;
     if (!DesignWheel(app, 30)) return;
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");
     EnterWheelFormula(app);
 }

@@ -5,7 +5,6 @@
 
 #include "console/console.h"
 #include "console/failure.h"
-#include "console/keys.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
 #include "records/record_edits.h"
@@ -33,19 +32,19 @@ bool AskNames(App& app, std::string names[3]) {
     const char* prompts[] = {"Enter Name Of First Bet File To Merge", "Enter Name Of Second Bet File To Merge",
                              "Enter Name Of New Bet File To Hold Merged Files"};
     for (;;) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(12, 33, "FILE # 1  ........");
         console.WriteAt(13, 33, "FILE # 2  ........");
         console.WriteAt(14, 33, "NEW FILE  ........");
         bool restart = false;
         for (int i = 0; i < 3 && !restart; ++i) {
             ShowStatus(app, prompts[i]);
-            std::string typed = EnterText(console, 8, 12 + i, 43, 15);
-            if (typed == keys::esc) {
+            std::optional<std::string> typed = EnterText(console, 8, 12 + i, 43, 15);
+            if (!typed) {
                 if (i == 0) return false;
                 restart = true;
             } else {
-                names[i] = typed;
+                names[i] = *typed;
             }
         }
         if (!restart) return true;
@@ -66,9 +65,7 @@ void WriteMergedBets(const std::filesystem::path& folder, std::string_view first
 void MergeBetFiles(App& app) {
     Console& console = app.console;
     ProgramState& state = app.state;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 1, std::string(80, ' '));
-    console.WriteAt(1, 3, "MERGE BET FILES");
+    DrawTitleRow(console, {.label = "MERGE BET FILES", .wide = true});
     console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
     DrawFrame(console, 31, 52, 11, 15);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colors.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "console/terminal.h"
@@ -22,6 +23,7 @@ public:
     void MoveTo(int row, int col);
     // fg 0-31 (16 and up blink), bg 0-15; out of range throws failure 5.
     void SetColor(int fg, int bg = keep);
+    void SetColor(ColorPair colors) { SetColor(colors.fg, colors.bg); }
     void SetBorder(int color);
     void Write(std::string_view text);
     void WriteLine(std::string_view text = {});

@@ -39,17 +39,17 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
 
     std::string name;
     for (;;) {
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         constexpr std::string_view keyLine = "Enter Up To Eight Characters For A File Name.     [ESC] = CANCEL";
         ShowStatus(app, keyLine);
         MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 10, 12, c, 22);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteLineAt(11, c + 1, "File Name ");
 
-        std::string typed = EnterText(console, 8, 11, c + 12, 0);
-        if (typed == keys::esc) {
+        const std::optional<std::string> typed = EnterText(console, 8, 11, c + 12, 0);
+        if (!typed) {
             state.gameFileName.clear();
             state.betFileName.clear();
             state.wheelFileName.clear();
@@ -59,9 +59,9 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
 
         // The field lets Backspace and extended keys in as characters: refuse any name that is
         // not a plain one in the folder before anything is set or created.
-        CheckPlainName(typed);
+        CheckPlainName(*typed);
         // Stored in the file system's encoding: characters above 127 as UTF-8.
-        name = ResolveName(app.folder, Cp437ToUtf8(typed) + state.currentExtension);
+        name = ResolveName(app.folder, Cp437ToUtf8(*typed) + state.currentExtension);
         std::int32_t count = 0;
         {
             // Opened as the record files open, so a missing one is created here.
@@ -74,9 +74,9 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
         if (count == 0 || ConfirmOverwrite(app, name)) break;
     }
 
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, c - 1, wheel ? 24 : 23, 10, 15);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     ShowStatus(app, "");
     return name;
 }
@@ -86,14 +86,14 @@ bool NameNewFile(App& app, FileKind kind) {
     Console& console = app.console;
     ProgramState& state = app.state;
 
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteLineAt(1, 55, info.createTitle);
     if (!EnterNewFileName(app, kind, 50)) return false;
     // Up to the title at column 55, so no character of a longer old name stays.
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(1, 9, std::string(46, ' '));
     // As the add screen has it: up to its "** UPDATING FILE **" at column 25.
     WriteFileName(console, 1, 9, 24, state.currentFileName);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     return true;
 }

@@ -58,7 +58,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     const int numberRow = game ? 8 : 9;
     const int c = d.c;
 
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, game ? 7 : 8, 14, c, 21);
     DrawEntryGrid(app, c);
     console.WriteAt(numberRow, c + 2, "Record ......");
@@ -76,18 +76,18 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
         record = *line;
     } else {
         if (game && EnterDate(app, c, record) != DateEntry::done) return Pass::restart;
-        auto a = EnterPosition(app, "Enter The Value For Position A", c + 3, 4, false);
+        auto a = EnterPosition(app, "Enter The Value For Position A", c + 3, 4);
         if (!a) return Pass::restart;
-        auto b = EnterPosition(app, "Enter The Value For Clubs", c + 8, 0, false);
+        auto b = EnterPosition(app, "Enter The Value For Clubs", c + 8, 0);
         if (!b) return Pass::restart;
-        auto cc = EnterPosition(app, "Enter The Value For Diamonds", c + 13, 4, false);
+        auto cc = EnterPosition(app, "Enter The Value For Diamonds", c + 13, 4);
         if (!cc) return Pass::restart;
-        auto dd = EnterPosition(app, "Enter The Value For Spades", c + 18, 0, true);
+        auto dd = EnterPosition(app, "Enter The Value For Spades", c + 18, 0, noNumberMark);
         if (!dd) return Pass::restart;
-        record.posA = (*a)[0];
-        record.posB = (*b)[0];
-        record.posC = (*cc)[0];
-        record.posD = dd->empty() ? noNumberMark : (*dd)[0];
+        record.posA = *a;
+        record.posB = *b;
+        record.posC = *cc;
+        record.posD = *dd;
         if (!AcceptRecord(app)) return Pass::restart;
     }
 
@@ -208,7 +208,7 @@ void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operati
     Dialogue dialogue{app, kind, boxColumn, file.recordCount(), shown};
     file.Close();
 
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     app.console.WriteAt(1, 49, Title(operation, kind == FileKind::wheel));
     auto pass = [&] {
         switch (operation) {
@@ -233,7 +233,7 @@ std::optional<Record> EnterWheelLine(App& app, int boxColumn) {
     record.deleteMark = 0;
 
     for (;;) {  // Esc after position A starts the line again
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         for (int col : {c + 3, c + 8, c + 13, c + 18}) console.WriteAt(13, col, " ");
         const WheelLineAnswer answer = AskWheelLine(app, shape, 13, c, record);
         if (answer == WheelLineAnswer::left) return std::nullopt;

@@ -17,7 +17,7 @@ std::optional<Record> EnterDrawing(App& app, EntryKind kind, int boxColumn) {
     Record record;
 
     for (;;) {  // each pass draws the box afresh, which blanks every typed value
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, game ? 8 : 10, 14, c, 21);
         DrawEntryGrid(app, c);
 
@@ -28,24 +28,24 @@ std::optional<Record> EnterDrawing(App& app, EntryKind kind, int boxColumn) {
             if (date == DateEntry::escLater) continue;
         }
 
-        auto a = EnterPosition(app, "ENTER THE NUMBER FOR POSITION A", c + 3, 4, search);
+        // An empty answer (search only for A-C) stores a blank; an empty D has no fourth position.
+        const std::optional<char> emptyAtoC = search ? std::optional<char>(' ') : std::nullopt;
+        auto a = EnterPosition(app, "ENTER THE NUMBER FOR POSITION A", c + 3, 4, emptyAtoC);
         if (!a) {
             if (game) continue;
             return std::nullopt;
         }
-        auto b = EnterPosition(app, "ENTER THE NUMBER FOR POSITION B", c + 8, 0, search);
+        auto b = EnterPosition(app, "ENTER THE NUMBER FOR POSITION B", c + 8, 0, emptyAtoC);
         if (!b) continue;
-        auto cc = EnterPosition(app, "ENTER THE NUMBER FOR POSITION C", c + 13, 4, search);
+        auto cc = EnterPosition(app, "ENTER THE NUMBER FOR POSITION C", c + 13, 4, emptyAtoC);
         if (!cc) continue;
-        auto d = EnterPosition(app, "ENTER THE NUMBER FOR POSTIION D", c + 18, 0, true);
+        auto d = EnterPosition(app, "ENTER THE NUMBER FOR POSTIION D", c + 18, 0, noNumberMark);
         if (!d) continue;
 
-        // An empty answer (search only for A-C) stores a blank; an empty D has no fourth position.
-        auto stored = [](const std::string& answer) { return answer.empty() ? ' ' : answer[0]; };
-        record.posA = stored(*a);
-        record.posB = stored(*b);
-        record.posC = stored(*cc);
-        record.posD = d->empty() ? noNumberMark : (*d)[0];
+        record.posA = *a;
+        record.posB = *b;
+        record.posC = *cc;
+        record.posD = *d;
 
         if (AcceptRecord(app)) return record;
     }

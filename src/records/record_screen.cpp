@@ -5,39 +5,26 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "disk/file_lock.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
 #include "ui/frames.h"
+#include "ui/number_field.h"
 #include "ui/status.h"
 #include "ui/widgets.h"
 
 namespace {
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// Asks a field of up to two digits until its value passes the check; 0 on Esc.
-int EnterSmallNumber(App& app, int col, bool (*valid)(int, int), int month) {
-    for (;;) {
-        std::string text = EnterDigits(app.console, 2, 9, col, 0);
-        if (text == keys::esc) return 0;
-        int value = std::stoi(text);
-        if (valid(value, month)) return value;
-        Beep(app.console);
-    }
+int DaysIn(int month) {
+    if (month == 2) return 29;  // no leap-year rule: the 29th is always a date
+    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+    return 31;
 }
 
-bool ValidMonth(int month, int) { return month >= 1 && month <= 12; }
-
-bool ValidDay(int day, int month) {
-    if (day < 1 || day > 31) return false;
-    if (month == 2) return day <= 29;  // no leap-year rule: the 29th is always a date
-    if (month == 4 || month == 6 || month == 9 || month == 11) return day <= 30;
-    return true;
+// A month or day field of two digits on row 9, echoed with its leading zero: "7" shows "07".
+NumberField DateField(int col, int high) {
+    return {.row = 9, .col = col, .width = 2, .low = 1, .high = high, .echo = NumberEcho::typedText};
 }
-
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 }  // namespace
 
 namespace {
@@ -66,14 +53,9 @@ bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& 
 
 void DrawRecordFrame(App& app, int nameLastCol) {
     Console& console = app.console;
-    console.SetColor(15, 1);
-    console.WriteAt(1, 3, std::string(76, ' '));
-    console.WriteAt(1, 3, "FILE: ");
-    console.SetColor(14, 1);
-    WriteFileName(console, 1, 9, nameLastCol, app.state.currentFileName);
-    console.SetColor(15, 1);
+    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = nameLastCol});
     ClearArea(console, 1, 80, 2, 23);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "Record  Date");
     const struct {
@@ -85,7 +67,7 @@ void DrawRecordFrame(App& app, int nameLastCol) {
         console.SetColor(letter.fg, 7);
         console.WriteAt(2, letter.col, letter.letter);
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(23, 3, doubleRule);
 }
 
@@ -100,7 +82,7 @@ std::string ListingLine(std::int64_t number, const Record& record, bool showDate
 
 void DrawEntryGrid(App& app, int c, int top) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     auto rule = [](const char* left, const char* middle, const char* right) {
         std::string four(4, '\xCD');
         return left + four + middle + four + middle + four + middle + four + right;
@@ -115,19 +97,15 @@ void DrawEntryGrid(App& app, int c, int top) {
         console.SetColor(i % 2 == 0 ? 4 : 0, 7);
         console.WriteAt(top + 1, c + 3 + 5 * i, labels[i]);
     }
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
 }
 
 WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, Record& record) {
     Console& console = app.console;
     auto ask = [&](std::string_view name, int index, int col, int color, int amount) -> std::optional<char> {
         Prompt(app, "Enter The Number For " + std::string(name) + " (1 - " + shape.characters[index] + ")");
-        for (;;) {
-            std::string text = EnterDigits(console, 1, row, col, color);
-            if (text == keys::esc) return std::nullopt;
-            if (text[0] >= '1' && text[0] - '0' <= amount) return text[0];
-            Beep(console);
-        }
+        return AskDigit(console,
+                        {.row = row, .col = col, .color = color, .low = '1', .high = static_cast<char>('0' + amount)});
     };
     auto a = ask("Position A", 0, c + 3, 4, shape.amountA);
     if (!a) return WheelLineAnswer::left;
@@ -137,7 +115,7 @@ WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, 
     if (!cc) return WheelLineAnswer::again;
     char d = noNumberMark;
     if (shape.amountD == 0) {
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(row, c + 18, " ");
     } else {
         auto typed = ask("Spades", 3, c + 18, 0, shape.amountD);
@@ -152,36 +130,28 @@ WheelLineAnswer AskWheelLine(App& app, const WheelShape& shape, int row, int c, 
 }
 
 DateEntry EnterDate(App& app, int c, Record& record) {
-    Console& console = app.console;
     Prompt(app, "ENTER THE MONTH OF THE GAME DRAWING");
-    int month = EnterSmallNumber(app, c + 9, ValidMonth, 0);
-    if (month == 0) return DateEntry::escAtMonth;
-    console.WriteAt(9, c + 9, TwoDigits(month));
+    const auto month = AskNumber(app, DateField(c + 9, 12));
+    if (!month) return DateEntry::escAtMonth;
 
     Prompt(app, "ENTER THE DAY OF THE GAME DRAWING");
-    int day = EnterSmallNumber(app, c + 12, ValidDay, month);
-    if (day == 0) return DateEntry::escLater;
-    console.WriteAt(9, c + 12, TwoDigits(day));
+    const auto day = AskNumber(app, DateField(c + 12, DaysIn(*month)));
+    if (!day) return DateEntry::escLater;
 
+    // The year is kept as typed, one digit or two.
     Prompt(app, "ENTER THE YEAR OF THE GAME DRAWING");
-    std::string year = EnterDigits(console, 2, 9, c + 15, 0);
-    if (year == keys::esc) return DateEntry::escLater;
+    const auto year = EnterDigits(app.console, 2, 9, c + 15, 0);
+    if (!year) return DateEntry::escLater;
 
-    record.SetDate(DrawingDate(month, day, year));
+    record.SetDate(DrawingDate(*month, *day, *year));
     return DateEntry::done;
 }
 
-std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty) {
-    Console& console = app.console;
+std::optional<char> EnterPosition(App& app, std::string_view prompt, int col, int color, std::optional<char> empty) {
     Prompt(app, prompt);
-    for (;;) {
-        std::string text = mayBeEmpty ? EnterName(console, 1, 13, col, color) : EnterText(console, 1, 13, col, color);
-        if (text == keys::esc) return std::nullopt;
-        if (text.empty()) {
-            console.WriteAt(13, col, " ");
-            return text;
-        }
-        if (text.size() == 1 && IsDigit(text[0])) return text;
-        Beep(console);
-    }
+    return AskDigit(app.console, {.row = 13,
+                                  .col = col,
+                                  .color = color,
+                                  .keys = empty ? DigitKeys::orEmpty : DigitKeys::anyKey,
+                                  .empty = empty.value_or(' ')});
 }

@@ -43,10 +43,11 @@ enum class DateEntry { done, escAtMonth, escLater };
 // checks; on done the record's dateText is "MM/DD/Y" or "MM/DD/YY".
 DateEntry EnterDate(App& app, int c, Record& record);
 
-// One position at row 13: a digit, or nullopt on Esc; anything else beeps and asks again.
-// mayBeEmpty takes the field with EnterName, where Enter on the empty field gives "" and
-// leaves a blank in the cell; otherwise EnterText requires a character.
-std::optional<std::string> EnterPosition(App& app, std::string_view prompt, int col, int color, bool mayBeEmpty);
+// One position at row 13 after its prompt: a digit, or nullopt on Esc; anything else beeps
+// and asks again. With empty, Enter on the empty cell blanks it and gives empty (EnterName
+// takes the key); without, a key is required and shows in the cell before a beep (EnterText).
+std::optional<char> EnterPosition(App& app, std::string_view prompt, int col, int color,
+                                  std::optional<char> empty = std::nullopt);
 
 // Makes change under the lock of the file path names when that file is still as the screen
 // showed it (shown was stamped then) and returns true. When another program has changed it,

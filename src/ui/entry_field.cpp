@@ -30,7 +30,7 @@ std::string Shown(const std::string& key, bool upper) {
     return upper ? UpperCase(key) : key;
 }
 
-std::string Enter(Field field, Console& console, int maxLen, int row, int col, int color) {
+std::optional<std::string> Enter(Field field, Console& console, int maxLen, int row, int col, int color) {
     std::string text;
     std::string shown;  // the field's cells, one per typed key
     std::vector<size_t> keyLengths;
@@ -43,7 +43,7 @@ std::string Enter(Field field, Console& console, int maxLen, int row, int col, i
         console.MoveTo(row, col);
         console.SetColor(color);
         std::string key = console.WaitKey();
-        if (key == keys::esc) return keys::esc;
+        if (key == keys::esc) return std::nullopt;
         if (key == keys::enter) {
             if (text.empty() && field != Field::name) {
                 Beep(console);
@@ -81,14 +81,33 @@ std::string Enter(Field field, Console& console, int maxLen, int row, int col, i
 }
 }  // namespace
 
-std::string EnterDigits(Console& console, int maxLen, int row, int col, int color) {
+std::optional<std::string> EnterDigits(Console& console, int maxLen, int row, int col, int color) {
     return Enter(Field::digits, console, maxLen, row, col, color);
 }
 
-std::string EnterText(Console& console, int maxLen, int row, int col, int color) {
+std::optional<std::string> EnterText(Console& console, int maxLen, int row, int col, int color) {
     return Enter(Field::text, console, maxLen, row, col, color);
 }
 
-std::string EnterName(Console& console, int maxLen, int row, int col, int color) {
+std::optional<std::string> EnterName(Console& console, int maxLen, int row, int col, int color) {
     return Enter(Field::name, console, maxLen, row, col, color);
+}
+
+std::optional<char> AskDigit(Console& console, const DigitField& field) {
+    for (;;) {
+        std::optional<std::string> typed;
+        switch (field.keys) {
+            case DigitKeys::digits: typed = EnterDigits(console, 1, field.row, field.col, field.color); break;
+            case DigitKeys::anyKey: typed = EnterText(console, 1, field.row, field.col, field.color); break;
+            case DigitKeys::orEmpty: typed = EnterName(console, 1, field.row, field.col, field.color); break;
+        }
+        if (!typed) return std::nullopt;
+        if (typed->empty()) {
+            console.WriteAt(field.row, field.col, " ");
+            return field.empty;
+        }
+        const char digit = (*typed)[0];
+        if (typed->size() == 1 && digit >= field.low && digit <= field.high) return digit;
+        Beep(console);
+    }
 }

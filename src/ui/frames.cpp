@@ -28,7 +28,7 @@ void FillShadowed(Console& console, int topRow, int bottomRow, int leftCol, int 
     console.SetColor(0, 0);
     console.WriteLineAt(bottomRow + 1, leftCol - 1, blanks);
     for (int r = topRow + 1; r <= bottomRow; ++r) console.WriteLineAt(r, leftCol - 1, " ");
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
 }
 
 void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomRow) {
@@ -39,11 +39,11 @@ void ClearArea(Console& console, int leftCol, int width, int topRow, int bottomR
 void ShowWorking(Console& console, std::string_view marker, int fg, int row) {
     console.SetColor(fg, 1);
     console.WriteAt(row, markerCol, marker);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 
 void ClearMarker(Console& console) {
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, markerCol, std::string(15, ' '));
 }
 
@@ -84,4 +84,17 @@ std::string FitFileName(std::string_view name, int width) { return CutWithMark(U
 void WriteFileName(Console& console, int row, int col, int lastCol, std::string_view name) {
     std::string shown = FitFileName(name, lastCol - col + 1);
     if (!shown.empty()) console.WriteAt(row, col, shown);
+}
+
+void DrawTitleRow(Console& console, const TitleRow& title) {
+    console.SetColor(whiteOnBlue);
+    if (title.wide)
+        console.WriteAt(1, 1, std::string(80, ' '));
+    else
+        console.WriteAt(1, 3, std::string(76, ' '));
+    console.WriteAt(1, 3, title.label);
+    const int nameCol = title.nameCol == 0 ? 3 + static_cast<int>(title.label.size()) : title.nameCol;
+    console.SetColor(yellowOnBlue);
+    WriteFileName(console, 1, nameCol, title.nameLastCol, title.name);
+    console.SetColor(whiteOnBlue);
 }

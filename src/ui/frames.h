@@ -27,6 +27,17 @@ inline std::string Repeat(int count, char code) { return std::string(count > 0 ?
 // The double rule under the title row, columns 3-78.
 inline const std::string doubleRule = Repeat(76, '\xCD');
 
+struct TitleRow {
+    std::string_view label;
+    std::string_view name = {};  // a file name; none when empty
+    int nameCol = 0;             // 0: right behind the label
+    int nameLastCol = 78;
+    bool wide = false;  // blanks all 80 columns rather than 3-78
+};
+// Row 1 of a screen in 15 on 1: blanked, the label at column 3 and the name in 14 on 1 as
+// WriteFileName fits it up to nameLastCol. Leaves 15 on 1 set.
+void DrawTitleRow(Console& console, const TitleRow& title);
+
 // The values of a row that each have a column of their own, written left to right in the
 // console's current colours (which may change between them): a value that overflows its
 // template pushes the ones behind it right, one blank after it, rather than being written

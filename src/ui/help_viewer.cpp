@@ -37,13 +37,13 @@ struct Viewer {
     int lineCount() const { return static_cast<int>(lines.size()); }
 
     void ClearWindow() {
-        app.console.SetColor(0, 7);
+        app.console.SetColor(blackOnGrey);
         ClearArea(app.console, 6, 71, 5, 19);
     }
 
     void ShowPage() {
         Console& console = app.console;
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         for (int row = firstRow; row < firstRow + pageLines && nextLine <= lineCount(); ++row) {
             console.WriteLineAt(row, textCol, lines[static_cast<size_t>(nextLine - 1)]);
             ++nextLine;
@@ -56,12 +56,12 @@ struct Viewer {
 
 void DrawScreen(App& app, std::string_view topic) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "HELP: ");
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteLine(UpperCase(topic));
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, 55, "READ DAILY 3/4 HELP FILE");
     console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
@@ -71,13 +71,13 @@ void DrawScreen(App& app, std::string_view topic) {
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"PGUP", "PGDN", "HOME", "END", "ESC"}, 4, 7);
 
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, 4, 21, 5, 73);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     DrawFrame(console, 5, 77, 4, 21);
 
     ShowWorking(console);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
 }
 }  // namespace
 
@@ -126,7 +126,7 @@ void ShowHelp(App& app, std::string_view topic) {
     viewer.pageCount = std::max(1, (viewer.lineCount() + pageLines - 1) / pageLines);
 
     ClearMarker(console);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     viewer.ShowPage();
 
     for (;;) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/number_format.h"
 #include "ui/app.h"
 #include "ui/entry_field.h"
@@ -49,13 +48,14 @@ std::string Echo(const NumberField& field, std::string entry, std::int32_t numbe
 std::optional<std::int32_t> AskNumber(App& app, const NumberField& field) {
     Console& console = app.console;
     for (;;) {
-        console.SetColor(0, 7);
-        const std::string typed = field.byDefault ? EnterName(console, field.width, field.row, field.col, 0)
-                                                  : EnterDigits(console, field.width, field.row, field.col, 0);
-        if (typed == keys::esc) return std::nullopt;
-        const std::string entry = typed.empty() && field.byDefault ? std::to_string(*field.byDefault) : typed;
+        console.SetColor(blackOnGrey);
+        const std::optional<std::string> typed = field.byDefault
+                                                     ? EnterName(console, field.width, field.row, field.col, 0)
+                                                     : EnterDigits(console, field.width, field.row, field.col, 0);
+        if (!typed) return std::nullopt;
+        const std::string entry = typed->empty() && field.byDefault ? std::to_string(*field.byDefault) : *typed;
         if (const auto number = ReadEntry(field, entry)) {
-            console.SetColor(0, 7);
+            console.SetColor(blackOnGrey);
             console.WriteAt(field.row, field.col, Echo(field, entry, *number));
             return number;
         }

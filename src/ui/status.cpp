@@ -10,12 +10,12 @@
 #include "ui/app.h"
 
 namespace {
-void ShowStatusLine(App& app, std::string_view text, int fg, int bg, int blankCol, int blankWidth) {
+void ShowStatusLine(App& app, std::string_view text, ColorPair colors, int blankCol, int blankWidth) {
     Console& console = app.console;
-    console.SetColor(fg, bg);
+    console.SetColor(colors);
     console.WriteAt(24, blankCol, std::string(blankWidth, ' '));
     console.WriteAt(24, StatusColumn(text), text);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     app.state.statusText = text;
 }
 }  // namespace
@@ -25,11 +25,11 @@ int StatusColumn(std::string_view text) {
     return static_cast<int>(RoundHalfEven(centre));
 }
 
-void ShowStatus(App& app, std::string_view text) { ShowStatusLine(app, text, 0, 7, 3, 76); }
+void ShowStatus(App& app, std::string_view text) { ShowStatusLine(app, text, blackOnGrey, 3, 76); }
 
-void ShowStatusColored(App& app, std::string_view text, int fg, int bg) { ShowStatusLine(app, text, fg, bg, 3, 76); }
+void ShowStatusColored(App& app, std::string_view text, int fg, int bg) { ShowStatusLine(app, text, {fg, bg}, 3, 76); }
 
-void ShowStatusWide(App& app, std::string_view text) { ShowStatusLine(app, text, 0, 7, 1, 80); }
+void ShowStatusWide(App& app, std::string_view text) { ShowStatusLine(app, text, blackOnGrey, 1, 80); }
 
 void MarkStatusKeys(App& app, std::string_view text, std::initializer_list<std::string_view> names, int fg, int bg) {
     const std::string lowered = LowerCase(text);
@@ -43,7 +43,7 @@ void MarkStatusKeys(App& app, std::string_view text, std::initializer_list<std::
         app.console.WriteAt(24, column + static_cast<int>(at) + 1, name);
         from = at + bracketed.size();
     }
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
 }
 
 void Beep(Console& console) { console.Tone(500, 0.25, true); }

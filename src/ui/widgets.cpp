@@ -8,7 +8,7 @@
 
 void Prompt(App& app, std::string_view text) {
     ShowStatus(app, text);
-    app.console.SetColor(0, 7);
+    app.console.SetColor(blackOnGrey);
 }
 
 bool EnterOrEsc(App& app) {
@@ -28,9 +28,9 @@ bool AcceptRecord(App& app) {
 }
 
 void DrawRangePanel(Console& console, int c) {
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, 7, 15, c, 18);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(9, c + 2, "First");
     console.WriteAt(10, c + 2, "Record ......");
     console.WriteAt(12, c + 2, "Last");

@@ -4,6 +4,10 @@
 #include <optional>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_keys.h"
+#include "analysis/report_printing.h"
+#include "analysis/report_range.h"
+#include "analysis/report_screen.h"
 #include "analysis/skip_trace.h"
 #include "console/failure.h"
 #include "drawing_sets.h"

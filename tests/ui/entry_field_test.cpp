@@ -14,7 +14,7 @@ constexpr int fieldRow = 11;
 constexpr int fieldCol = 20;
 constexpr int fieldColor = 14;
 
-std::string Call(Field field, App& app, int maxLen) {
+std::optional<std::string> Call(Field field, App& app, int maxLen) {
     switch (field) {
         case Field::digits: return EnterDigits(app.console, maxLen, fieldRow, fieldCol, fieldColor);
         case Field::text: return EnterText(app.console, maxLen, fieldRow, fieldCol, fieldColor);
@@ -23,13 +23,17 @@ std::string Call(Field field, App& app, int maxLen) {
     return {};
 }
 
+// A case's result: waiting when the keys ran out before the field ended, escaped for Esc.
+constexpr std::nullopt_t waiting = std::nullopt;
+const std::optional<std::string> escaped = std::nullopt;
+
 struct FieldCase {
     Field field;
     int maxLen;
     std::string_view keys;
-    std::optional<std::string> result;  // nullopt: still waiting when the keys ran out
-    std::string_view shown;             // the field's cells afterwards
-    int blink;                          // offset of the blinking cursor dot, -1 for none
+    std::optional<std::optional<std::string>> result;
+    std::string_view shown;  // the field's cells afterwards
+    int blink;               // offset of the blinking cursor dot, -1 for none
     int beeps;
     int keysLeft;
 };
@@ -43,7 +47,7 @@ const FieldCase fieldCases[] = {
     // Text: upper case on the screen, typed case in the result.
     {Field::text, 8, "ab{Enter}", "ab", "......AB", -1, 0, 0},
     {Field::text, 8, "aB1!{Enter}", "aB1!", "....AB1!", -1, 0, 0},
-    {Field::text, 8, "ab{Bs}", std::nullopt, "A.......", 1, 0, 0},
+    {Field::text, 8, "ab{Bs}", waiting, "A.......", 1, 0, 0},
     {Field::text, 8, "ab{Bs}{Enter}", "a", ".......A", -1, 0, 0},
     {Field::text, 8, "ab{Left}{Left}c{Enter}", "c", ".......C", -1, 0, 0},
     {Field::text, 3, "{Enter}xyz", "xyz", "XYZ", -1, 1, 0},
@@ -63,9 +67,9 @@ const FieldCase fieldCases[] = {
     {Field::name, 8, "a{Enter}", "a", ".......A", -1, 0, 0},
     {Field::name, 8, "ab{Bs}{Bs}{Enter}", "", "........", 0, 0, 0},
     // Esc at any point, the typed characters and the cursor staying on the screen.
-    {Field::digits, 4, "12{Esc}", "\x1b", "12..", 2, 0, 0},
-    {Field::text, 8, "{Esc}x", "\x1b", "........", 0, 0, 1},
-    {Field::name, 8, "abc{Esc}", "\x1b", "ABC.....", 3, 0, 0},
+    {Field::digits, 4, "12{Esc}", escaped, "12..", 2, 0, 0},
+    {Field::text, 8, "{Esc}x", escaped, "........", 0, 0, 1},
+    {Field::name, 8, "abc{Esc}", escaped, "ABC.....", 3, 0, 0},
 };
 }  // namespace
 
@@ -74,7 +78,7 @@ TEST(EntryField, AcceptsEditsAndEnds) {
         SCOPED_TRACE(std::string(c.keys));
         TestApp app(c.keys);
         app.console.SetColor(3, 7);
-        std::optional<std::string> result;
+        std::optional<std::optional<std::string>> result;
         bool finished = app.Run([&](App& a) { result = Call(c.field, a, c.maxLen); });
         EXPECT_EQ(finished, c.result.has_value());
         EXPECT_EQ(result, c.result);
@@ -89,5 +93,46 @@ TEST(EntryField, AcceptsEditsAndEnds) {
         int left = 0;
         while (app.terminal.KeysLeft() && !app.terminal.PollKey().empty()) ++left;
         EXPECT_EQ(left, c.keysLeft);
+    }
+}
+
+namespace {
+struct DigitCase {
+    DigitField field;
+    std::string_view keys;
+    std::optional<char> result;  // nullopt: Esc
+    char shown;                  // the cell afterwards
+    int beeps;
+};
+
+constexpr DigitField oneToFive{.row = fieldRow, .col = fieldCol, .color = 4, .low = '1', .high = '5'};
+constexpr DigitField anyKey{.row = fieldRow, .col = fieldCol, .color = 4, .keys = DigitKeys::anyKey};
+constexpr DigitField orEmpty{.row = fieldRow, .col = fieldCol, .color = 0, .keys = DigitKeys::orEmpty, .empty = 'z'};
+
+const DigitCase digitCases[] = {
+    // A letter, Enter alone, and digits out of range each beep; the field is asked again.
+    {oneToFive, "x{Enter}095", '5', '5', 4},
+    {oneToFive, "3", '3', '3', 0},
+    {oneToFive, "0{Esc}", std::nullopt, '.', 1},
+    // Any key fills the cell, then beeps unless it is a digit; an extended key is no digit.
+    {anyKey, "x{Left}{Bs}0", '0', '0', 3},
+    // Enter on the empty cell gives the field's empty answer and blanks the cell.
+    {orEmpty, "{Enter}", 'z', ' ', 0},
+    {orEmpty, " a7", '7', '7', 2},
+    {orEmpty, "{Esc}", std::nullopt, '.', 0},
+};
+}  // namespace
+
+TEST(EntryField, DigitFieldAsksUntilADigitFits) {
+    for (const auto& c : digitCases) {
+        SCOPED_TRACE(std::string(c.keys));
+        TestApp app(c.keys);
+        app.console.SetColor(blackOnGrey);
+        std::optional<std::optional<char>> result;
+        EXPECT_TRUE(app.Run([&](App& a) { result = AskDigit(a.console, c.field); }));
+        EXPECT_EQ(result, std::optional<std::optional<char>>(c.result));
+        EXPECT_EQ(app.At(fieldRow, fieldCol).code, static_cast<unsigned char>(c.shown));
+        EXPECT_EQ(app.terminal.Beeps(), c.beeps);
+        EXPECT_FALSE(app.terminal.KeysLeft());
     }
 }

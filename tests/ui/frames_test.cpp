@@ -41,3 +41,34 @@ TEST(Frames, ColumnsOfARowPushOverflowRightAndStopAtTheLastColumn) {
         EXPECT_EQ(app.Text(4, 1, 5), "     ") << "nothing wraps";
     }
 }
+
+TEST(Frames, TitleRowBlanksWritesTheLabelAndFitsTheName) {
+    const struct {
+        TitleRow title;
+        int nameCol;
+        const char* name;   // as shown from nameCol
+        const char* edges;  // columns 1-2 and 79-80 afterwards
+    } cases[] = {
+        {{.label = "FILE: ", .name = "games.dmg", .nameLastCol = 14}, 9, "GAMES\xAF ", "xxxx"},
+        {{.label = "BET FILE: ", .name = "b.dmb"}, 13, "B.DMB ", "xxxx"},
+        {{.label = "REPORT ", .name = "g.dmg", .nameCol = 20, .wide = true}, 20, "G.DMG ", "    "},
+        {{.label = "MERGE BET FILES", .wide = true}, 18, "  ", "    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title.label));
+        TestApp app;
+        app.console.SetColor(0, 7);
+        app.console.WriteAt(1, 1, std::string(80, 'x'));
+        DrawTitleRow(app.console, c.title);
+        EXPECT_EQ(app.Text(1, 1, 2) + app.Text(1, 79, 2), c.edges);
+        EXPECT_EQ(app.Text(1, 3, static_cast<int>(c.title.label.size())), c.title.label);
+        const std::string name = c.name;
+        EXPECT_EQ(app.Text(1, c.nameCol, static_cast<int>(name.size())), name);
+        EXPECT_EQ(app.Text(1, c.nameCol + static_cast<int>(name.size()), 20), std::string(20, ' '));
+        EXPECT_EQ(app.At(1, 3).fg, 15);
+        EXPECT_EQ(app.At(1, 3).bg, 1);
+        EXPECT_EQ(app.At(1, c.nameCol).fg, c.title.name.empty() ? 15 : 14);
+        EXPECT_EQ(app.console.Foreground(), 15);
+        EXPECT_EQ(app.console.Background(), 1);
+    }
+}
