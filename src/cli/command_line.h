@@ -1,5 +1,5 @@
-// The command line beside the full-screen program: import a drawing history into a game file,
-// export a record file as CSV, --help and --version. It never touches the terminal.
+// The command line beside the full-screen program: import, export, report, check and simulate
+// from one table of commands, --help and --version. It never touches the terminal.
 #pragma once
 #include <filesystem>
 #include <iosfwd>

@@ -39,12 +39,6 @@ std::int32_t FindDated(RecordFile& file, std::int32_t start, int step, Test test
 }
 }  // namespace
 
-std::vector<OptionSpec> WithRangeOptions(std::span<const OptionSpec> options) {
-    std::vector<OptionSpec> all(options.begin(), options.end());
-    all.insert(all.end(), std::begin(rangeOptions), std::end(rangeOptions));
-    return all;
-}
-
 RangeRequest ReadRange(const ReadArguments& args) {
     RangeRequest request;
     auto record = [&](std::string_view option) -> std::optional<std::int32_t> {

@@ -2,10 +2,10 @@
 // --last), the latest drawings (--recent) or dates (--since, --until). One option may name the
 // start and one the end; without them the range is the whole file.
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,12 +13,13 @@
 #include "records/record_file.h"
 #include "records/record_range.h"
 
-constexpr OptionSpec rangeOptions[] = {
-    {"--first", true}, {"--last", true}, {"--recent", true}, {"--since", true}, {"--until", true},
-};
-
-// options and the range options, for ReadOptions.
-std::vector<OptionSpec> WithRangeOptions(std::span<const OptionSpec> options);
+constexpr std::array<OptionSpec, 5> rangeOptions = {{
+    WithValue("first"),
+    WithValue("last"),
+    WithValue("recent"),
+    WithValue("since"),
+    WithValue("until"),
+}};
 
 struct RangeRequest {
     std::optional<std::int32_t> first;

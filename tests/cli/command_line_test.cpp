@@ -604,3 +604,43 @@ TEST(CommandLine, WorkFilesAKilledCommandLeftGoBeforeAWrite) {
     EXPECT_TRUE(app.Exists(".quorvane-held01"));
     ::close(other);
 }
+
+// Every command reads its options by the same rules, and --help and --version come from one table.
+TEST(CommandLine, OneRuleSetForEveryCommand) {
+    TestApp app;
+    const struct {
+        std::vector<std::string> args;
+        std::string_view err;
+    } refused[] = {
+        {{"import", "--dry-run", "pick.csv", "a.dmg", "--dry-run"}, "quorvane: --dry-run is given twice\n"},
+        {{"export", "a.dmg", "-oa.csv", "--output=b.csv"}, "quorvane: -o is given twice\n"},
+        {{"report", "pairs", "a.dmg", "--recent", "1", "--recent=2"}, "quorvane: --recent is given twice\n"},
+        {{"check", "b.dmb", "a.dmg", "--summary", "--summary"}, "quorvane: --summary is given twice\n"},
+        {{"simulate", "b.dmb", "--draws=5", "--draws", "6"}, "quorvane: --draws is given twice\n"},
+        {{"--help", "--help"}, "quorvane: --help is given twice\n"},
+        {{"report", "pairs", "a.dmg", "--append"}, "quorvane: --append belongs to import\n"},
+        {{"import", "pick.csv", "a.dmg", "--target", "3"}, "quorvane: --target belongs to report\n"},
+        {{"check", "b.dmb", "a.dmg", "--draws", "5"}, "quorvane: --draws belongs to simulate\n"},
+        {{"import", "pick.csv", "a.dmg", "--format", "csv"}, "quorvane: unknown option --format\n"},
+        {{"report", "pairs", "a.dmg", "--rec", "1"}, "quorvane: unknown option --rec\n"},
+        {{"import", "--dry", "pick.csv", "a.dmg"}, "quorvane: unknown option --dry\n"},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = Cli(app, c.args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(c.args);
+        EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    for (const char* command : {"import", "export", "report", "check", "simulate"}) {
+        const Outcome help = Cli(app, {command, "-h"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_TRUE(help.out.starts_with("usage: quorvane " + std::string(command) + " ")) << help.out;
+        EXPECT_TRUE(Contains(help.out, "Exit status: 0 done, 1 failed, 2 wrong usage.\n")) << command;
+        EXPECT_EQ(Cli(app, {command, "--version"}).out, "quorvane (Quorvane Daily) 1.0a\n");
+    }
+    // Options may come before the command's name, a value even when it reads like one.
+    app.WriteFile("pick.csv", download);
+    EXPECT_EQ(Cli(app, {"--column", "Winning Numbers", "import", "pick.csv", "a.dmg"}).status, 0);
+    EXPECT_EQ(Cli(app, {"-o", "export", "export", "a.dmg"}).status, 0);
+    EXPECT_EQ(app.ReadFile("export"), Cli(app, {"export", "a.dmg"}).out);
+}

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <ostream>
 
 #include "cli/command_errors.h"
@@ -16,8 +17,7 @@
 #include "disk/whole_file.h"
 
 namespace {
-constexpr std::string_view help =
-    "\n"
+constexpr std::string_view summary =
     "import reads a history of drawings from a text or CSV file and writes it to\n"
     "the game file GAME.dmg, oldest drawing first, whatever the order of the\n"
     "source. SOURCE - reads standard input; a source of more than 256 MB is not\n"
@@ -131,8 +131,6 @@ std::string DrawingText(const ImportedDrawing& drawing) {
 }
 }  // namespace
 
-std::string_view ImportHelp() { return help; }
-
 int RunImport(const ImportRequest& request, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     const std::string& sourceName = request.source;
     const std::string& gameName = request.game;
@@ -229,3 +227,38 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
             << "last to write: " << DrawingText(history.drawings.back()) << "\n";
     return 0;
 }
+
+namespace {
+constexpr std::array<OptionSpec, 5> options = {{
+    Flag("append"),
+    Flag("skip-bad"),
+    Flag("dry-run"),
+    Repeatable("column", "a name"),
+    Repeatable("draw", "a name"),
+}};
+
+int RunImportCommand(const ReadArguments& args, const std::filesystem::path& folder, std::ostream& out,
+                     std::ostream& err) {
+    for (const std::string& operand : args.operands)
+        if (operand.empty()) throw UsageError{"a file name is empty"};
+    if (args.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
+    if (args.operands.size() > 2) throw UsageError{"import takes SOURCE and GAME.dmg only"};
+    return RunImport({args.operands[0],
+                      args.operands[1],
+                      args.Has("--append"),
+                      args.Has("--skip-bad"),
+                      args.Has("--dry-run"),
+                      {args.Values("--column"), args.Values("--draw")}},
+                     folder, out, err);
+}
+}  // namespace
+
+const Command importCommand = {
+    "import",
+    "import SOURCE GAME.dmg [--append] [--skip-bad] [--dry-run]\n"
+    "                       [--column NAME]... [--draw NAME]...\n",
+    summary,
+    nullptr,
+    options,
+    RunImportCommand,
+};

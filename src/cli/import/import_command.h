@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command.h"
 #include "cli/import/import_history.h"
 
 struct ImportRequest {
@@ -21,5 +22,4 @@ struct ImportRequest {
 // Throws CommandError and the Failure of a file it names.
 int RunImport(const ImportRequest& request, const std::filesystem::path& folder, std::ostream& out, std::ostream& err);
 
-// The paragraphs of quorvane --help on import.
-std::string_view ImportHelp();
+extern const Command importCommand;

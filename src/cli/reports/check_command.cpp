@@ -8,20 +8,15 @@
 #include "cli/record_range.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/match_summary.h"
+#include "cli/reports/output_format.h"
 #include "cli/reports/table_output.h"
 #include "console/failure.h"
 #include "console/number_format.h"
 #include "console/text.h"
 
 namespace {
-enum class Format { text, csv, json };
-
-constexpr OptionSpec ownOptions[] = {
-    {"--help", false},
-    {"--format", true},
-    {"--wins-only", false},
-    {"--summary", false},
-};
+constexpr auto options =
+    JoinedOptions(std::array<OptionSpec, 3>{{formatOption, Flag("wins-only"), Flag("summary")}}, rangeOptions);
 // Records are read a block at a time, so a long range never holds its raw bytes at once.
 constexpr std::int32_t readBlock = 8192;
 
@@ -70,19 +65,11 @@ std::string Padded(std::string text, size_t width) {
     if (text.size() < width) text.resize(width, ' ');
     return text;
 }
-}  // namespace
 
-int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out) {
-    const ReadArguments read = ReadOptions(args, WithRangeOptions(ownOptions));
-    if (read.Has("--help")) {
-        out << CheckHelp();
-        return 0;
-    }
+int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
     if (read.operands.size() < 2) throw UsageError{"check needs BETS.dmb and GAME.dmg"};
     if (read.operands.size() > 2) throw UsageError{"check takes BETS.dmb and GAME.dmg only"};
-    const std::string format = read.Value("--format").value_or("text");
-    if (format != "text" && format != "csv" && format != "json")
-        throw UsageError{"--format takes text, csv or json, not \"" + format + "\""};
+    const Format format = ReadFormat(read, {Format::text, Format::csv, Format::json});
     const bool summaryOnly = read.Has("--summary");
     const bool winsOnly = read.Has("--wins-only");
     if (summaryOnly && winsOnly) throw UsageError{"--wins-only lists tickets, --summary none: give one"};
@@ -103,7 +90,7 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
     for (const BetRecord& ticket : tickets) summary.Add(tables.Count(PackTicket(ticket)));
     const std::int32_t searched = range.last - range.first + 1;
 
-    if (format == "text") {
+    if (format == Format::text) {
         out << "HISTORY CHECK: " << UpperCase(bets.name) << " AGAINST " << UpperCase(game.name) << ", RECORDS "
             << range.first << " TO " << range.last << "\n";
         if (!summaryOnly) {
@@ -129,7 +116,7 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
         return 0;
     }
 
-    TableStream table(out, format == "csv" ? TableForm::csv : TableForm::json);
+    TableStream table(out, FormOf(format));
     table.Field("bets", NameText(bets.name));
     table.Field("game", NameText(game.name));
     table.Field("first_record", std::int64_t{range.first});
@@ -163,3 +150,6 @@ int RunCheckCommand(const std::vector<std::string>& args, const std::filesystem:
     table.End();
     return 0;
 }
+}  // namespace
+
+const Command checkCommand = {"check", checkUsage, checkSummary, CheckHelp, options, RunCheck};

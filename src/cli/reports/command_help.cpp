@@ -3,11 +3,27 @@
 #include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 
-const std::string_view scriptUsage =
-    "       quorvane report NAME GAME.dmg [RANGE] [CHOICE] [--format FORMAT]\n"
-    "       quorvane check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
-    "                [--format FORMAT]\n"
-    "       quorvane simulate BETS.dmb --draws N [--seed S] [--format FORMAT]\n";
+const std::string_view reportUsage = "report NAME GAME.dmg [RANGE] [CHOICE] [--format FORMAT]\n";
+const std::string_view checkUsage =
+    "check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
+    "                [--format FORMAT]\n";
+const std::string_view simulateUsage = "simulate BETS.dmb --draws N [--seed S] [--format FORMAT]\n";
+
+const std::string_view reportSummary =
+    "report writes one of the eleven reports over a range of GAME.dmg: the lines\n"
+    "its print key prints, or its numbers as CSV or JSON, or for master-chart and\n"
+    "skip-trace a picture in SVG. quorvane report --help lists the reports.\n";
+const std::string_view checkSummary =
+    "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
+    "straight (every number in its position) or box (the same numbers in any\n"
+    "order), with the drawing's record and date; then the history check's summary.\n"
+    "  --wins-only  only the tickets with a win\n"
+    "  --summary    the summary alone\n";
+const std::string_view simulateSummary =
+    "simulate checks the tickets of BETS.dmb against N random drawings and writes\n"
+    "the summary and the seed it used.\n"
+    "  --draws N    1 to 999999 drawings\n"
+    "  --seed S     the same seed gives the same drawings and the same numbers\n";
 
 namespace {
 constexpr std::string_view rangeHelp =
@@ -22,34 +38,17 @@ constexpr std::string_view rangeHelp =
     "  nothing or runs past the file is refused.\n";
 }  // namespace
 
-std::string ScriptDetails() {
-    return std::string(
-               "report writes one of the eleven reports over a range of GAME.dmg: the lines\n"
-               "its print key prints, or its numbers as CSV or JSON, or for master-chart and\n"
-               "skip-trace a picture in SVG. quorvane report --help lists the reports.\n"
-               "\n"
-               "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
-               "straight (every number in its position) or box (the same numbers in any\n"
-               "order), with the drawing's record and date; then the history check's summary.\n"
-               "  --wins-only  only the tickets with a win\n"
-               "  --summary    the summary alone\n"
-               "\n"
-               "simulate checks the tickets of BETS.dmb against N random drawings and writes\n"
-               "the summary and the seed it used.\n"
-               "  --draws N    1 to 999999 drawings\n"
-               "  --seed S     the same seed gives the same drawings and the same numbers\n"
-               "\n"
-               "FORMAT: text (the default), csv (one header row) or json (one document).\n"
-               "\n") +
+std::string ReportNotes() {
+    return "FORMAT: text (the default), csv (one header row) or json (one document).\n"
+           "\n" +
            std::string(rangeHelp) + "\n";
 }
 
 std::string ReportHelp() {
-    std::string text =
-        "usage: quorvane report NAME GAME.dmg [RANGE] [CHOICE] [--format FORMAT]\n"
-        "\n"
-        "Writes a report over a range of the game file to standard output. NAME is\n"
-        "one of these, or the start of one that fits no other (m, pai, sk):\n";
+    std::string text = "usage: quorvane " + std::string(reportUsage) +
+                       "\n"
+                       "Writes a report over a range of the game file to standard output. NAME is\n"
+                       "one of these, or the start of one that fits no other (m, pai, sk):\n";
     for (const ReportInfo& info : Reports()) {
         std::string line = "  " + std::string(info.name);
         line.resize(20, ' ');
@@ -82,26 +81,25 @@ std::string ReportHelp() {
     return text;
 }
 
-std::string_view CheckHelp() {
-    static const std::string text = std::string(
-                                        "usage: quorvane check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
-                                        "                [--format text|csv|json]\n"
-                                        "\n"
-                                        "For every ticket of BETS.dmb, each drawing of the range of GAME.dmg it won:\n"
-                                        "straight (every number in its position) or box (the same numbers in any\n"
-                                        "order, the box of 1 1 2 being its three orders), with the drawing's record\n"
-                                        "and date; a three-number ticket plays positions A to C of a four-number\n"
-                                        "drawing, and a four-number ticket wins nothing against a three-number one.\n"
-                                        "Then the history check's summary: the pairs of a ticket and a drawing by the\n"
-                                        "positions they share (Match 0 to Match 4) and Total, those with one or more.\n"
-                                        "  --wins-only  only the tickets with a win\n"
-                                        "  --summary    the summary alone\n"
-                                        "\n") +
-                                    std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
-    return text;
+std::string CheckHelp() {
+    return std::string(
+               "usage: quorvane check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
+               "                [--format text|csv|json]\n"
+               "\n"
+               "For every ticket of BETS.dmb, each drawing of the range of GAME.dmg it won:\n"
+               "straight (every number in its position) or box (the same numbers in any\n"
+               "order, the box of 1 1 2 being its three orders), with the drawing's record\n"
+               "and date; a three-number ticket plays positions A to C of a four-number\n"
+               "drawing, and a four-number ticket wins nothing against a three-number one.\n"
+               "Then the history check's summary: the pairs of a ticket and a drawing by the\n"
+               "positions they share (Match 0 to Match 4) and Total, those with one or more.\n"
+               "  --wins-only  only the tickets with a win\n"
+               "  --summary    the summary alone\n"
+               "\n") +
+           std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
 
-std::string_view SimulateHelp() {
+std::string SimulateHelp() {
     return "usage: quorvane simulate BETS.dmb --draws N [--seed S] [--format text|csv|json]\n"
            "\n"
            "Checks every ticket of BETS.dmb against N random drawings (1 to 999999), each\n"

@@ -1,14 +1,16 @@
-// The help texts of report, check and simulate: the lines they add to the program's usage and
-// --help, and the --help of each.
+// The help texts of report, check and simulate: their usage and paragraphs in quorvane --help,
+// the notes on FORMAT and RANGE they share there, and the --help of each.
 #pragma once
 #include <string>
 #include <string_view>
 
-extern const std::string_view scriptUsage;  // usage lines, each "       quorvane ..."
-// Paragraphs for quorvane --help.
-std::string ScriptDetails();
+// Each after "quorvane ", as a Command holds it.
+extern const std::string_view reportUsage, checkUsage, simulateUsage;
+extern const std::string_view reportSummary, checkSummary, simulateSummary;
+// Paragraphs for quorvane --help, after the commands' own.
+std::string ReportNotes();
 
 // quorvane report --help: the reports and their options.
 std::string ReportHelp();
-std::string_view CheckHelp();
-std::string_view SimulateHelp();
+std::string CheckHelp();
+std::string SimulateHelp();

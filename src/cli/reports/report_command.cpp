@@ -1,11 +1,13 @@
 #include "cli/reports/report_command.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 
 #include "cli/command_files.h"
 #include "cli/reports/command_help.h"
+#include "cli/reports/output_format.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/report_tables.h"
 #include "cli/reports/report_text.h"
@@ -14,26 +16,22 @@
 #include "console/text.h"
 
 namespace {
-enum class Format { text, csv, json, svg };
-
-constexpr OptionSpec ownOptions[] = {
-    {"--help", false}, {"--format", true}, {"--target", true}, {"--mode", true}, {"--back", true},
-};
+constexpr auto options = JoinedOptions(std::array<OptionSpec, 4>{{
+                                           formatOption,
+                                           WithValue("target"),
+                                           WithValue("mode"),
+                                           WithValue("back"),
+                                       }},
+                                       rangeOptions);
 
 // The numbers 1, 2, ..., 9, 0, as the reports walk them.
 constexpr int allTargets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
-Format ReadFormat(const ReadArguments& args, const ReportInfo& report) {
-    const std::string value = args.Value("--format").value_or("text");
-    if (value == "text") return Format::text;
-    if (value == "csv") return Format::csv;
-    if (value == "json") return Format::json;
-    if (value == "svg") {
-        if (report.kind != ReportKind::masterChart && report.kind != ReportKind::skipTrace)
-            throw UsageError{"--format svg is for master-chart and skip-trace"};
-        return Format::svg;
-    }
-    throw UsageError{"--format takes text, csv, json or svg, not \"" + value + "\""};
+Format ReadReportFormat(const ReadArguments& args, const ReportInfo& report) {
+    const Format format = ReadFormat(args, {Format::text, Format::csv, Format::json, Format::svg});
+    if (format == Format::svg && report.kind != ReportKind::masterChart && report.kind != ReportKind::skipTrace)
+        throw UsageError{"--format svg is for master-chart and skip-trace"};
+    return format;
 }
 
 // What the choice options ask for, read before any file is.
@@ -108,19 +106,13 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
         input.scan = {nearest, farthest, input.range.first, input.range.last};
     }
 }
-}  // namespace
 
-int RunReportCommand(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out) {
-    const ReadArguments read = ReadOptions(args, WithRangeOptions(ownOptions));
-    if (read.Has("--help")) {
-        out << ReportHelp();
-        return 0;
-    }
+int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
     if (read.operands.empty()) throw UsageError{"report needs NAME and GAME.dmg"};
     const ReportInfo& report = FindReport(read.operands[0]);
     if (read.operands.size() < 2) throw UsageError{"report needs GAME.dmg after the name of the report"};
     if (read.operands.size() > 2) throw UsageError{"report takes NAME and GAME.dmg only"};
-    const Format format = ReadFormat(read, report);
+    const Format format = ReadReportFormat(read, report);
     const ChoiceRequest choices = ReadChoices(read, report);
     const RangeRequest request = ReadRange(read);
 
@@ -159,8 +151,8 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
 
     switch (format) {
         case Format::text: WriteReportText(out, report.kind, input); break;
-        case Format::csv: WriteTable(out, ReportTable(report.kind, input), TableForm::csv); break;
-        case Format::json: WriteTable(out, ReportTable(report.kind, input), TableForm::json); break;
+        case Format::csv:
+        case Format::json: WriteTable(out, ReportTable(report.kind, input), FormOf(format)); break;
         case Format::svg:
             if (report.kind == ReportKind::masterChart)
                 WriteMasterChartSvg(out, input);
@@ -170,3 +162,6 @@ int RunReportCommand(const std::vector<std::string>& args, const std::filesystem
     }
     return 0;
 }
+}  // namespace
+
+const Command reportCommand = {"report", reportUsage, reportSummary, ReportHelp, options, RunReport};

@@ -1,6 +1,7 @@
 #include "cli/reports/simulate_command.h"
 
 #include <unistd.h>
+#include <array>
 #include <chrono>
 
 #include "bets/check_bets.h"
@@ -8,11 +9,12 @@
 #include "cli/option_reader.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/match_summary.h"
+#include "cli/reports/output_format.h"
 #include "console/failure.h"
 #include "console/text.h"
 
 namespace {
-constexpr OptionSpec options[] = {{"--help", false}, {"--format", true}, {"--draws", true}, {"--seed", true}};
+constexpr std::array<OptionSpec, 3> options = {{formatOption, WithValue("draws"), WithValue("seed")}};
 constexpr std::int64_t mostDrawings = 999'999;
 // Seeds are written and read back as numbers of up to 18 digits.
 constexpr std::int64_t seedBound = 1'000'000'000'000'000'000;
@@ -26,19 +28,11 @@ std::int64_t FreshSeed() {
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return static_cast<std::int64_t>((x ^ (x >> 31)) % seedBound);
 }
-}  // namespace
 
-int RunSimulateCommand(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out) {
-    const ReadArguments read = ReadOptions(args, options);
-    if (read.Has("--help")) {
-        out << SimulateHelp();
-        return 0;
-    }
+int RunSimulate(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
     if (read.operands.empty()) throw UsageError{"simulate needs BETS.dmb"};
     if (read.operands.size() > 1) throw UsageError{"simulate takes one BETS.dmb"};
-    const std::string format = read.Value("--format").value_or("text");
-    if (format != "text" && format != "csv" && format != "json")
-        throw UsageError{"--format takes text, csv or json, not \"" + format + "\""};
+    const Format format = ReadFormat(read, {Format::text, Format::csv, Format::json});
     const auto draws = read.Value("--draws");
     if (!draws) throw UsageError{"simulate needs --draws N, the number of drawings to make"};
     const auto count = static_cast<std::int32_t>(WholeNumber("--draws", *draws, 1, mostDrawings));
@@ -52,7 +46,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::filesyst
     const CheckCounts counts = CountMatches(tickets, drawings);
     const auto ticketCount = static_cast<std::int64_t>(tickets.size());
 
-    if (format == "text") {
+    if (format == Format::text) {
         out << "DRAWING SIMULATION: " << UpperCase(bets.name) << ", SEED " << seed << "\n";
         WriteSummaryText(out,
                          "RESULTS OF " + std::to_string(count) + " SIMULATED DRAWINGS.   " +
@@ -60,10 +54,13 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::filesyst
                          counts.summary);
         return 0;
     }
-    TableStream table(out, format == "csv" ? TableForm::csv : TableForm::json);
+    TableStream table(out, FormOf(format));
     table.Field("bets", NameText(bets.name));
     WriteSummaryRow(table, {{"tickets", ticketCount}, {"drawings", std::int64_t{count}}, {"seed", seed}},
                     counts.summary);
     table.End();
     return 0;
 }
+}  // namespace
+
+const Command simulateCommand = {"simulate", simulateUsage, simulateSummary, SimulateHelp, options, RunSimulate};

@@ -1,0 +1,64 @@
+#include "cli/export_command.h"
+
+#include <array>
+#include <optional>
+#include <ostream>
+
+#include "cli/command_errors.h"
+#include "cli/command_files.h"
+#include "cli/export_csv.h"
+#include "console/failure.h"
+#include "disk/file_names.h"
+#include "disk/replace_file.h"
+#include "disk/whole_file.h"
+#include "files/file_kind.h"
+
+namespace {
+constexpr std::array<OptionSpec, 1> options = {{{"output", 'o', "a file name", false, true}}};
+
+// The kind of file by the name's extension, in any case; nullopt for any other name.
+std::optional<FileKind> RecordKind(std::string_view name) {
+    for (FileKind kind : fileKinds)
+        if (EndsWith(name, KindInfo(kind).extension)) return kind;
+    return std::nullopt;
+}
+
+int RunExport(const ReadArguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
+    const std::optional<std::string> output = args.Value("--output");
+    if (output && output->empty()) throw UsageError{"-o needs a file name"};
+    for (const std::string& operand : args.operands)
+        if (operand.empty()) throw UsageError{"a file name is empty"};
+    if (args.operands.empty()) throw UsageError{"export needs FILE"};
+    if (args.operands.size() > 1) throw UsageError{"export takes one FILE"};
+    const std::string& name = args.operands[0];
+    const std::optional<FileKind> kind = RecordKind(name);
+    if (!kind) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
+    const std::string bytes = ReadBounded(
+        name, tooManyRecords, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), maxRecordBytes); });
+    std::string csv = ExportCsv(DecodedRecords(bytes), *kind);
+    if (!output) {
+        out << csv;
+        out.flush();
+        if (!out) throw CommandError{"standard output: the CSV could not be written"};
+        return 0;
+    }
+    const std::string& outName = *output;
+    // A slip of the arguments must not put CSV in place of records.
+    if (RecordKind(outName)) throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
+    const std::filesystem::path outPath = Located(folder, outName);
+    RemoveStaleWorkFilesBeside(outPath);
+    WriteWholeFile(outPath, csv);
+    return 0;
+}
+}  // namespace
+
+const Command exportCommand = {
+    "export",
+    "export FILE [-o OUT.csv]\n",
+    "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
+    "standard output: a header row, then one row per record.\n"
+    "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n",
+    nullptr,
+    options,
+    RunExport,
+};
