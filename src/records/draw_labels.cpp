@@ -1,0 +1,287 @@
+#include "records/draw_labels.h"
+
+#include <charconv>
+#include <cstring>
+#include <system_error>
+
+#include "console/failure.h"
+#include "disk/replace_file.h"
+#include "disk/whole_file.h"
+#include "records/record_file.h"
+
+namespace {
+constexpr std::string_view header = "quorvane draw labels 1\n";
+// A block is closed after this many records, so a change costs at most these labels before it.
+constexpr std::int32_t blockRecords = 64;
+// Far more than a full game file's labels take.
+constexpr std::int64_t maxLabelsBytes = 64 << 20;
+
+std::uint64_t Load(const char* bytes, size_t size) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, size);
+    return value;
+}
+
+std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+std::string Clock(std::int16_t minutes) {
+    char text[6];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
+    return text;
+}
+
+// "-", "Evening", "Evening@19:50" or "@19:50"; a name of other characters is written as none.
+std::string LabelToken(const DrawLabel* label) {
+    if (!label) return "-";
+    std::string name;
+    for (char c : label->name)
+        if (IsNameCharacter(c)) name += c;
+    if (name.size() != label->name.size()) name.clear();
+    if (label->clock >= 0 && label->clock < 24 * 60) name += "@" + Clock(label->clock);
+    return name.empty() ? "-" : name;
+}
+
+std::optional<std::optional<DrawLabel>> ReadToken(std::string_view token) {
+    if (token == "-") return std::optional<DrawLabel>{};
+    DrawLabel label;
+    const size_t at = token.find('@');
+    label.name = std::string(token.substr(0, at));
+    for (char c : label.name)
+        if (!IsNameCharacter(c)) return std::nullopt;
+    if (at != std::string_view::npos) {
+        const std::string_view clock = token.substr(at + 1);
+        int hours = 0, minutes = 0;
+        if (clock.size() != 5 || clock[2] != ':') return std::nullopt;
+        if (std::from_chars(clock.data(), clock.data() + 2, hours).ptr != clock.data() + 2) return std::nullopt;
+        if (std::from_chars(clock.data() + 3, clock.data() + 5, minutes).ptr != clock.data() + 5) return std::nullopt;
+        if (hours > 23 || minutes > 59) return std::nullopt;
+        label.clock = static_cast<std::int16_t>(hours * 60 + minutes);
+    }
+    if (label.name.empty() && label.clock < 0) return std::nullopt;
+    return std::optional<DrawLabel>{std::move(label)};
+}
+
+struct Block {
+    std::int32_t first = 0;
+    std::uint64_t digest = 0;
+    std::vector<std::optional<DrawLabel>> labels;
+    std::int32_t last() const { return first + static_cast<std::int32_t>(labels.size()) - 1; }
+};
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+std::optional<Block> ReadBlock(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.size() < 3 || words.size() - 2 > static_cast<size_t>(blockRecords)) return std::nullopt;
+    Block block;
+    const auto [firstEnd, firstError] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), block.first);
+    if (firstError != std::errc{} || firstEnd != words[0].data() + words[0].size() || block.first < 1) return std::nullopt;
+    const auto [digestEnd, digestError] =
+        std::from_chars(words[1].data(), words[1].data() + words[1].size(), block.digest, 16);
+    if (digestError != std::errc{} || digestEnd != words[1].data() + words[1].size()) return std::nullopt;
+    for (size_t i = 2; i < words.size(); ++i) {
+        auto label = ReadToken(words[i]);
+        if (!label) return std::nullopt;
+        block.labels.push_back(std::move(*label));
+    }
+    if (std::int64_t{block.first} + static_cast<std::int64_t>(block.labels.size()) - 1 > maxRecordCount)
+        return std::nullopt;
+    return block;
+}
+
+// The blocks in order of their records; a block out of order or overlapping the one before is
+// passed over.
+std::vector<Block> ReadBlocks(const std::filesystem::path& path) {
+    std::vector<Block> blocks;
+    std::string text;
+    try {
+        text = ReadWholeFile(path, maxLabelsBytes);
+    } catch (const Failure&) {
+        return blocks;
+    }
+    if (!std::string_view(text).starts_with(header)) return blocks;
+    size_t at = header.size();
+    while (at < text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        if (auto block = ReadBlock(std::string_view(text).substr(at, end - at))) {
+            if (blocks.empty() || block->first > blocks.back().last()) blocks.push_back(std::move(*block));
+        }
+        at = end + 1;
+    }
+    return blocks;
+}
+
+// Each record of the game file in order, as far as it goes.
+template <typename Visit>
+void ForEachGameRecord(const std::filesystem::path& gamePath, Visit visit) {
+    std::string partial;
+    std::int32_t n = 0;
+    ReadFileInPieces(gamePath, maxRecordBytes, [&](std::string_view piece) {
+        if (!partial.empty()) {
+            const size_t take = std::min(piece.size(), recordSize - partial.size());
+            partial.append(piece.substr(0, take));
+            piece.remove_prefix(take);
+            if (partial.size() < static_cast<size_t>(recordSize)) return;
+            visit(++n, partial.data());
+            partial.clear();
+        }
+        while (piece.size() >= static_cast<size_t>(recordSize)) {
+            visit(++n, piece.data());
+            piece.remove_prefix(recordSize);
+        }
+        partial.assign(piece);
+    });
+}
+
+void KeepLabel(std::vector<DrawLabel>& labels, std::vector<std::uint16_t>& codes, std::int32_t n,
+               const DrawLabel& label) {
+    size_t index = 0;
+    while (index < labels.size() && !(labels[index] == label)) ++index;
+    if (index == labels.size()) {
+        // The labels of a file are a few names at a few times; a file of more than this keeps
+        // the first ones.
+        if (labels.size() >= 0xFFFE) return;
+        labels.push_back(label);
+    }
+    if (codes.size() < static_cast<size_t>(n)) codes.resize(static_cast<size_t>(n), 0);
+    codes[static_cast<size_t>(n) - 1] = static_cast<std::uint16_t>(index + 1);
+}
+}  // namespace
+
+std::string DrawLabelText(const DrawLabel& label) {
+    std::string text = label.name;
+    if (label.clock >= 0) {
+        const int hours = label.clock / 60, minutes = label.clock % 60;
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%d:%02d%s", hours % 12 == 0 ? 12 : hours % 12, minutes,
+                      hours < 12 ? "am" : "pm");
+        if (!text.empty()) text += ' ';
+        text += clock;
+    }
+    return text;
+}
+
+std::filesystem::path DrawLabelsPath(const std::filesystem::path& gamePath) {
+    std::filesystem::path path = gamePath;
+    path += ".draws";
+    return path;
+}
+
+std::uint64_t RecordsDigestStep(std::uint64_t digest, const char* record) {
+    digest = Mix(digest ^ Load(record, 8));
+    return Mix(digest ^ (Load(record + 8, 5) | (std::uint64_t{1} << 63)));
+}
+
+const DrawLabel* DrawLabels::At(std::int32_t n) const {
+    if (n < 1 || n > recordCount()) return nullptr;
+    const std::uint16_t code = codes[static_cast<size_t>(n) - 1];
+    return code == 0 ? nullptr : &labels[code - 1];
+}
+
+bool DrawLabels::AnyIn(std::int32_t first, std::int32_t last) const {
+    for (std::int32_t n = std::max(first, 1); n <= std::min(last, recordCount()); ++n)
+        if (codes[static_cast<size_t>(n) - 1] != 0) return true;
+    return false;
+}
+
+DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
+    DrawLabels result;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(DrawLabelsPath(gamePath), error)) return result;
+    const std::vector<Block> blocks = ReadBlocks(DrawLabelsPath(gamePath));
+    if (blocks.empty()) return result;
+    size_t next = 0;
+    std::uint64_t digest = recordsDigestStart;
+    try {
+        ForEachGameRecord(gamePath, [&](std::int32_t n, const char* record) {
+            digest = RecordsDigestStep(digest, record);
+            while (next < blocks.size() && blocks[next].last() < n) ++next;
+            if (next == blocks.size() || blocks[next].last() != n || blocks[next].digest != digest) return;
+            const Block& block = blocks[next];
+            for (size_t i = 0; i < block.labels.size(); ++i)
+                if (block.labels[i])
+                    KeepLabel(result.labels, result.codes, block.first + static_cast<std::int32_t>(i), *block.labels[i]);
+        });
+    } catch (const Failure&) {
+        return {};  // a game file that cannot be read has no labels to show
+    }
+    return result;
+}
+
+DrawLabelsWriter::DrawLabelsWriter() : digest(recordsDigestStart) {}
+
+void DrawLabelsWriter::Add(const RecordBytes& bytes, const DrawLabel* label) {
+    const std::string token = LabelToken(label);
+    // A block's digest is the one after its last record, so it closes before this one counts.
+    if (token == "-") CloseBlock();
+    ++record;
+    digest = RecordsDigestStep(digest, bytes.data());
+    if (token == "-") return;
+    if (blockFirst == 0) blockFirst = record;
+    block += ' ';
+    block += token;
+    any = true;
+    if (record - blockFirst + 1 == blockRecords) CloseBlock();
+}
+
+void DrawLabelsWriter::CloseBlock() {
+    if (blockFirst == 0) return;
+    char head[48];
+    std::snprintf(head, sizeof head, "%d %016llx", blockFirst, static_cast<unsigned long long>(digest));
+    text += head;
+    text += block;
+    text += '\n';
+    block.clear();
+    blockFirst = 0;
+}
+
+std::string DrawLabelsWriter::Finish() {
+    // The block still open ends with the record just added, whose digest is the current one.
+    CloseBlock();
+    if (!any) return {};
+    return std::string(header) + text;
+}
+
+void SaveDrawLabels(const std::filesystem::path& gamePath, const std::string& text) {
+    const std::filesystem::path path = DrawLabelsPath(gamePath);
+    if (text.empty()) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        return;
+    }
+    WriteWholeFile(path, text);
+}
+
+void RelabelGameFile(const std::filesystem::path& gamePath,
+                     const std::function<const DrawLabel*(std::int32_t)>& labelOf) {
+    DrawLabelsWriter writer;
+    ForEachGameRecord(gamePath, [&](std::int32_t n, const char* record) {
+        RecordBytes bytes;
+        std::memcpy(bytes.data(), record, bytes.size());
+        writer.Add(bytes, labelOf(n));
+    });
+    std::string text = writer.Finish();
+    std::error_code error;
+    if (text.empty() && !std::filesystem::exists(DrawLabelsPath(gamePath), error)) return;
+    SaveDrawLabels(gamePath, text);
+}
