@@ -1,5 +1,6 @@
 #include "bets/ticket_wins.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -7,17 +8,22 @@ namespace {
 // The numbers in the first positions of word, sorted, as one number base 10; nullopt when one
 // of them is not a digit.
 std::optional<size_t> BoxKey(std::uint32_t word, int positions) {
-    // Counted rather than sorted: the key lists the digits from the smallest up.
-    std::array<int, 10> times{};
+    std::uint32_t d[4] = {};
     for (int p = 0; p < positions; ++p) {
-        const std::uint32_t ch = word >> (8 * p) & 0xFF;
-        if (ch < '0' || ch > '9') return std::nullopt;
-        ++times[ch - '0'];
+        d[p] = (word >> (8 * p) & 0xFF) - '0';
+        if (d[p] > 9) return std::nullopt;
     }
-    size_t key = 0;
-    for (size_t d = 0; d < times.size(); ++d)
-        for (int k = 0; k < times[d]; ++k) key = key * 10 + d;
-    return key;
+    // A sorting network: a million drawings are keyed twice each.
+    auto order = [&](int i, int j) {
+        const std::uint32_t low = std::min(d[i], d[j]), high = std::max(d[i], d[j]);
+        d[i] = low, d[j] = high;
+    };
+    if (positions == 3) {
+        order(0, 1), order(1, 2), order(0, 1);
+        return size_t{d[0] * 100 + d[1] * 10 + d[2]};
+    }
+    order(0, 1), order(2, 3), order(0, 2), order(1, 3), order(1, 2);
+    return size_t{d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]};
 }
 
 size_t KeyCount(int positions) { return positions == 3 ? 1000 : 10000; }

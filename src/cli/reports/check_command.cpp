@@ -10,13 +10,14 @@
 #include "cli/reports/match_summary.h"
 #include "cli/reports/output_format.h"
 #include "cli/reports/table_output.h"
+#include "cli/reports/win_listing.h"
 #include "console/failure.h"
 #include "console/number_format.h"
 #include "console/text.h"
 
 namespace {
-constexpr auto options =
-    JoinedOptions(std::array<OptionSpec, 3>{{formatOption, Flag("wins-only"), Flag("summary")}}, rangeOptions);
+constexpr auto options = JoinedOptions(std::array<OptionSpec, 3>{{formatOption, Flag("wins-only"), Flag("summary")}},
+                                       rangeOptions, playOptions);
 // Records are read a block at a time, so a long range never holds its raw bytes at once.
 constexpr std::int32_t readBlock = 8192;
 
@@ -46,26 +47,6 @@ GameDrawings LoadDrawings(RecordFile& file, const RecordRange& range, bool withD
     return game;
 }
 
-// "1 2 3" or "1 2 3 4", as the screen shows a ticket.
-std::string TicketText(const BetRecord& ticket, bool hasD) {
-    std::string text = {ticket.posA, ' ', ticket.posB, ' ', ticket.posC};
-    if (hasD) text += {' ', ticket.posD};
-    return FileText(text);
-}
-
-std::string TicketDigits(const BetRecord& ticket, bool hasD) {
-    return FileText(std::string{ticket.posA, ticket.posB, ticket.posC} + (hasD ? std::string(1, ticket.posD) : ""));
-}
-
-std::string WinName(const TicketWin& win, int ways) {
-    return win.straight ? "straight" : "box " + std::to_string(ways) + "-way";
-}
-
-std::string Padded(std::string text, size_t width) {
-    if (text.size() < width) text.resize(width, ' ');
-    return text;
-}
-
 int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
     if (read.operands.size() < 2) throw UsageError{"check needs BETS.dmb and GAME.dmg"};
     if (read.operands.size() > 2) throw UsageError{"check takes BETS.dmb and GAME.dmg only"};
@@ -74,6 +55,7 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
     const bool winsOnly = read.Has("--wins-only");
     if (summaryOnly && winsOnly) throw UsageError{"--wins-only lists tickets, --summary none: give one"};
     const RangeRequest request = ReadRange(read);
+    const std::optional<PlayRequest> play = ReadPlay(read, folder);
 
     const std::string& betName = read.operands[0];
     const std::string& gameName = read.operands[1];
@@ -89,27 +71,35 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
     SummaryCounts summary;
     for (const BetRecord& ticket : tickets) summary.Add(tables.Count(PackTicket(ticket)));
     const std::int32_t searched = range.last - range.first + 1;
+    WinListing listing{tickets, drawings.words, play, winsOnly};
+    listing.drawingHeading = "RECORD  DATE";
+    listing.drawingText = [&](OutputBuffer& buffer, std::int32_t k) {
+        buffer.ZeroPadded(range.first + k, 6) << "  ";
+        WriteDateText(buffer, drawings.dates[static_cast<size_t>(k)].data());
+    };
+    listing.drawingColumns = {"record", "date"};
+    if (!drawings.dates.empty()) {
+        listing.prefetchBase = drawings.dates.front().data();
+        listing.prefetchStride = sizeof drawings.dates.front();
+    }
+    listing.drawingValues = [&](std::vector<TableValue>& row, std::int32_t k) {
+        const auto& date = drawings.dates[static_cast<size_t>(k)];
+        row.emplace_back(std::int64_t{range.first + k});
+        row.emplace_back(FileText(std::string_view(date.data(), date.size())));
+    };
 
     if (format == Format::text) {
-        out << "HISTORY CHECK: " << UpperCase(bets.name) << " AGAINST " << UpperCase(game.name) << ", RECORDS "
-            << range.first << " TO " << range.last << "\n";
-        if (!summaryOnly) {
-            const WinIndex index(drawings.words);
-            out << "TICKET  NUMBERS  WIN         RECORD  DATE\n";
-            for (size_t t = 0; t < tickets.size(); ++t) {
-                const PackedTicket packed = PackTicket(tickets[t]);
-                const std::string lead = SixDigits(static_cast<std::int64_t>(t) + 1) + "  " +
-                                         Padded(TicketText(tickets[t], packed.HasD()), 9);
-                const std::vector<TicketWin> wins = index.Wins(packed);
-                if (wins.empty() && !winsOnly) out << lead << "no win\n";
-                const int ways = BoxWays(packed);
-                for (const TicketWin& win : wins) {
-                    const auto& date = drawings.dates[static_cast<size_t>(win.drawing)];
-                    out << lead << Padded(WinName(win, ways), 12) << SixDigits(range.first + win.drawing) << "  "
-                        << FileText(std::string_view(date.data(), date.size())) << "\n";
-                }
+        {
+            OutputBuffer buffer(out);
+            buffer << "HISTORY CHECK: " << UpperCase(bets.name) << " AGAINST " << UpperCase(game.name) << ", RECORDS ";
+            buffer.Number(range.first) << " TO ";
+            buffer.Number(range.last) << "\n";
+            if (!summaryOnly) {
+                const WinTally tally = WriteWinsText(buffer, listing);
+                WriteTallyText(buffer, tally, play);
+            } else if (play) {
+                buffer << PlayLine(CountWins(listing), *play) << '\n';
             }
-            out << "\n";
         }
         WriteSummaryText(out, "RESULTS OF HISTORY CHECK.  " + std::to_string(searched) + " GAME RECORDS SEARCHED.",
                          summary);
@@ -125,27 +115,15 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
     table.Field("drawings", std::int64_t{searched});
     for (const auto& [name, value] : SummaryValues(summary)) table.Field(name, value);
     if (summaryOnly) {
-        WriteSummaryRow(table,
-                        {{"tickets", static_cast<std::int64_t>(tickets.size())}, {"drawings", std::int64_t{searched}}},
-                        summary);
+        std::vector<std::pair<std::string, TableValue>> lead = {{"tickets", static_cast<std::int64_t>(tickets.size())},
+                                                                {"drawings", std::int64_t{searched}}};
+        if (play)
+            for (auto& value : PlayValues(CountWins(listing), *play)) lead.push_back(std::move(value));
+        WriteSummaryRow(table, std::move(lead), summary);
     } else {
-        table.Columns({"ticket", "numbers", "win", "box_ways", "record", "date"});
-        const WinIndex index(drawings.words);
-        for (size_t t = 0; t < tickets.size(); ++t) {
-            const PackedTicket packed = PackTicket(tickets[t]);
-            const TableValue number = static_cast<std::int64_t>(t) + 1;
-            const TableValue digits = TicketDigits(tickets[t], packed.HasD());
-            const int ways = BoxWays(packed);
-            const TableValue boxWays = ways > 0 ? TableValue(std::int64_t{ways}) : TableValue();
-            const std::vector<TicketWin> wins = index.Wins(packed);
-            if (wins.empty() && !winsOnly) table.Row({number, digits, {}, boxWays, {}, {}});
-            for (const TicketWin& win : wins) {
-                const auto& date = drawings.dates[static_cast<size_t>(win.drawing)];
-                table.Row({number, digits, std::string(win.straight ? "straight" : "box"), boxWays,
-                           std::int64_t{range.first + win.drawing},
-                           FileText(std::string_view(date.data(), date.size()))});
-            }
-        }
+        const WinTally tally = WriteWinsTable(table, listing);
+        if (play)
+            for (const auto& [name, value] : PlayValues(tally, *play)) table.Field(name, value);
     }
     table.End();
     return 0;

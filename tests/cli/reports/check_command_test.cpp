@@ -45,6 +45,12 @@ TEST(CheckCommand, WinsStraightAndBoxThenTheSummary) {
               "000003  1 1 2    box 3-way   000005  01/05/24\n"
               "000004  9 9 9 9  no win\n"
               "\n"
+              "WINS                    COUNT\n"
+              "pick-3 straight             3\n"
+              "pick-3 box 3-way            2\n"
+              "pick-4 straight             1\n"
+              "pick-4 box 24-way           1\n"
+              "\n"
               "RESULTS OF HISTORY CHECK.  6 GAME RECORDS SEARCHED.\n"
               "     Match 0     Match 1     Match 2     Match 3     Match 4       Total\n"
               "           8           9           2           4           1          16\n");
@@ -62,6 +68,10 @@ TEST(CheckCommand, WinsStraightAndBoxThenTheSummary) {
               "000003  1 1 2    box 3-way   000004  01/04/24\n"
               "000003  1 1 2    box 3-way   000005  01/05/24\n"
               "\n"
+              "WINS                    COUNT\n"
+              "pick-3 straight             1\n"
+              "pick-3 box 3-way            2\n"
+              "\n"
               "RESULTS OF HISTORY CHECK.  3 GAME RECORDS SEARCHED.\n"
               "     Match 0     Match 1     Match 2     Match 3     Match 4       Total\n"
               "           3           5           2           2           0           9\n");
@@ -72,6 +82,79 @@ TEST(CheckCommand, WinsStraightAndBoxThenTheSummary) {
               "RESULTS OF HISTORY CHECK.  1 GAME RECORDS SEARCHED.\n"
               "     Match 0     Match 1     Match 2     Match 3     Match 4       Total\n"
               "           0           2           0           2           0           4\n");
+}
+
+// The same wins played: straight pays 1234 on 1 (5000), 123 on 1 and 6 (2 x 500), 112 on 3
+// (500); box pays 1234 twice at 24 ways (2 x 200), 123 twice at 6 (2 x 80), 112 three times at
+// 3 (3 x 160); combo the half of each, the exact orders half the straight besides. Each of the
+// four tickets is played on each of the six drawings: 24 plays.
+TEST(CheckCommand, WhatThePlaysPaid) {
+    Table table;
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } plays[] = {
+        {{"--play", "straight"}, "PLAY straight, STAKE 1 A TICKET A DRAWING: SPENT 24  WON 6500  NET 6476\n"},
+        {{"--play", "box"}, "PLAY box, STAKE 1 A TICKET A DRAWING: SPENT 24  WON 1040  NET 1016\n"},
+        // 1234: 2600 + 100; 123: 2 x 290; 112: 330 + 2 x 80.
+        {{"--play", "combo"}, "PLAY combo, STAKE 1 A TICKET A DRAWING: SPENT 24  WON 3770  NET 3746\n"},
+        {{"--play", "box", "--stake", "0.50"}, "PLAY box, STAKE 0.5 A TICKET A DRAWING: SPENT 12  WON 520  NET 508\n"},
+    };
+    for (const auto& play : plays) {
+        std::vector<std::string> args = {"check", "b.dmb", "g.dmg"};
+        args.insert(args.end(), play.args.begin(), play.args.end());
+        const CliRun run = Cli(table.app, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(Contains(run.out, play.line)) << run.out;
+        args.push_back("--summary");
+        EXPECT_TRUE(Contains(Cli(table.app, args).out, play.line));
+    }
+    // A straight play lists only the exact orders; a box play pays its box for them too.
+    const CliRun straight = Cli(table.app, {"check", "b.dmb", "g.dmg", "--play", "straight", "--wins-only"});
+    EXPECT_TRUE(Contains(straight.out,
+                         "TICKET  NUMBERS  WIN              PAID  RECORD  DATE\n"
+                         "000001  1 2 3 4  straight         5000  000001  01/01/24\n"
+                         "000002  1 2 3    straight          500  000001  01/01/24\n"))
+        << straight.out;
+    EXPECT_FALSE(Contains(straight.out, "box 24-way"));
+    const CliRun box = Cli(table.app, {"check", "b.dmb", "g.dmg", "--play", "box", "--format", "csv"});
+    EXPECT_TRUE(Contains(box.out,
+                         "ticket,numbers,win,box_ways,paid,record,date\n"
+                         "1,1234,straight,24,200,1,01/01/24\n"
+                         "1,1234,box,24,200,2,01/02/24\n"))
+        << box.out;
+    EXPECT_TRUE(Contains(box.out, "4,9999,,1,,,\n"));
+
+    // A prize file replaces the table: what it leaves out pays nothing.
+    table.app.WriteFile("half.csv", "play,payout\npick-3 straight,250\npick-4 box 24-way,100.50\n");
+    const CliRun file = Cli(table.app, {"check", "b.dmb", "g.dmg", "--play", "combo", "--prizes", "half.csv", "--stake",
+                                        "2", "--format", "json", "--wins-only"});
+    EXPECT_EQ(file.status, 0) << file.err;
+    const JsonValue document = JsonReader::Read(file.out);
+    // 1234: (0 + 100.5) + 100.5; 123: 2 x 250; 112: 250.
+    EXPECT_EQ(document["won"].text, "951");
+    EXPECT_EQ(document["spent"].text, "48");
+    EXPECT_EQ(document["rows"].items[0]["paid"].text, "100.5");
+
+    table.app.WriteFile("bad.csv", "pick-3 straight,250\npick-3 straight,300\n");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } refusals[] = {
+        {{"--play", "exacta"}, 2, "--play takes straight, box or combo, not \"exacta\""},
+        {{"--stake", "2"}, 2, "--stake needs --play straight, box or combo"},
+        {{"--play", "box", "--stake", "0"}, 2, "--stake takes an amount from 0.01 to 10000"},
+        {{"--play", "box", "--prizes", "bad.csv"}, 1, "quorvane: bad.csv: line 2: pick-3 straight is given twice\n"},
+        {{"--play", "box", "--prizes", "none.csv"}, 1, "quorvane: none.csv: File Not Found\n"},
+    };
+    for (const auto& r : refusals) {
+        std::vector<std::string> args = {"check", "b.dmb", "g.dmg"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const CliRun run = Cli(table.app, args);
+        EXPECT_EQ(run.status, r.status);
+        EXPECT_TRUE(Contains(run.err, r.err)) << run.err;
+    }
 }
 
 TEST(CheckCommand, ThreeNumbersAgainstFour) {
@@ -152,6 +235,48 @@ TEST(CheckCommand, Refusals) {
     EXPECT_FALSE(table.app.Exists("none.dmb"));
 }
 
+// simulate lists its wins as check does: every win against the same drawings is one that
+// check finds in a game file of those drawings.
+TEST(SimulateCommand, WinsAreTheWinsOfCheckOnTheSameDrawings) {
+    Table table;
+    const DrawingList drawings = MakeRandomDrawings(2000, 5);
+    std::vector<Record> game;
+    for (std::uint32_t word : drawings)
+        game.push_back(Drawing("01/01/24", static_cast<char>(word), static_cast<char>(word >> 8),
+                               static_cast<char>(word >> 16), static_cast<char>(word >> 24)));
+    table.app.WriteRecords("same.dmg", game);
+    const std::vector<std::string> play = {"--play", "combo", "--format", "csv", "--wins-only"};
+    std::vector<std::string> simulate = {"simulate", "b.dmb", "--draws", "2000", "--seed", "5"};
+    std::vector<std::string> check = {"check", "b.dmb", "same.dmg"};
+    simulate.insert(simulate.end(), play.begin(), play.end());
+    check.insert(check.end(), play.begin(), play.end());
+    const auto simulated = CsvRows(Cli(table.app, simulate).out);
+    const auto checked = CsvRows(Cli(table.app, check).out);
+    ASSERT_GT(simulated.size(), 10u);
+    ASSERT_EQ(simulated.size(), checked.size());
+    EXPECT_EQ(simulated[0],
+              (std::vector<std::string>{"ticket", "numbers", "win", "box_ways", "paid", "drawing", "drawn"}));
+    for (size_t r = 1; r < simulated.size(); ++r) {
+        // Ticket, numbers, win, ways and paid alike; the drawing is the record.
+        EXPECT_EQ(std::vector<std::string>(simulated[r].begin(), simulated[r].begin() + 6),
+                  std::vector<std::string>(checked[r].begin(), checked[r].begin() + 6));
+        const std::uint32_t word = drawings[static_cast<size_t>(std::stoi(simulated[r][5]) - 1)];
+        EXPECT_EQ(simulated[r][6], (std::string{static_cast<char>(word), static_cast<char>(word >> 8),
+                                                static_cast<char>(word >> 16), static_cast<char>(word >> 24)}));
+    }
+    // Without --wins-only the wins by kind, with what they paid; the same totals as check's.
+    simulate.pop_back();
+    const CliRun kinds = Cli(table.app, simulate);
+    EXPECT_TRUE(kinds.out.starts_with("kind,wins,paid\npick-3 straight,")) << kinds.out;
+    simulate[simulate.size() - 1] = "json";
+    check[check.size() - 1] = "--summary";
+    check[check.size() - 2] = "json";
+    const JsonValue simulatedTotals = JsonReader::Read(Cli(table.app, simulate).out);
+    const JsonValue checkedTotals = JsonReader::Read(Cli(table.app, check).out);
+    EXPECT_EQ(simulatedTotals["won"].text, checkedTotals["rows"].items[0]["won"].text);
+    EXPECT_EQ(simulatedTotals["spent"].text, checkedTotals["rows"].items[0]["spent"].text);
+}
+
 TEST(SimulateCommand, TheSeedGivesTheDrawings) {
     Table table;
     const CliRun seeded = Cli(table.app, {"simulate", "b.dmb", "--draws", "500", "--seed", "77"});
@@ -160,12 +285,12 @@ TEST(SimulateCommand, TheSeedGivesTheDrawings) {
     const CheckCounts counts = CountMatches(table.app.ReadRecords("b.dmb"), MakeRandomDrawings(500, 77));
     std::string numbers;
     for (std::int64_t m : counts.summary.byMatches) numbers += testing::PrintToString(m) + ",";
-    const CliRun csv = Cli(table.app, {"simulate", "b.dmb", "--draws=500", "--seed=77", "--format", "csv"});
+    const CliRun csv =
+        Cli(table.app, {"simulate", "b.dmb", "--draws=500", "--seed=77", "--summary", "--format", "csv"});
     EXPECT_EQ(csv.out, "tickets,drawings,seed,match_0,match_1,match_2,match_3,match_4,total\n4,500,77," + numbers +
                            std::to_string(counts.summary.Total()) + "\n");
-    EXPECT_TRUE(Contains(seeded.out,
-                         "DRAWING SIMULATION: B.DMB, SEED 77\n"
-                         "RESULTS OF 500 SIMULATED DRAWINGS.   4 BET RECORDS SEARCHED.\n"));
+    EXPECT_TRUE(seeded.out.starts_with("DRAWING SIMULATION: B.DMB, SEED 77\nWINS ")) << seeded.out;
+    EXPECT_TRUE(Contains(seeded.out, "\nRESULTS OF 500 SIMULATED DRAWINGS.   4 BET RECORDS SEARCHED.\n"));
 
     // Without a seed each run takes its own, and says which.
     const CliRun one = Cli(table.app, {"simulate", "b.dmb", "--draws", "500"});
