@@ -77,7 +77,9 @@ Cents ReadCents(std::string_view text, Cents low, Cents high) {
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view part = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    auto digits = [](std::string_view d) { return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    auto digits = [](std::string_view d) {
+        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     if (whole.empty() || whole.size() > 12 || !digits(whole) || !digits(part) || part.size() > 2 ||
         (point != std::string_view::npos && part.empty()))
         return -1;
@@ -99,7 +101,8 @@ PrizeFile ReadPrizeFile(std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         const size_t cut = line.find_first_of(",;\t");
         const std::string_view name = Trimmed(line.substr(0, cut));
-        const std::string_view value = cut == std::string_view::npos ? std::string_view() : Trimmed(line.substr(cut + 1));
+        const std::string_view value =
+            cut == std::string_view::npos ? std::string_view() : Trimmed(line.substr(cut + 1));
         const PrizeKind* kind = KindNamed(name);
         const bool first = !anyLine;
         anyLine = true;
@@ -145,7 +148,8 @@ Amount WinPayout(const PrizeTable& table, PlayKind play, int numbers, int ways, 
 
 std::string AmountText(Total amount) {
     const bool negative = amount < 0;
-    unsigned __int128 value = negative ? static_cast<unsigned __int128>(-amount) : static_cast<unsigned __int128>(amount);
+    unsigned __int128 value =
+        negative ? static_cast<unsigned __int128>(-amount) : static_cast<unsigned __int128>(amount);
     constexpr unsigned __int128 one = 100'000;
     unsigned __int128 whole = value / one;
     auto fraction = static_cast<unsigned>(value % one);

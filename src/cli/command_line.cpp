@@ -13,13 +13,15 @@
 #include "cli/reports/check_command.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/report_command.h"
+#include "cli/reports/search_command.h"
 #include "cli/reports/simulate_command.h"
 #include "console/failure.h"
 #include "console/text.h"
 
 namespace {
 // The commands in the order the usage and --help give them.
-const Command* const commands[] = {&importCommand, &exportCommand, &reportCommand, &checkCommand, &simulateCommand};
+const Command* const commands[] = {&importCommand, &exportCommand, &reportCommand,
+                                   &searchCommand, &checkCommand,  &simulateCommand};
 
 // Every command has them.
 constexpr std::array<OptionSpec, 2> commonOptions = {Flag("help", 'h'), Flag("version")};

@@ -12,7 +12,8 @@ OutputBuffer& OutputBuffer::Number(std::int64_t value) {
     char digits[24];
     char* end = digits + sizeof digits;
     const bool negative = value < 0;
-    char* begin = WriteDigits(end, negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    char* begin =
+        WriteDigits(end, negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
     if (negative) *--begin = '-';
     return *this << std::string_view(begin, static_cast<size_t>(end - begin));
 }
@@ -30,7 +31,8 @@ OutputBuffer& OutputBuffer::Right(std::int64_t value, int width) {
     char digits[32];
     char* end = digits + sizeof digits;
     const bool negative = value < 0;
-    char* begin = WriteDigits(end, negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    char* begin =
+        WriteDigits(end, negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
     if (negative) *--begin = '-';
     if (end - begin > width)
         *--begin = '%';

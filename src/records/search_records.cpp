@@ -1,6 +1,7 @@
 #include "records/search_records.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <string>
@@ -149,6 +150,33 @@ unsigned MatchedPositions(const Record& pattern, const Record& record) {
         if (wanted == record.Position(p)) equal |= 1u << p;
     }
     return equal;
+}
+
+unsigned GivenPositions(const Record& pattern) {
+    unsigned given = 0;
+    for (int p = 0; p < 4; ++p) {
+        const char wanted = pattern.Position(p);
+        if (wanted != ' ' && wanted != noNumberMark) given |= 1u << p;
+    }
+    return given;
+}
+
+bool FitsPattern(const Record& pattern, const Record& record) {
+    const unsigned given = GivenPositions(pattern);
+    return given != 0 && MatchedPositions(pattern, record) == given;
+}
+
+bool FitsPatternInAnyOrder(const Record& pattern, const Record& record) {
+    const unsigned given = GivenPositions(pattern);
+    if (given == 0) return false;
+    const bool withD = (given & 0b1000) != 0;
+    if (withD && record.posD == noNumberMark) return false;
+    // The record's numbers, each taken once.
+    std::array<int, 256> left{};
+    for (int p = 0; p < (withD ? 4 : 3); ++p) ++left[static_cast<unsigned char>(record.Position(p))];
+    for (int p = 0; p < 4; ++p)
+        if ((given & (1u << p)) && left[static_cast<unsigned char>(pattern.Position(p))]-- <= 0) return false;
+    return true;
 }
 
 void SearchRecords(App& app, FileKind kind, int boxColumn) {

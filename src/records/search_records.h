@@ -16,3 +16,15 @@ void SearchRecords(App& app, FileKind kind, int boxColumn);
 // The positions of record equal to pattern, as bits 0 (A) to 3 (D). A blank or the no-number
 // mark in the pattern takes no part, and D is not compared for a three-number record.
 unsigned MatchedPositions(const Record& pattern, const Record& record);
+
+// The positions a pattern gives, as bits 0 (A) to 3 (D): those that are neither blank nor the
+// no-number mark.
+unsigned GivenPositions(const Record& pattern);
+
+// Whether every position the pattern gives equals the record's: a pattern with a D never fits
+// a three-number record, whose D is not compared.
+bool FitsPattern(const Record& pattern, const Record& record);
+
+// The same in any order: the numbers the pattern gives are among the record's A to C (A to D
+// when the pattern gives a D), each in a position of its own.
+bool FitsPatternInAnyOrder(const Record& pattern, const Record& record);

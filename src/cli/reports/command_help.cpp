@@ -27,8 +27,8 @@ const std::string_view simulateSummary =
 
 namespace {
 constexpr std::string_view rangeHelp =
-    "RANGE, for report and check: the whole file unless one option sets the start\n"
-    "and one the end.\n"
+    "RANGE, for report, check and search: the whole file unless one option sets\n"
+    "the start and one the end.\n"
     "  --first N     start at record N          --last N      end at record N\n"
     "  --recent N    the last N drawings, up to the end the range has\n"
     "  --since DATE  from the first drawing dated DATE or later\n"
@@ -37,6 +37,8 @@ constexpr std::string_view rangeHelp =
     "  DD.MM.YYYY (13/05/2026 is day first: no month 13). A range that selects\n"
     "  nothing or runs past the file is refused.\n";
 }  // namespace
+
+std::string RangeHelp() { return std::string(rangeHelp); }
 
 std::string ReportNotes() {
     return "FORMAT: text (the default), csv (one header row) or json (one document).\n"

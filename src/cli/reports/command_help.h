@@ -7,6 +7,8 @@
 // Each after "quorvane ", as a Command holds it.
 extern const std::string_view reportUsage, checkUsage, simulateUsage;
 extern const std::string_view reportSummary, checkSummary, simulateSummary;
+// RANGE and its options, for a command's --help.
+std::string RangeHelp();
 // Paragraphs for quorvane --help, after the commands' own.
 std::string ReportNotes();
 

@@ -134,7 +134,8 @@ void WriteDateText(OutputBuffer& out, const char* date) {
 WinTally CountWins(const WinListing& listing) {
     WinTally tally;
     const WinIndex index(listing.drawings);
-    for (const BetRecord& ticket : listing.tickets) EachWin(listing, index, PackTicket(ticket), tally, [](auto&&...) {});
+    for (const BetRecord& ticket : listing.tickets)
+        EachWin(listing, index, PackTicket(ticket), tally, [](auto&&...) {});
     return tally;
 }
 
@@ -153,11 +154,11 @@ WinTally WriteWinsText(OutputBuffer& out, const WinListing& listing) {
         std::string paidText[2];
         if (listing.play)
             for (bool exact : {false, true})
-                paidText[exact] = RightAligned(AmountText(WinPayout(listing.play->table, listing.play->play,
-                                                                    packed.HasD() ? 4 : 3, ways, exact,
-                                                                    listing.play->stake)),
-                                               9) +
-                                  "  ";
+                paidText[exact] =
+                    RightAligned(AmountText(WinPayout(listing.play->table, listing.play->play, packed.HasD() ? 4 : 3,
+                                                      ways, exact, listing.play->stake)),
+                                 9) +
+                    "  ";
         bool any = false;
         EachWin(listing, index, packed, tally, [&](const TicketWin& win, Amount) {
             any = true;
