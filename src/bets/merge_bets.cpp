@@ -63,9 +63,8 @@ void WriteMergedBets(const std::filesystem::path& folder, std::string_view first
     WriteWholeFile(lock, bytes, fault);
 }
 
-void MergeBetFiles(App& app) {
+std::optional<std::string> MergeBetFiles(App& app) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     console.SetColor(15, 1);
     console.WriteAt(1, 1, std::string(80, ' '));
     console.WriteAt(1, 3, "MERGE BET FILES");
@@ -74,7 +73,7 @@ void MergeBetFiles(App& app) {
     DrawFrame(console, 31, 52, 11, 15);
 
     std::string names[3];
-    if (!AskNames(app, names)) return;
+    if (!AskNames(app, names)) return std::nullopt;
     for (std::string& name : names) {
         CheckPlainName(name);
         name += ".dmb";
@@ -84,7 +83,7 @@ void MergeBetFiles(App& app) {
     ShowWorking(console);
     const std::string target = ResolveName(app.folder, names[2]);
     WriteMergedBets(app.folder, names[0], names[1], target);
-    state.currentFileName = target;
-    state.betFileName = target;
+    app.state.betFileName = target;
     ClearMarker(console);
+    return target;
 }

@@ -64,13 +64,13 @@ bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& 
     return false;
 }
 
-void DrawRecordFrame(App& app, int nameLastCol) {
+void DrawRecordFrame(App& app, std::string_view file, int nameLastCol) {
     Console& console = app.console;
     console.SetColor(15, 1);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "FILE: ");
     console.SetColor(14, 1);
-    WriteFileName(console, 1, 9, nameLastCol, app.state.currentFileName);
+    WriteFileName(console, 1, 9, nameLastCol, file);
     console.SetColor(15, 1);
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(0, 7);

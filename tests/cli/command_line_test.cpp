@@ -45,8 +45,7 @@ TEST(CommandLine, ImportWritesTheBytesTheAddScreenWrites) {
         "1{Enter}5{Enter}26999{Enter}{Enter}"
         "121926123{Enter}{Enter}"
         "121926407{Enter}{Enter}{Esc}");
-    typed.state.currentFileName = "typed.dmg";
-    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }));
+    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add, "typed.dmg"); }));
 
     TestApp app;
     app.WriteFile("pick.csv", download);
@@ -456,14 +455,13 @@ TEST(CommandLine, AnImportWhileTheProgramPreparesAChangeIsKept) {
     std::vector<Record> old = {Drawing("12/30/26", '1', '2', '3', '4'), Drawing("12/31/26", '4', '4', '4', '4')};
     app.WriteRecords("pick.dmg", old);
     app.WriteFile("next.csv", "Date,Numbers\n01/01/2027,5-5-5-5\n");
-    app.state.currentFileName = "pick.dmg";
     app.Type("i1{Enter}3{Enter}7{Enter}5{Enter}9876");
     app.terminal.Meanwhile([&] { EXPECT_EQ(Cli(app, {"import", "--append", "next.csv", "pick.dmg"}).status, 0); });
     app.Type("{Enter}");
     std::string status;
     app.terminal.Meanwhile([&] { status = Status(app); });
     app.Type("x{Esc}");
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
     EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
     old.push_back(Drawing("01/01/27", '5', '5', '5', '5'));
     EXPECT_EQ(app.ReadRecords("pick.dmg"), old);
