@@ -81,7 +81,7 @@ void ShowResults(App& app, const BreakdownStats& stats) {
 
 void Print(App& app, const BreakdownStats& stats, RecordRange range) {
     ShowStatus(app, "GAME SUMMARY NOW PRINTING");
-    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, range.first, range.last));
+    PrintReportLines(app, BreakdownPrintout(stats, app.state.gameFileName, range.first, range.last));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.
@@ -172,6 +172,6 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
     return out;
 }
 
-void BreakdownReport(App& app) {
+void BreakdownReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
 }

@@ -109,7 +109,7 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
     return lines;
 }
 
-void ConsecutiveHitsReport(App& app) {
+void ConsecutiveHitsReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {.title = "CONSECUTIVE HITS: ",
                      .workingMessage = "Creating Consecutives Report",
                      .view =

@@ -141,6 +141,6 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
     return lines;
 }
 
-void HotRangeReport(App& app) {
+void HotRangeReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
 }

@@ -288,4 +288,6 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
     });
 }
 
-void MasterChart(App& app) { ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart}); }
+void MasterChart(App& app, const std::string& /*gameFile*/) {
+    ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart});
+}

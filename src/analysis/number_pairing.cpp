@@ -209,7 +209,7 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
     return lines;
 }
 
-void NumberPairingReport(App& app) {
+void NumberPairingReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {.title = "NUMBER PAIRING:",
                      .nameColumn = noFileName,
                      .view = [](App& app, const PositionHistory& history,

@@ -186,7 +186,7 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
     return lines;
 }
 
-void NumberShadowingReport(App& app) {
+void NumberShadowingReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {.title = "NUMBER SHADOWING: ",
                      .workingMessage = "Reading Game File",
                      .view = ShowShadowing,

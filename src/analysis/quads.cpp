@@ -184,4 +184,6 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
     return lines;
 }
 
-void QuadsReport(App& app) { ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads}); }
+void QuadsReport(App& app, const std::string& /*gameFile*/) {
+    ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads});
+}

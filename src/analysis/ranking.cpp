@@ -65,7 +65,7 @@ void ShowKeys(App& app) {
 
 void Print(App& app, const std::array<RankedEntry, rankedCount>& entries, RecordRange range) {
     ShowStatus(app, "Ranking Report Now Printing");
-    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, range.first, range.last));
+    PrintReportLines(app, RankingPrintout(entries, app.state.gameFileName, range.first, range.last));
 }
 
 // The ranking lives as long as this view; printing only reads it.
@@ -131,6 +131,6 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
     return lines;
 }
 
-void RankingReport(App& app) {
+void RankingReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
 }

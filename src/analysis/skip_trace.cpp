@@ -355,6 +355,6 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
         [&](const PrintLine& out) { SkipTracePrintout(trace, mode, fileName, firstRecord, lastRecord, out); });
 }
 
-void SkipTraceReport(App& app) {
+void SkipTraceReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces});
 }

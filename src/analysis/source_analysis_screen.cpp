@@ -314,7 +314,7 @@ std::vector<SummaryPage> SummaryPages(std::int32_t distanceCount) {
     }
 }
 
-void SourceAnalysisReport(App& app) {
+void SourceAnalysisReport(App& app, const std::string& /*gameFile*/) {
     for (;;) {
         DrawTitle(app);
         const std::int32_t recordCount = GameRecordCount(app);

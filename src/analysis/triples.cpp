@@ -116,7 +116,7 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
     return lines;
 }
 
-void TriplesReport(App& app) {
+void TriplesReport(App& app, const std::string& /*gameFile*/) {
     ReportLoop(app, {.title = "TRIPLES REPORT:",
                      .nameColumn = noFileName,
                      .view = [](App& app, const PositionHistory& history,

@@ -115,7 +115,6 @@ inline std::vector<Record> SixtyDrawings() {
 inline void UseGame(TestApp& app, const std::vector<Record>& records) {
     app.WriteRecords("game.dmg", records);
     app.state.gameFileName = "game.dmg";
-    app.state.currentFileName = "game.dmg";
 }
 
 // The lines of CSV split at commas (the reports' values hold none).

@@ -137,14 +137,13 @@ TEST(ImportAppend, AnImportWhileTheProgramPreparesAChangeIsKept) {
     std::vector<Record> old = {Drawing("12/30/26", '1', '2', '3', '4'), Drawing("12/31/26", '4', '4', '4', '4')};
     app.WriteRecords("pick.dmg", old);
     app.WriteFile("next.csv", "Date,Numbers\n01/01/2027,5-5-5-5\n");
-    app.state.currentFileName = "pick.dmg";
     app.Type("i1{Enter}3{Enter}7{Enter}5{Enter}9876");
     app.terminal.Meanwhile([&] { EXPECT_EQ(Cli(app, {"import", "--append", "next.csv", "pick.dmg"}).status, 0); });
     app.Type("{Enter}");
     std::string status;
     app.terminal.Meanwhile([&] { status = Status(app); });
     app.Type("x{Esc}");
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
     EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
     old.push_back(Drawing("01/01/27", '5', '5', '5', '5'));
     EXPECT_EQ(app.ReadRecords("pick.dmg"), old);

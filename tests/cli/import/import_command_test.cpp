@@ -17,8 +17,7 @@ TEST(ImportCommand, WritesTheBytesTheAddScreenWrites) {
         "1{Enter}5{Enter}26999{Enter}{Enter}"
         "121926123{Enter}{Enter}"
         "121926407{Enter}{Enter}{Esc}");
-    typed.state.currentFileName = "typed.dmg";
-    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }));
+    ASSERT_TRUE(typed.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add, "typed.dmg"); }));
 
     TestApp app;
     app.WriteFile("pick.csv", download);
