@@ -76,4 +76,12 @@ inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const 
         state.SetIterationTime(terminal.Seconds());
     }
 }
+
+// A report screen on the game file.
+inline void TimeReportKeys(benchmark::State& state, const GameFile& file,
+                           void (*report)(App& app, const std::string& gameFile), const std::vector<std::string>& keys,
+                           size_t startKey) {
+    TimeReportKeys(
+        state, file, [report](App& app) { report(app, GameFile::name); }, keys, startKey);
+}
 }  // namespace bench

@@ -75,18 +75,18 @@ void ShowResults(App& app, const BreakdownStats& stats) {
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const BreakdownStats& stats, RecordRange range) {
+void Print(App& app, const std::string& gameFile, const BreakdownStats& stats, RecordRange range) {
     ShowStatus(app, "GAME SUMMARY NOW PRINTING");
-    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, range.first, range.last));
+    PrintReportLines(app, BreakdownPrintout(stats, gameFile, range.first, range.last));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.
-void ShowBreakdown(App& app, const PositionHistory& history, RecordRange range) {
+void ShowBreakdown(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     const BreakdownStats stats = ComputeBreakdown(history);
     DrawFixedParts(app);
     ShowResults(app, stats);
     ViewPrintable(app, [&] {
-        Print(app, stats, range);
+        Print(app, gameFile, stats, range);
         ShowResults(app, stats);
     });
 }
@@ -168,6 +168,6 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
     return out;
 }
 
-void BreakdownReport(App& app) {
-    ReportLoop(app, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
+void BreakdownReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
 }

@@ -57,10 +57,10 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
 }
 
 // Returns on Esc. Keys typed during the count or the printing are dropped.
-void ShowCounts(App& app, const ConsecutiveCounts& counts, RecordRange range) {
+void ShowCounts(App& app, const std::string& gameFile, const ConsecutiveCounts& counts, RecordRange range) {
     DiscardTypedKeys(app.console);
     ViewPrintable(app, [&] {
-        PrintReportLines(app, ConsecutiveHitsPrintout(counts, app.state.gameFileName, range.first, range.last));
+        PrintReportLines(app, ConsecutiveHitsPrintout(counts, gameFile, range.first, range.last));
         DiscardTypedKeys(app.console);
     });
 }
@@ -105,19 +105,20 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
     return lines;
 }
 
-void ConsecutiveHitsReport(App& app) {
-    ReportLoop(app, {.title = "CONSECUTIVE HITS: ",
-                     .workingMessage = "Creating Consecutives Report",
-                     .view =
-                         [](App& app, const PositionHistory& history, RecordRange range) {
-                             const ConsecutiveCounts counts = CountConsecutiveHits(history);
-                             DrawCounts(app, counts, history.threeNumbers());
-                             ShowCounts(app, counts, range);
-                         },
-                     .opening =
-                         [](App& app, RecordRange range) {
-                             ShowRangeAt(app, range, 57);
-                             DrawBoxes(app);
-                             ShowWorking(app.console);
-                         }});
+void ConsecutiveHitsReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "CONSECUTIVE HITS: ",
+                .workingMessage = "Creating Consecutives Report",
+                .view =
+                    [](App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
+                        const ConsecutiveCounts counts = CountConsecutiveHits(history);
+                        DrawCounts(app, counts, history.threeNumbers());
+                        ShowCounts(app, gameFile, counts, range);
+                    },
+                .opening =
+                    [](App& app, RecordRange range) {
+                        ShowRangeAt(app, range, 57);
+                        DrawBoxes(app);
+                        ShowWorking(app.console);
+                    }});
 }

@@ -23,5 +23,5 @@ ConsecutiveCounts CountConsecutiveHits(const PositionHistory& history);
 std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts, std::string_view fileName,
                                                  std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [9] CONSECUTIVES, on the current game file.
-void ConsecutiveHitsReport(App& app);
+// ANALYSIS [9] CONSECUTIVES, on the game file.
+void ConsecutiveHitsReport(App& app, const std::string& gameFile);

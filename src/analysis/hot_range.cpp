@@ -49,12 +49,12 @@ void DrawLists(App& app, const HotRange& hot) {
     }
 }
 
-void PrintHotRange(App& app, const HotRange& hot, RecordRange range) {
+void PrintHotRange(App& app, const std::string& gameFile, const HotRange& hot, RecordRange range) {
     ShowStatus(app, "Printing Hot Range");
-    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, range.first, range.last));
+    PrintReportLines(app, HotRangePrintout(hot, gameFile, range.first, range.last));
 }
 
-void ShowHotRange(App& app, const PositionHistory& history, RecordRange range) {
+void ShowHotRange(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     ShowRangeAt(app, range, rangeCol);
     DrawBoxes(app);
@@ -69,7 +69,7 @@ void ShowHotRange(App& app, const PositionHistory& history, RecordRange range) {
     };
     ready();
     ViewPrintable(app, [&] {
-        PrintHotRange(app, hot, range);
+        PrintHotRange(app, gameFile, hot, range);
         ready();
     });
 }
@@ -137,6 +137,6 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
     return lines;
 }
 
-void HotRangeReport(App& app) {
-    ReportLoop(app, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
+void HotRangeReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
 }

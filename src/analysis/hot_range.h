@@ -31,5 +31,5 @@ HotRange ComputeHotRange(const PositionHistory& history);
 std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view fileName, std::int32_t firstRecord,
                                           std::int32_t lastRecord);
 
-// ANALYSIS [8] HOT RANGE, on the current game file.
-void HotRangeReport(App& app);
+// ANALYSIS [8] HOT RANGE, on the game file.
+void HotRangeReport(App& app, const std::string& gameFile);

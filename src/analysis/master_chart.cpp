@@ -121,13 +121,13 @@ void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartP
     console.SetColor(15, 1);
 }
 
-void PrintChart(App& app, const MasterChartStats& stats, RecordRange range) {
-    for (const std::string& line : MasterChartPrintout(stats, app.state.gameFileName, range.first, range.last))
+void PrintChart(App& app, const std::string& gameFile, const MasterChartStats& stats, RecordRange range) {
+    for (const std::string& line : MasterChartPrintout(stats, gameFile, range.first, range.last))
         app.console.PrinterWriteLine(line);
 }
 
 // The statistics live as long as this view; pages and orders only redraw them.
-void ShowChart(App& app, const PositionHistory& history, RecordRange range) {
+void ShowChart(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     const MasterChartStats stats = ComputeMasterChart(history);
     const bool threeNumbers = history.threeNumbers();
     DrawFixedParts(app);
@@ -151,7 +151,7 @@ void ShowChart(App& app, const PositionHistory& history, RecordRange range) {
         } else if (keys::IsLetter(key, 'o')) {
             hotCold = !hotCold;
         } else if (keys::IsLetter(key, 'p')) {
-            PrintChart(app, stats, range);
+            PrintChart(app, gameFile, stats, range);
             page = ChartPage::positionA;
             hotCold = false;
         } else {
@@ -284,4 +284,6 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
     });
 }
 
-void MasterChart(App& app) { ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart}); }
+void MasterChart(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart});
+}

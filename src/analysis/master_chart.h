@@ -55,5 +55,5 @@ std::array<int, numberCount> HotColdOrder(const MasterChartStats& stats, ChartPa
 std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std::string_view fileName,
                                              std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [1] MASTER CHART, on the current game file.
-void MasterChart(App& app);
+// ANALYSIS [1] MASTER CHART, on the game file.
+void MasterChart(App& app, const std::string& gameFile);

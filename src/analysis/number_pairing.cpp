@@ -205,11 +205,12 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
     return lines;
 }
 
-void NumberPairingReport(App& app) {
-    ReportLoop(app, {.title = "NUMBER PAIRING:",
-                     .nameColumn = noFileName,
-                     .view = [](App& app, const PositionHistory& history,
-                                RecordRange range) { ViewPairing(app, TallyDrawings(history), range); },
-                     .rangeLabel = "GAMES",
-                     .opening = DrawOpening});
+void NumberPairingReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "NUMBER PAIRING:",
+                .nameColumn = noFileName,
+                .view = [](App& app, const std::string&, const PositionHistory& history,
+                           RecordRange range) { ViewPairing(app, TallyDrawings(history), range); },
+                .rangeLabel = "GAMES",
+                .opening = DrawOpening});
 }

@@ -47,5 +47,5 @@ std::vector<std::string> MostPairedLines(const NumberPairing& pairing, int posit
 std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std::int32_t firstRecord,
                                                std::int32_t lastRecord);
 
-// ANALYSIS [2] PAIRS, on the current game file.
-void NumberPairingReport(App& app);
+// ANALYSIS [2] PAIRS, on the game file.
+void NumberPairingReport(App& app, const std::string& gameFile);

@@ -77,14 +77,14 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const ShadowCounts& counts, int target, RecordRange range) {
+void Print(App& app, const std::string& gameFile, const ShadowCounts& counts, int target, RecordRange range) {
     ShowStatus(app, "Printing Shadowing Report");
-    PrintReportLines(app, ShadowingPrintout(counts, target, app.state.gameFileName, range.first, range.last));
+    PrintReportLines(app, ShadowingPrintout(counts, target, gameFile, range.first, range.last));
     ShowKeys(app);
 }
 
 // The screen of one range: the counts of every target are ready before the first key.
-void ShowShadowing(App& app, const PositionHistory& history, RecordRange range) {
+void ShowShadowing(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     const std::int32_t first = range.first;
     const ShadowingStats stats = ComputeShadowing(history, first);
@@ -103,7 +103,7 @@ void ShowShadowing(App& app, const PositionHistory& history, RecordRange range) 
             target = chosen;
             ShowTarget(app, stats.byTarget[static_cast<size_t>(target)], target, threeNumbers);
         },
-        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target, range); });
+        [&] { Print(app, gameFile, stats.byTarget[static_cast<size_t>(target)], target, range); });
 }
 }  // namespace
 
@@ -183,16 +183,17 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
     return lines;
 }
 
-void NumberShadowingReport(App& app) {
-    ReportLoop(app, {.title = "NUMBER SHADOWING: ",
-                     .workingMessage = "Reading Game File",
-                     .view = ShowShadowing,
-                     .opening =
-                         [](App& app, RecordRange range) {
-                             ShowRangeAt(app, range, 57);
-                             DrawPanel(app);
-                             ShowWorking(app.console);
-                         },
-                     // The BEFORE neighbour of the range's first drawing.
-                     .recordsBefore = 1});
+void NumberShadowingReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "NUMBER SHADOWING: ",
+                .workingMessage = "Reading Game File",
+                .view = ShowShadowing,
+                .opening =
+                    [](App& app, RecordRange range) {
+                        ShowRangeAt(app, range, 57);
+                        DrawPanel(app);
+                        ShowWorking(app.console);
+                    },
+                // The BEFORE neighbour of the range's first drawing.
+                .recordsBefore = 1});
 }

@@ -30,5 +30,5 @@ ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t fir
 std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int target, std::string_view fileName,
                                            std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [0] SHADOWING, on the current game file.
-void NumberShadowingReport(App& app);
+// ANALYSIS [0] SHADOWING, on the game file.
+void NumberShadowingReport(App& app, const std::string& gameFile);

@@ -82,7 +82,7 @@ void RefuseThreeNumbers(App& app) {
 }
 
 // The list is made once per range; paging and printing only show it again.
-void ShowQuads(App& app, const PositionHistory& history, RecordRange range) {
+void ShowQuads(App& app, const std::string&, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
@@ -181,4 +181,6 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
     return lines;
 }
 
-void QuadsReport(App& app) { ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads}); }
+void QuadsReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads});
+}

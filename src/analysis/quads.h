@@ -25,5 +25,5 @@ int QuadPageCount(size_t entries);
 std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, std::int32_t firstRecord,
                                        std::int32_t lastRecord);
 
-// ANALYSIS [4] QUADS, on the current game file; refuses a three-number game.
-void QuadsReport(App& app);
+// ANALYSIS [4] QUADS, on the game file; refuses a three-number game.
+void QuadsReport(App& app, const std::string& gameFile);

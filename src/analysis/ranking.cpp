@@ -59,19 +59,20 @@ void ShowKeys(App& app) {
     ShowKeyLine(app, legend);
 }
 
-void Print(App& app, const std::array<RankedEntry, rankedCount>& entries, RecordRange range) {
+void Print(App& app, const std::string& gameFile, const std::array<RankedEntry, rankedCount>& entries,
+           RecordRange range) {
     ShowStatus(app, "Ranking Report Now Printing");
-    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, range.first, range.last));
+    PrintReportLines(app, RankingPrintout(entries, gameFile, range.first, range.last));
 }
 
 // The ranking lives as long as this view; printing only reads it.
-void ShowRanking(App& app, const PositionHistory& history, RecordRange range) {
+void ShowRanking(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     const auto entries = RankEntries(ComputeRanking(history));
     DrawFixedParts(app, range);
     DrawEntries(app, entries);
     ShowKeys(app);
     ViewPrintable(app, [&] {
-        Print(app, entries, range);
+        Print(app, gameFile, entries, range);
         ShowKeys(app);
     });
 }
@@ -127,6 +128,6 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
     return lines;
 }
 
-void RankingReport(App& app) {
-    ReportLoop(app, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
+void RankingReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
 }

@@ -32,7 +32,7 @@ void DrawNumberColumn(Console& console, int row, int col) {
     for (int n = 1; n <= numberCount; ++n) console.WriteLineAt(row + n - 1, col, NumberLabel(n));
 }
 
-void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
+void DrawReportTitle(App& app, const std::string& gameFile, std::string_view title, int nameColumn) {
     Console& console = app.console;
     console.SetColor(15, 1);
     console.WriteAt(1, 1, std::string(screenCols, ' '));
@@ -44,7 +44,7 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
         int lastCol = col < markerCol ? markerCol - 1 : widestRangeCol - 1;
         if (col <= lastCol) {
             console.SetColor(14);
-            WriteFileName(console, 1, col, lastCol, app.state.gameFileName);
+            WriteFileName(console, 1, col, lastCol, gameFile);
         }
     }
     console.SetColor(15);
@@ -53,16 +53,16 @@ void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
     ClearArea(console, 1, screenCols, 3, 23);
 }
 
-std::int32_t GameRecordCount(App& app) {
-    RecordFile file = OpenRecordFile(app.folder, app.state.gameFileName);
+std::int32_t GameRecordCount(App& app, const std::string& gameFile) {
+    RecordFile file = OpenRecordFile(app.folder, gameFile);
     const std::int32_t count = file.recordCount();
     file.Close();
     return count;
 }
 
-std::optional<RecordRange> PromptRecordRange(App& app, int column) {
+std::optional<RecordRange> PromptRecordRange(App& app, const std::string& gameFile, int column) {
     Console& console = app.console;
-    const std::int32_t recordCount = GameRecordCount(app);
+    const std::int32_t recordCount = GameRecordCount(app, gameFile);
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);
@@ -194,11 +194,11 @@ void ShowKeyLine(App& app, std::string_view legend) {
     app.console.SetColor(15, 1);
 }
 
-void ReportLoop(App& app, const ReportSteps& report) {
+void ReportLoop(App& app, const std::string& gameFile, const ReportSteps& report) {
     for (;;) {
-        DrawReportTitle(app, report.title, report.nameColumn);
+        DrawReportTitle(app, gameFile, report.title, report.nameColumn);
         if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
-        const std::optional<RecordRange> range = PromptRecordRange(app, 50);
+        const std::optional<RecordRange> range = PromptRecordRange(app, gameFile, 50);
         if (!range) return;
         app.console.SetColor(15, 1);
         ClearArea(app.console, 49, 30, 3, 23);
@@ -210,8 +210,8 @@ void ReportLoop(App& app, const ReportSteps& report) {
         // The console shows the working marker while the file is read.
         app.console.Present();
         const std::int32_t first = std::max<std::int32_t>(1, range->first - report.recordsBefore);
-        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, range->last);
-        report.view(app, history, *range);
+        PositionHistory history = LoadPositionHistory(app.folder, gameFile, first, range->last);
+        report.view(app, gameFile, history, *range);
     }
 }
 

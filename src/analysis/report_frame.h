@@ -25,14 +25,14 @@ constexpr int nameBehindTitle = 0;
 constexpr int noFileName = -1;
 // Row 1 with the title at column 3 and the upper-cased game file name in 14 at nameColumn
 // (or directly behind the title), the double rule on row 2, rows 3 to 23 cleared in 15 on 1.
-void DrawReportTitle(App& app, std::string_view title, int nameColumn);
+void DrawReportTitle(App& app, const std::string& gameFile, std::string_view title, int nameColumn);
 
-// The records in the current game file; throws the file's failures.
-std::int32_t GameRecordCount(App& app);
+// The records in the game file; throws the file's failures.
+std::int32_t GameRecordCount(App& app, const std::string& gameFile);
 
 // Asks for the first and last record in a box whose left edge is at column; nullopt when the
 // user left with Esc.
-std::optional<RecordRange> PromptRecordRange(App& app, int column);
+std::optional<RecordRange> PromptRecordRange(App& app, const std::string& gameFile, int column);
 
 // label, first, "TO", last in the plain number form: "RECORDS 1 TO 50 ", as the reports show
 // and print their range.
@@ -84,7 +84,7 @@ struct ReportSteps {
     std::string_view workingMessage = {};
     // Computes, shows and reads the report's keys for the range asked for; returns on Esc. The
     // history is released when it returns.
-    std::function<void(App&, const PositionHistory&, RecordRange)> view;
+    std::function<void(App&, const std::string& gameFile, const PositionHistory&, RecordRange)> view;
     // Written at row 1, column 60, where the range will stand, while the range is asked for.
     std::string_view rangeLabel = {};
     // Drawn once the prompt box is gone, while the file is read; ShowRangeAndWorking when empty.
@@ -94,7 +94,7 @@ struct ReportSteps {
     std::int32_t recordsBefore = 0;
 };
 // Title, range prompt, loading and the view, again and again until Esc at the prompt.
-void ReportLoop(App& app, const ReportSteps& report);
+void ReportLoop(App& app, const std::string& gameFile, const ReportSteps& report);
 
 // A run of values written in one write from col (FormatNumbers), in the current colours: cut at
 // lastCol rather than running into what stands behind it, and blanks up to lastCol, so nothing

@@ -22,9 +22,9 @@ constexpr int nameCol = 15;
 
 // A text written over the file name behind the title: blanks cover the rest of a longer name,
 // and nothing reaches the range.
-void WriteOverName(App& app, std::string_view text) {
+void WriteOverName(App& app, const std::string& gameFile, std::string_view text) {
     std::string shown(text);
-    const size_t nameWidth = std::max(shown.size(), app.state.gameFileName.size());
+    const size_t nameWidth = std::max(shown.size(), gameFile.size());
     shown.resize(std::min<size_t>(nameWidth, rangeCol - nameCol), ' ');
     app.console.WriteAt(1, nameCol, shown);
 }
@@ -71,26 +71,26 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
     app.console.SetColor(15, 1);
 }
 
-void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode, RecordRange range) {
+void PrintTrace(App& app, const std::string& gameFile, const SkipTrace& trace, TraceMode mode, RecordRange range) {
     ShowStatus(app, "Printing Skip Trace Report");
-    PrintReport(app, [&](const PrintLine& out) {
-        SkipTracePrintout(trace, mode, app.state.gameFileName, range.first, range.last, out);
-    });
+    PrintReport(app,
+                [&](const PrintLine& out) { SkipTracePrintout(trace, mode, gameFile, range.first, range.last, out); });
 }
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
-void StartTrace(App& app, TraceMode mode) {
+void StartTrace(App& app, const std::string& gameFile, TraceMode mode) {
     app.console.SetColor(15, 1);
     ClearArea(app.console, 3, 78, 21, 23);
     app.console.SetColor(14, 1);
-    WriteOverName(app, TraceModeName(mode));
+    WriteOverName(app, gameFile, TraceModeName(mode));
     ShowKeyLine(app, traceLegend);
 }
 
 // Pages through one trace; returns on Esc.
-void ShowTrace(App& app, const PositionHistory& history, RecordRange range, TraceMode mode) {
+void ShowTrace(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range,
+               TraceMode mode) {
     const SkipTrace trace = ComputeSkipTrace(history, mode);
-    StartTrace(app, mode);
+    StartTrace(app, gameFile, mode);
     TracePlace place;
     for (;;) {
         const TracePage page = LayoutTracePage(trace.numbers, place);
@@ -99,20 +99,20 @@ void ShowTrace(App& app, const PositionHistory& history, RecordRange range, Trac
             std::string key = app.console.WaitKey();
             if (key == keys::pgDn) {
                 place = page.endsTrace ? TracePlace{} : page.next;
-                if (page.endsTrace) StartTrace(app, mode);
+                if (page.endsTrace) StartTrace(app, gameFile, mode);
                 break;
             }
             if (keys::IsLetter(key, 'p')) {
-                PrintTrace(app, trace, mode, range);
+                PrintTrace(app, gameFile, trace, mode, range);
                 place = TracePlace{};
-                StartTrace(app, mode);
+                StartTrace(app, gameFile, mode);
                 break;
             }
             if (key == keys::esc) {
                 app.console.SetColor(15, 1);
                 app.console.WriteAt(1, nameCol, std::string(15, ' '));
                 app.console.SetColor(14, 1);
-                WriteOverName(app, UpperCase(app.state.gameFileName));
+                WriteOverName(app, gameFile, UpperCase(gameFile));
                 app.console.SetColor(15, 1);
                 ClearArea(app.console, 1, screenCols, 3, 23);
                 return;
@@ -121,7 +121,7 @@ void ShowTrace(App& app, const PositionHistory& history, RecordRange range, Trac
     }
 }
 
-void ShowSkipTraces(App& app, const PositionHistory& history, RecordRange range) {
+void ShowSkipTraces(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     ClearMarker(console);
     console.SetColor(0, 7);
@@ -154,7 +154,7 @@ void ShowSkipTraces(App& app, const PositionHistory& history, RecordRange range)
             }
             Beep(console);
         }
-        ShowTrace(app, history, range, mode);
+        ShowTrace(app, gameFile, history, range, mode);
     }
 }
 }  // namespace
@@ -351,6 +351,6 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
         [&](const PrintLine& out) { SkipTracePrintout(trace, mode, fileName, firstRecord, lastRecord, out); });
 }
 
-void SkipTraceReport(App& app) {
-    ReportLoop(app, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces});
+void SkipTraceReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces});
 }

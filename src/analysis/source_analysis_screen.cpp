@@ -40,13 +40,13 @@ void WriteCut(Console& console, int row, int col, std::string_view text) {
 
 // ---- the prompt box ----
 
-void DrawTitle(App& app) {
+void DrawTitle(App& app, const std::string& gameFile) {
     Console& console = app.console;
     console.SetColor(15, 1);
     console.WriteAt(1, 1, std::string(screenCols, ' '));
     console.WriteAt(1, 1, "SOURCE ANALYSIS: ");
     console.SetColor(14, 1);
-    WriteCut(console, 1, 18, UpperCase(app.state.gameFileName));
+    WriteCut(console, 1, 18, UpperCase(gameFile));
     console.SetColor(15, 1);
     console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
     ClearArea(console, 1, screenCols, 3, 23);
@@ -245,7 +245,7 @@ void ClearSummaryRows(Console& console) {
 }
 
 // Pages, prints and returns on Esc.
-void ShowSummary(App& app, const SourceSummary& summary) {
+void ShowSummary(App& app, const std::string& gameFile, const SourceSummary& summary) {
     Console& console = app.console;
     const std::vector<SummaryPage> pages = SummaryPages(summary.scan.distanceCount());
     DrawSummaryHead(app);
@@ -258,8 +258,7 @@ void ShowSummary(App& app, const SourceSummary& summary) {
             page = (page + 1) % pages.size();
         } else if (keys::IsLetter(key, 'p')) {
             ShowStatusWide(app, "Printing Source Analysis Report");
-            SendToPrinter(console,
-                          [&](const PrintLine& out) { SourceAnalysisPrintout(summary, app.state.gameFileName, out); });
+            SendToPrinter(console, [&](const PrintLine& out) { SourceAnalysisPrintout(summary, gameFile, out); });
             ShowStatusWide(app, "");
             page = 0;
         } else {
@@ -272,7 +271,7 @@ void ShowSummary(App& app, const SourceSummary& summary) {
 }
 
 // Working marker, range on row 1, the whole file read, then the listing or the silent scan.
-void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recordCount) {
+void RunScan(App& app, const std::string& gameFile, const SourceScan& scan, ScanMode mode, std::int32_t recordCount) {
     Console& console = app.console;
     ShowStatusColored(app, "WORKING", 16, 7);
     console.SetColor(15, 1);
@@ -281,7 +280,7 @@ void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recor
     WriteCut(console, 1, 33, GamesBackText(scan.nearestBack, scan.farthestBack));
     WriteCut(console, 1, 62, ScannedRecordsText(scan.firstRecord, scan.lastRecord));
     console.Present();
-    const PositionHistory file = LoadPositionHistory(app.folder, app.state.gameFileName, 1, recordCount);
+    const PositionHistory file = LoadPositionHistory(app.folder, gameFile, 1, recordCount);
 
     std::optional<std::vector<std::int32_t>> totals;
     if (mode == ScanMode::detailed) totals = RunListing(app, file, scan);
@@ -294,7 +293,7 @@ void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recor
         console.Present();
         totals = SourceBackTotals(file, scan);
     }
-    ShowSummary(app, SummariseSources(scan, std::move(*totals)));
+    ShowSummary(app, gameFile, SummariseSources(scan, std::move(*totals)));
 }
 }  // namespace
 
@@ -312,10 +311,10 @@ std::vector<SummaryPage> SummaryPages(std::int32_t distanceCount) {
     }
 }
 
-void SourceAnalysisReport(App& app) {
+void SourceAnalysisReport(App& app, const std::string& gameFile) {
     for (;;) {
-        DrawTitle(app);
-        const std::int32_t recordCount = GameRecordCount(app);
+        DrawTitle(app, gameFile);
+        const std::int32_t recordCount = GameRecordCount(app, gameFile);
         auto asked = AskScan(app, recordCount);
         if (!asked) {
             app.console.SetColor(15, 1);
@@ -323,6 +322,6 @@ void SourceAnalysisReport(App& app) {
             return;
         }
         const auto [scan, mode] = *asked;
-        RunScan(app, scan, mode, recordCount);
+        RunScan(app, gameFile, scan, mode, recordCount);
     }
 }

@@ -1,6 +1,7 @@
 // The screens of the source analysis: the prompt box, the detailed listing and the summary.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct App;
@@ -14,5 +15,5 @@ struct SummaryPage {
 };
 std::vector<SummaryPage> SummaryPages(std::int32_t distanceCount);
 
-// ANALYSIS [=] SOURCE ANALYSIS, on the current game file.
-void SourceAnalysisReport(App& app);
+// ANALYSIS [=] SOURCE ANALYSIS, on the game file.
+void SourceAnalysisReport(App& app, const std::string& gameFile);

@@ -112,11 +112,12 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
     return lines;
 }
 
-void TriplesReport(App& app) {
-    ReportLoop(app, {.title = "TRIPLES REPORT:",
-                     .nameColumn = noFileName,
-                     .view = [](App& app, const PositionHistory& history,
-                                RecordRange range) { ViewTriples(app, TallyDrawings(history), range); },
-                     .rangeLabel = "RECORDS",
-                     .opening = DrawOpening});
+void TriplesReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "TRIPLES REPORT:",
+                .nameColumn = noFileName,
+                .view = [](App& app, const std::string&, const PositionHistory& history,
+                           RecordRange range) { ViewTriples(app, TallyDrawings(history), range); },
+                .rangeLabel = "RECORDS",
+                .opening = DrawOpening});
 }

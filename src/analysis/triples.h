@@ -22,5 +22,5 @@ TriplesMatrix ComputeTriples(const DrawingTally& tally, int target);
 std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32_t firstRecord,
                                          std::int32_t lastRecord);
 
-// ANALYSIS [3] TRIPLES, on the current game file.
-void TriplesReport(App& app);
+// ANALYSIS [3] TRIPLES, on the game file.
+void TriplesReport(App& app, const std::string& gameFile);

@@ -1,6 +1,7 @@
 #include "shell/dispatch.h"
 
 #include <array>
+#include <string>
 
 #include "analysis/breakdown.h"
 #include "analysis/consecutive_hits.h"
@@ -80,6 +81,12 @@ void Help(App& app) {
     ShowHelp(app, topic);
 }
 
+// Until every command takes its file: a report on the game file the menu made current.
+template <void (*report)(App& app, const std::string& gameFile)>
+void OnCurrentFile(App& app) {
+    report(app, app.state.currentFileName);
+}
+
 // The rows of the listing are cleared in the colours it left.
 void Directory(App& app) {
     ListDirectory(app);
@@ -113,17 +120,17 @@ const DispatchEntry table[] = {
     {3, "[5] SELECT", false, Pick<wheel, PickMode::select>},
     {4, "[1] DIRECTORY", false, Directory},
     {4, "[2] DOS SHELL", false, RunShell},
-    {5, "[1] MASTER CHART", true, MasterChart},
-    {5, "[2] PAIRS", true, NumberPairingReport},
-    {5, "[3] TRIPLES", true, TriplesReport},
-    {5, "[4] QUADS", true, QuadsReport},
-    {5, "[5] BREAKDOWN", true, BreakdownReport},
-    {5, "[6] RANKING", true, RankingReport},
-    {5, "[7] SKIP TRACE", true, SkipTraceReport},
-    {5, "[8] HOT RANGE", true, HotRangeReport},
-    {5, "[9] CONSECUTIVES", true, ConsecutiveHitsReport},
-    {5, "[0] SHADOWING", true, NumberShadowingReport},
-    {5, "[=] SOURCE ANALYSIS", true, SourceAnalysisReport},
+    {5, "[1] MASTER CHART", true, OnCurrentFile<MasterChart>},
+    {5, "[2] PAIRS", true, OnCurrentFile<NumberPairingReport>},
+    {5, "[3] TRIPLES", true, OnCurrentFile<TriplesReport>},
+    {5, "[4] QUADS", true, OnCurrentFile<QuadsReport>},
+    {5, "[5] BREAKDOWN", true, OnCurrentFile<BreakdownReport>},
+    {5, "[6] RANKING", true, OnCurrentFile<RankingReport>},
+    {5, "[7] SKIP TRACE", true, OnCurrentFile<SkipTraceReport>},
+    {5, "[8] HOT RANGE", true, OnCurrentFile<HotRangeReport>},
+    {5, "[9] CONSECUTIVES", true, OnCurrentFile<ConsecutiveHitsReport>},
+    {5, "[0] SHADOWING", true, OnCurrentFile<NumberShadowingReport>},
+    {5, "[=] SOURCE ANALYSIS", true, OnCurrentFile<SourceAnalysisReport>},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, Help<gameHelp>},
     {7, "[2] BETS", false, Help<betsHelp>},

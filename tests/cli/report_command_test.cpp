@@ -42,7 +42,7 @@ TEST(ReportCommand, TextIsThePrintoutOfTheSameRangeAndChoice) {
         return args;
     };
     const struct {
-        void (*screen)(App&);
+        void (*screen)(App&, const std::string&);
         std::string keys;  // after the range
         std::vector<std::string> args;
     } cases[] = {

@@ -37,6 +37,10 @@ public:
     void Type(std::string_view keys) { terminal.Type(keys); }
     // Runs a command; false when it was still waiting for a key when the script ran out.
     bool Run(const std::function<void(App&)>& command);
+    // Runs a report screen on the game file the state names.
+    bool Run(void (*report)(App& app, const std::string& gameFile)) {
+        return Run([&](App& a) { report(a, a.state.gameFileName); });
+    }
 
     // Screen text as code page 437 bytes, from the console's buffer.
     std::string Row(int row) const;
