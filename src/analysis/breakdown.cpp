@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -171,3 +172,31 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
 void BreakdownReport(App& app, const std::string& gameFile) {
     ReportLoop(app, gameFile, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
 }
+
+namespace {
+Table BreakdownTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"position", "even", "even_percent", "odd", "odd_percent", "average"};
+    const BreakdownStats stats = ComputeBreakdown(input.history);
+    for (int c = 0; c < breakdownColumns; ++c) {
+        const BreakdownFigures f = MakeBreakdownFigures(stats, c);
+        table.rows.push_back({TextValue(c < positionCount ? positionNames[c] : "all"), WholeValue(f.even),
+                              f.evenPercent, WholeValue(f.odd), f.oddPercent, f.average});
+    }
+    return table;
+}
+
+void PrintBreakdown(const ReportInput& input, const PrintLine& out) {
+    PrintLines(BreakdownPrintout(ComputeBreakdown(input.history), input.fileName, input.range.first, input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo breakdownReport = {
+    .menuText = "[5] BREAKDOWN",
+    .name = "breakdown",
+    .about = "even and odd numbers and the average value per position",
+    .screen = BreakdownReport,
+    .table = BreakdownTable,
+    .printout = PrintBreakdown,
+};

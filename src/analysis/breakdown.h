@@ -9,6 +9,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // Columns of the report: positions A to D, then all of them together.
 constexpr int breakdownColumns = positionCount + 1;
@@ -42,3 +43,4 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
 
 // ANALYSIS [5] BREAKDOWN, on the game file.
 void BreakdownReport(App& app, const std::string& gameFile);
+extern const ReportInfo breakdownReport;

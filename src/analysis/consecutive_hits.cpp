@@ -1,6 +1,7 @@
 #include "analysis/consecutive_hits.h"
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -122,3 +123,31 @@ void ConsecutiveHitsReport(App& app, const std::string& gameFile) {
                         ShowWorking(app.console);
                     }});
 }
+
+namespace {
+Table ConsecutiveHitsTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"number", "a", "b", "c", "d", "total"};
+    const ConsecutiveCounts counts = CountConsecutiveHits(input.history);
+    for (size_t n = 0; n < numberCount; ++n)
+        table.rows.push_back({NumberValue(static_cast<int>(n) + 1), WholeValue(counts.repeats[0][n]),
+                              WholeValue(counts.repeats[1][n]), WholeValue(counts.repeats[2][n]),
+                              WholeValue(counts.repeats[3][n]), WholeValue(counts.total[n])});
+    return table;
+}
+
+void PrintConsecutiveHits(const ReportInput& input, const PrintLine& out) {
+    PrintLines(ConsecutiveHitsPrintout(CountConsecutiveHits(input.history), input.fileName, input.range.first,
+                                       input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo consecutiveHitsReport = {
+    .menuText = "[9] CONSECUTIVES",
+    .name = "consecutive-hits",
+    .about = "numbers drawn again in the same position next time",
+    .screen = ConsecutiveHitsReport,
+    .table = ConsecutiveHitsTable,
+    .printout = PrintConsecutiveHits,
+};

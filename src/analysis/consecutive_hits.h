@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct ConsecutiveCounts {
     std::array<std::array<std::int32_t, numberCount>, positionCount> repeats{};  // [p][numberIndex - 1]
@@ -25,3 +26,4 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
 
 // ANALYSIS [9] CONSECUTIVES, on the game file.
 void ConsecutiveHitsReport(App& app, const std::string& gameFile);
+extern const ReportInfo consecutiveHitsReport;

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -140,3 +141,36 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
 void HotRangeReport(App& app, const std::string& gameFile) {
     ReportLoop(app, gameFile, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
 }
+
+namespace {
+Table HotRangeTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"position", "number", "hits", "expected_gap", "draws_since", "place"};
+    const HotRange hot = ComputeHotRange(input.history);
+    for (size_t p = 0; p < positionCount; ++p)
+        for (int n = 1; n <= numberCount; ++n) {
+            const HotRangeCounts& c = hot.counts[p][static_cast<size_t>(n - 1)];
+            TableValue place;
+            const std::vector<int>& list = hot.lists[p];
+            for (size_t k = 0; k < list.size(); ++k)
+                if (list[k] == n) place = WholeValue(static_cast<std::int64_t>(k) + 1);
+            table.rows.push_back({TextValue(positionNames[p]), NumberValue(n), WholeValue(c.hits),
+                                  WholeValue(c.expectedGap), WholeValue(c.drawsSince), place});
+        }
+    return table;
+}
+
+void PrintHotRange(const ReportInput& input, const PrintLine& out) {
+    PrintLines(HotRangePrintout(ComputeHotRange(input.history), input.fileName, input.range.first, input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo hotRangeReport = {
+    .menuText = "[8] HOT RANGE",
+    .name = "hot-range",
+    .about = "the five numbers per position absent about their average gap",
+    .screen = HotRangeReport,
+    .table = HotRangeTable,
+    .printout = PrintHotRange,
+};

@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct HotRangeCounts {
     std::int32_t hits = 0;
@@ -33,3 +34,4 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
 
 // ANALYSIS [8] HOT RANGE, on the game file.
 void HotRangeReport(App& app, const std::string& gameFile);
+extern const ReportInfo hotRangeReport;

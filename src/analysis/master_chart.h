@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // One number in one position (or in the summary) over the range.
 struct ChartCounts {
@@ -57,3 +58,4 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
 
 // ANALYSIS [1] MASTER CHART, on the game file.
 void MasterChart(App& app, const std::string& gameFile);
+extern const ReportInfo masterChartReport;

@@ -11,6 +11,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // The range counted once by ordered drawing, so any target is answered without another pass.
 struct DrawingTally {
@@ -49,3 +50,4 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
 
 // ANALYSIS [2] PAIRS, on the game file.
 void NumberPairingReport(App& app, const std::string& gameFile);
+extern const ReportInfo pairsReport;

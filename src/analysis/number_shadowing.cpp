@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -11,6 +12,9 @@
 #include "ui/status.h"
 
 namespace {
+// The BEFORE neighbour of the range's first drawing.
+constexpr std::int32_t shadowingRecordsBefore = 1;
+
 constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
 constexpr std::string_view screenNames[] = {"ZEROS ", "ONES  ", "TWOS  ", "THREES", "FOURS ",
                                             "FIVES ", "SIXES ", "SEVENS", "EIGHTS", "NINES "};
@@ -194,6 +198,41 @@ void NumberShadowingReport(App& app, const std::string& gameFile) {
                         DrawPanel(app);
                         ShowWorking(app.console);
                     },
-                // The BEFORE neighbour of the range's first drawing.
-                .recordsBefore = 1});
+                .recordsBefore = shadowingRecordsBefore});
 }
+
+namespace {
+Table ShadowingTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"target", "position", "number", "before", "after"};
+    const ShadowingStats stats = ComputeShadowing(input.history, input.range.first);
+    for (int target : input.targets) {
+        const ShadowCounts& counts = stats.byTarget[static_cast<size_t>(target)];
+        for (size_t p = 0; p < positionCount; ++p)
+            for (int n = 1; n <= numberCount; ++n)
+                table.rows.push_back({WholeValue(target), TextValue(positionNames[p]), NumberValue(n),
+                                      WholeValue(counts.before[p][static_cast<size_t>(n % 10)]),
+                                      WholeValue(counts.after[p][static_cast<size_t>(n % 10)])});
+    }
+    return table;
+}
+
+void PrintShadowing(const ReportInput& input, const PrintLine& out) {
+    const ShadowingStats stats = ComputeShadowing(input.history, input.range.first);
+    for (int target : input.targets)
+        PrintLines(ShadowingPrintout(stats.byTarget[static_cast<size_t>(target)], target, input.fileName,
+                                     input.range.first, input.range.last),
+                   out);
+}
+}  // namespace
+
+const ReportInfo shadowingReport = {
+    .menuText = "[0] SHADOWING",
+    .name = "shadowing",
+    .about = "the numbers just before and after a target number",
+    .choice = ReportChoice::target,
+    .recordsBefore = shadowingRecordsBefore,
+    .screen = NumberShadowingReport,
+    .table = ShadowingTable,
+    .printout = PrintShadowing,
+};

@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // Counts by position (0 = A .. 3 = D) and neighbouring value 0..9.
 struct ShadowCounts {
@@ -32,3 +33,4 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
 
 // ANALYSIS [0] SHADOWING, on the game file.
 void NumberShadowingReport(App& app, const std::string& gameFile);
+extern const ReportInfo shadowingReport;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -184,3 +185,31 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
 void QuadsReport(App& app, const std::string& gameFile) {
     ReportLoop(app, gameFile, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads});
 }
+
+namespace {
+Table QuadsTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"number_1", "number_2", "number_3", "number_4", "drawings"};
+    for (const QuadEntry& entry : ComputeQuads(input.history)) {
+        std::vector<TableValue> row;
+        for (PositionValue value : entry.numbers) row.push_back(WholeValue(value));
+        row.push_back(WholeValue(entry.count));
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+void PrintQuads(const ReportInput& input, const PrintLine& out) {
+    PrintLines(QuadsPrintout(ComputeQuads(input.history), input.range.first, input.range.last), out);
+}
+}  // namespace
+
+const ReportInfo quadsReport = {
+    .menuText = "[4] QUADS",
+    .name = "quads",
+    .about = "the four-number combinations drawn more than once",
+    .threeNumberRefusal = "no quads possible in a three-number game",
+    .screen = QuadsReport,
+    .table = QuadsTable,
+    .printout = PrintQuads,
+};

@@ -9,6 +9,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct QuadEntry {
     std::array<PositionValue, positionCount> numbers;  // ascending
@@ -27,3 +28,4 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
 
 // ANALYSIS [4] QUADS, on the game file; refuses a three-number game.
 void QuadsReport(App& app, const std::string& gameFile);
+extern const ReportInfo quadsReport;

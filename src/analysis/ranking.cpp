@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -131,3 +132,29 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
 void RankingReport(App& app, const std::string& gameFile) {
     ReportLoop(app, gameFile, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
 }
+
+namespace {
+Table RankingTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"rank", "number", "position", "hits"};
+    for (const RankedEntry& entry : RankEntries(ComputeRanking(input.history)))
+        table.rows.push_back({WholeValue(entry.rank), WholeValue(entry.value),
+                              TextValue(positionNames[static_cast<size_t>(entry.position)]), WholeValue(entry.hits)});
+    return table;
+}
+
+void PrintRanking(const ReportInput& input, const PrintLine& out) {
+    PrintLines(RankingPrintout(RankEntries(ComputeRanking(input.history)), input.fileName, input.range.first,
+                               input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo rankingReport = {
+    .menuText = "[6] RANKING",
+    .name = "ranking",
+    .about = "the forty pairs of a number and a position, most hits first",
+    .screen = RankingReport,
+    .table = RankingTable,
+    .printout = PrintRanking,
+};

@@ -9,6 +9,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct RankingStats {
     std::array<std::array<std::int32_t, 10>, positionCount> hits{};  // [position][value 0..9]
@@ -35,3 +36,4 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
 
 // ANALYSIS [6] RANKING, on the game file.
 void RankingReport(App& app, const std::string& gameFile);
+extern const ReportInfo rankingReport;

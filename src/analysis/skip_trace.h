@@ -11,6 +11,7 @@
 #include "analysis/printout.h"
 
 struct App;
+struct ReportInfo;
 
 enum class TraceMode { positionA, positionB, positionC, positionD, summary };
 
@@ -88,3 +89,4 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
 
 // ANALYSIS [7] SKIP TRACE, on the game file.
 void SkipTraceReport(App& app, const std::string& gameFile);
+extern const ReportInfo skipTraceReport;

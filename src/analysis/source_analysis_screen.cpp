@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "analysis/source_analysis.h"
 #include "console/console.h"
 #include "console/keys.h"
@@ -325,3 +326,40 @@ void SourceAnalysisReport(App& app, const std::string& gameFile) {
         RunScan(app, gameFile, scan, mode, recordCount);
     }
 }
+
+namespace {
+Table SourceAnalysisTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"back", "total", "average", "percent", "place"};
+    const SourceSummary summary = SummariseSources(input.history, input.scan);
+    table.Field("nearest_back", WholeValue(input.scan.nearestBack));
+    table.Field("farthest_back", WholeValue(input.scan.farthestBack));
+    table.Field("combined_total", WholeValue(summary.combinedTotal));
+    table.Field("combined_average", TableValue(CombinedAverage(summary)));
+    std::vector<std::int64_t> place(summary.backTotal.size());
+    for (size_t k = 0; k < summary.mostToLeast.size(); ++k)
+        place[static_cast<size_t>(summary.mostToLeast[k] - input.scan.nearestBack)] = static_cast<std::int64_t>(k) + 1;
+    for (std::int32_t back = input.scan.nearestBack; back <= input.scan.farthestBack; ++back) {
+        const SourceRow row = MakeSourceRow(summary, back);
+        table.rows.push_back({WholeValue(row.back), WholeValue(row.total), row.average, row.percent,
+                              WholeValue(place[static_cast<size_t>(back - input.scan.nearestBack)])});
+    }
+    return table;
+}
+
+void PrintSourceAnalysis(const ReportInput& input, const PrintLine& out) {
+    SourceAnalysisPrintout(SummariseSources(input.history, input.scan), input.fileName, out);
+}
+}  // namespace
+
+const ReportInfo sourceAnalysisReport = {
+    .menuText = "[=] SOURCE ANALYSIS",
+    .name = "source-analysis",
+    .about = "how often a drawing repeats one some drawings back",
+    .choice = ReportChoice::back,
+    // Every source, as the screen reads the whole file.
+    .recordsBefore = everyRecordBefore,
+    .screen = SourceAnalysisReport,
+    .table = SourceAnalysisTable,
+    .printout = PrintSourceAnalysis,
+};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analysis/report_frame.h"
+#include "analysis/report_list.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "ui/app.h"
@@ -121,3 +122,36 @@ void TriplesReport(App& app, const std::string& gameFile) {
                 .rangeLabel = "RECORDS",
                 .opening = DrawOpening});
 }
+
+namespace {
+Table TriplesTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"target", "pair", "third", "drawings"};
+    const DrawingTally tally = TallyDrawings(input.history);
+    for (int target : input.targets) {
+        const TriplesMatrix matrix = ComputeTriples(tally, target);
+        for (int pair = 1; pair <= numberCount; ++pair)
+            for (int third = 1; third <= numberCount; ++third)
+                table.rows.push_back(
+                    {WholeValue(target), NumberValue(pair), NumberValue(third),
+                     WholeValue(matrix.counts[static_cast<size_t>(pair % 10)][static_cast<size_t>(third % 10)])});
+    }
+    return table;
+}
+
+void PrintTriples(const ReportInput& input, const PrintLine& out) {
+    const DrawingTally tally = TallyDrawings(input.history);
+    for (int target : input.targets)
+        PrintLines(TriplesPrintout(ComputeTriples(tally, target), input.range.first, input.range.last), out);
+}
+}  // namespace
+
+const ReportInfo triplesReport = {
+    .menuText = "[3] TRIPLES",
+    .name = "triples",
+    .about = "the pairs and third numbers drawn with a target number",
+    .choice = ReportChoice::target,
+    .screen = TriplesReport,
+    .table = TriplesTable,
+    .printout = PrintTriples,
+};

@@ -9,6 +9,7 @@
 #include "analysis/number_pairing.h"
 
 struct App;
+struct ReportInfo;
 
 struct TriplesMatrix {
     int target = 0;  // 0 to 9
@@ -24,3 +25,4 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
 
 // ANALYSIS [3] TRIPLES, on the game file.
 void TriplesReport(App& app, const std::string& gameFile);
+extern const ReportInfo triplesReport;

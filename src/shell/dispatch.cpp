@@ -1,19 +1,13 @@
 #include "shell/dispatch.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "analysis/breakdown.h"
-#include "analysis/consecutive_hits.h"
-#include "analysis/hot_range.h"
-#include "analysis/master_chart.h"
-#include "analysis/number_pairing.h"
-#include "analysis/number_shadowing.h"
-#include "analysis/quads.h"
-#include "analysis/ranking.h"
-#include "analysis/skip_trace.h"
-#include "analysis/source_analysis_screen.h"
-#include "analysis/triples.h"
+#include "analysis/report_list.h"
+
 #include "bets/build_bets.h"
 #include "bets/check_bets.h"
 #include "bets/design_wheel.h"
@@ -81,11 +75,17 @@ void Help(App& app) {
     ShowHelp(app, topic);
 }
 
-// Until every command takes its file: a report on the game file the menu made current.
-template <void (*report)(App& app, const std::string& gameFile)>
-void OnCurrentFile(App& app) {
-    report(app, app.state.currentFileName);
+// Until every command takes its file: report i of the list on the file the menu made current.
+template <size_t i>
+void RunReport(App& app) {
+    Reports()[i].screen(app, app.state.currentFileName);
 }
+template <size_t... i>
+constexpr std::array<Command, sizeof...(i)> ReportCommands(std::index_sequence<i...>) {
+    return {RunReport<i>...};
+}
+// Enough for every report of the ANALYSIS menu.
+constexpr auto reportCommands = ReportCommands(std::make_index_sequence<16>());
 
 // The rows of the listing are cleared in the colours it left.
 void Directory(App& app) {
@@ -97,7 +97,8 @@ constexpr FileKind game = FileKind::game, bet = FileKind::bet, wheel = FileKind:
 constexpr char gameHelp[] = "game", betsHelp[] = "bets", wheelsHelp[] = "wheels", utilityHelp[] = "utility",
                analyzeHelp[] = "analyze";
 
-const DispatchEntry table[] = {
+// Every row but the reports', which come from their list.
+const DispatchEntry fixedRows[] = {
     {1, "[1] ADD", true, Add<game, AddMode::add>},
     {1, "[2] VIEW/EDIT", true, Browse<game>},
     {1, "[3] SEARCH", true, Search<game>},
@@ -120,17 +121,6 @@ const DispatchEntry table[] = {
     {3, "[5] SELECT", false, Pick<wheel, PickMode::select>},
     {4, "[1] DIRECTORY", false, Directory},
     {4, "[2] DOS SHELL", false, RunShell},
-    {5, "[1] MASTER CHART", true, OnCurrentFile<MasterChart>},
-    {5, "[2] PAIRS", true, OnCurrentFile<NumberPairingReport>},
-    {5, "[3] TRIPLES", true, OnCurrentFile<TriplesReport>},
-    {5, "[4] QUADS", true, OnCurrentFile<QuadsReport>},
-    {5, "[5] BREAKDOWN", true, OnCurrentFile<BreakdownReport>},
-    {5, "[6] RANKING", true, OnCurrentFile<RankingReport>},
-    {5, "[7] SKIP TRACE", true, OnCurrentFile<SkipTraceReport>},
-    {5, "[8] HOT RANGE", true, OnCurrentFile<HotRangeReport>},
-    {5, "[9] CONSECUTIVES", true, OnCurrentFile<ConsecutiveHitsReport>},
-    {5, "[0] SHADOWING", true, OnCurrentFile<NumberShadowingReport>},
-    {5, "[=] SOURCE ANALYSIS", true, OnCurrentFile<SourceAnalysisReport>},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, Help<gameHelp>},
     {7, "[2] BETS", false, Help<betsHelp>},
@@ -144,7 +134,21 @@ std::span<const MenuInfo> Menus() { return menus; }
 
 const MenuInfo& MenuOf(int menu) { return menus[static_cast<size_t>(menu - 1)]; }
 
-std::span<const DispatchEntry> DispatchTable() { return table; }
+std::span<const DispatchEntry> DispatchTable() {
+    static const std::vector<DispatchEntry> table = [] {
+        const std::span<const ReportInfo> reports = Reports();
+        if (reports.size() > reportCommands.size()) throw std::logic_error("more reports than the ANALYSIS menu holds");
+        std::vector<DispatchEntry> rows;
+        for (const DispatchEntry& row : fixedRows)
+            if (row.menu < analysisMenu) rows.push_back(row);
+        for (size_t i = 0; i < reports.size(); ++i)
+            rows.push_back({analysisMenu, reports[i].menuText, true, reportCommands[i]});
+        for (const DispatchEntry& row : fixedRows)
+            if (row.menu > analysisMenu) rows.push_back(row);
+        return rows;
+    }();
+    return table;
+}
 
 const DispatchEntry* FindEntry(std::span<const DispatchEntry> table, int menu, int item) {
     int seen = 0;
