@@ -12,7 +12,7 @@ const std::string_view scriptUsage =
     "       quorvane simulate BETS.dmb --draws N [--seed S] [--format FORMAT]\n";
 
 namespace {
-// text in lines of at most 78 columns, broken at blanks: the first behind lead, the others
+// The text in lines of at most 78 columns, broken at blanks: the first behind lead, the others
 // behind indent.
 std::string Wrapped(std::string_view lead, std::string_view indent, std::string_view text) {
     constexpr size_t width = 78;
