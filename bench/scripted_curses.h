@@ -77,4 +77,5 @@ inline void TimeReportKeys(benchmark::State& state, const GameFile& file,
         state.SetIterationTime(terminal.Seconds());
     }
 }
+
 }  // namespace bench

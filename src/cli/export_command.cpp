@@ -55,9 +55,12 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
 const Command exportCommand = {
     "export",
     "export FILE [-o OUT.csv]\n",
-    "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
-    "standard output: a header row, then one row per record.\n"
-    "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n",
+    [] {
+        return std::string(
+            "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
+            "standard output: a header row, then one row per record.\n"
+            "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n");
+    },
     nullptr,
     options,
     RunExport,

@@ -3,18 +3,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "analysis/breakdown.h"
-#include "analysis/consecutive_hits.h"
-#include "analysis/hot_range.h"
-#include "analysis/master_chart.h"
-#include "analysis/number_pairing.h"
-#include "analysis/number_shadowing.h"
-#include "analysis/quads.h"
-#include "analysis/ranking.h"
-#include "analysis/skip_trace.h"
-#include "analysis/source_analysis_screen.h"
-#include "analysis/triples.h"
+#include "analysis/report_list.h"
+
 #include "bets/build_bets.h"
 #include "bets/check_bets.h"
 #include "bets/design_wheel.h"
@@ -100,7 +92,8 @@ constexpr FileKind game = FileKind::game, bet = FileKind::bet, wheel = FileKind:
 constexpr char gameHelp[] = "game", betsHelp[] = "bets", wheelsHelp[] = "wheels", utilityHelp[] = "utility",
                analyzeHelp[] = "analyze";
 
-const DispatchEntry table[] = {
+// Every row but the reports', which come from their list.
+const DispatchEntry fixedRows[] = {
     {1, "[1] ADD", true, Add<game, AddMode::add>},
     {1, "[2] VIEW/EDIT", true, Browse<game>},
     {1, "[3] SEARCH", true, Search<game>},
@@ -123,17 +116,6 @@ const DispatchEntry table[] = {
     {3, "[5] SELECT", false, Pick<wheel, PickMode::select>},
     {4, "[1] DIRECTORY", false, Directory},
     {4, "[2] DOS SHELL", false, WithoutFile<RunShell>},
-    {5, "[1] MASTER CHART", true, MasterChart},
-    {5, "[2] PAIRS", true, NumberPairingReport},
-    {5, "[3] TRIPLES", true, TriplesReport},
-    {5, "[4] QUADS", true, QuadsReport},
-    {5, "[5] BREAKDOWN", true, BreakdownReport},
-    {5, "[6] RANKING", true, RankingReport},
-    {5, "[7] SKIP TRACE", true, SkipTraceReport},
-    {5, "[8] HOT RANGE", true, HotRangeReport},
-    {5, "[9] CONSECUTIVES", true, ConsecutiveHitsReport},
-    {5, "[0] SHADOWING", true, NumberShadowingReport},
-    {5, "[=] SOURCE ANALYSIS", true, SourceAnalysisReport},
     {6, "EXIT PROGRAM", false, nullptr},
     {7, "[1] GAMES", false, Help<gameHelp>},
     {7, "[2] BETS", false, Help<betsHelp>},
@@ -147,7 +129,18 @@ std::span<const MenuInfo> Menus() { return menus; }
 
 const MenuInfo& MenuOf(int menu) { return menus[static_cast<size_t>(menu - 1)]; }
 
-std::span<const DispatchEntry> DispatchTable() { return table; }
+std::span<const DispatchEntry> DispatchTable() {
+    static const std::vector<DispatchEntry> table = [] {
+        std::vector<DispatchEntry> rows;
+        for (const DispatchEntry& row : fixedRows)
+            if (row.menu < analysisMenu) rows.push_back(row);
+        for (const ReportInfo& report : Reports()) rows.push_back({analysisMenu, report.menuText, true, report.screen});
+        for (const DispatchEntry& row : fixedRows)
+            if (row.menu > analysisMenu) rows.push_back(row);
+        return rows;
+    }();
+    return table;
+}
 
 const DispatchEntry* FindEntry(std::span<const DispatchEntry> table, int menu, int item) {
     int seen = 0;

@@ -111,11 +111,8 @@ inline std::vector<Record> SixtyDrawings() {
     return records;
 }
 
-// game.dmg holds records, and is the current game file of the screens.
-inline void UseGame(TestApp& app, const std::vector<Record>& records) {
-    app.WriteRecords("game.dmg", records);
-    app.state.gameFileName = "game.dmg";
-}
+// game.dmg holds records.
+inline void UseGame(TestApp& app, const std::vector<Record>& records) { app.WriteRecords("game.dmg", records); }
 
 // The lines of CSV split at commas (the reports' values hold none).
 inline std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {

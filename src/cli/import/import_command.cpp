@@ -257,7 +257,7 @@ const Command importCommand = {
     "import",
     "import SOURCE GAME.dmg [--append] [--skip-bad] [--dry-run]\n"
     "                       [--column NAME]... [--draw NAME]...\n",
-    summary,
+    [] { return std::string(summary); },
     nullptr,
     options,
     RunImportCommand,
