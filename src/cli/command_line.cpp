@@ -191,19 +191,26 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
             return status;
         }
         Arguments parsed = Parse(args);
+        // A summary lost to a full disk or a closed pipe must not pass for one read.
+        auto written = [&](int status, std::string_view what) {
+            out.flush();
+            if (!out) throw CommandError{"standard output: " + std::string(what) + " could not be written"};
+            return status;
+        };
         if (parsed.help) {
             out << helpIntro << Usage() << HelpDetails();
-            return 0;
+            return written(0, "the help");
         }
         if (parsed.version) {
             out << version;
-            return 0;
+            return written(0, "the version");
         }
         if (parsed.command == "import")
-            return RunImport({parsed.operands[0], parsed.operands[1], parsed.append, parsed.skipBad, parsed.dryRun,
-                              std::move(parsed.import)},
-                             folder, out, err);
-        return Export(parsed, folder, out);
+            return written(RunImport({parsed.operands[0], parsed.operands[1], parsed.append, parsed.skipBad,
+                                      parsed.dryRun, std::move(parsed.import)},
+                                     folder, out, err),
+                           "the import's summary");
+        return written(Export(parsed, folder, out), "the CSV");
     } catch (const UsageError& error) {
         err << "quorvane: " << Escaped(error.message) << "\n" << Usage();
         return 2;

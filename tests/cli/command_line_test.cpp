@@ -449,6 +449,41 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
 }
 
+// Every command fails when its standard output cannot take what it says, as a script that tests
+// the exit status of "import ... >/dev/null && check ..." relies on.
+TEST(CommandLine, AFullStandardOutputFailsEveryCommand) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TestApp app;
+    app.WriteFile("pick.csv", download);
+    app.WriteRecords("game.dmg", {Drawing("12/19/26", '4', '0', '7')});
+    app.WriteRecords("bets.dmb", {Drawing("", '4', '0', '7', noNumberMark)});
+    const struct {
+        const char* args;
+        const char* err;
+    } cases[] = {
+        {"--help", "quorvane: standard output: the help could not be written\n"},
+        {"--version", "quorvane: standard output: the version could not be written\n"},
+        {"import pick.csv new.dmg", "quorvane: standard output: the import's summary could not be written\n"},
+        {"import --dry-run pick.csv dry.dmg", "quorvane: standard output: the import's summary could not be written\n"},
+        {"export game.dmg", "quorvane: standard output: the CSV could not be written\n"},
+        {"report master-chart game.dmg", nullptr},
+        {"check bets.dmb game.dmg", nullptr},
+        {"simulate bets.dmb --draws 5", nullptr},
+    };
+    const std::string in = "cd '" + app.folder.path.string() + "' && '" + binary + "' ";
+    for (const auto& c : cases) {
+        CommandOutput run = RunCommand(in + c.args + " </dev/null 2>&1 >/dev/full");
+        EXPECT_EQ(ExitStatus(run.status), 1) << c.args << ": " << run.out;
+        if (c.err) {
+            EXPECT_EQ(run.out, c.err) << c.args;
+        }
+    }
+    // The import itself is done; only its summary is lost.
+    EXPECT_EQ(app.ReadRecords("new.dmg").size(), 3u);
+    EXPECT_FALSE(app.Exists("dry.dmg"));
+}
+
 // The full-screen program prepared an insert; an import adds to the file meanwhile. The import
 // is kept and the insert refused.
 TEST(CommandLine, AnImportWhileTheProgramPreparesAChangeIsKept) {
