@@ -170,7 +170,16 @@ int Export(const Arguments& args, const std::filesystem::path& folder, std::ostr
     ConcerningFile(outName, [&] {
         const std::filesystem::path outPath = Located(folder, outName);
         RemoveStaleWorkFilesBeside(outPath);
-        WriteWholeFile(outPath, csv);
+        // The CSV replaces whatever the name holds, so a file another export gave the name while
+        // this one wrote is replaced in turn (under its lock now): the last to finish wins.
+        for (int attempt = 0;; ++attempt) {
+            try {
+                WriteWholeFile(outPath, csv);
+                return;
+            } catch (const Failure& failure) {
+                if (failure.number != failures::fileAlreadyExists || attempt == 10) throw;
+            }
+        }
     });
     return 0;
 }

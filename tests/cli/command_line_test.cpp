@@ -484,6 +484,31 @@ TEST(CommandLine, AFullStandardOutputFailsEveryCommand) {
     EXPECT_FALSE(app.Exists("dry.dmg"));
 }
 
+// Exports started at once to one new name: each is done, and the name holds one whole CSV.
+TEST(CommandLine, ExportsToOneNewNameAllSucceed) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TestApp app;
+    constexpr int copies = 6;
+    std::set<std::string> csvs;
+    for (int i = 0; i < copies; ++i) {
+        const std::string name = "g" + std::to_string(i) + ".dmg";
+        app.WriteRecords(name, std::vector<Record>(static_cast<size_t>(200 + i), Drawing("12/19/26", '4', '0', '7')));
+        csvs.insert(Cli(app, {"export", name}).out);
+    }
+    const std::string in = "cd '" + app.folder.path.string() + "' && ";
+    for (int round = 0; round < 5; ++round) {
+        std::remove(app.PathOf("x.csv").c_str());
+        CommandOutput run = RunCommand(in + "for i in 0 1 2 3 4 5; do ('" + binary +
+                                       "' export g$i.dmg -o x.csv 2>&1; echo \"exit $?\") & done; wait");
+        std::string exits = run.out;
+        EXPECT_EQ(std::count(exits.begin(), exits.end(), '\n'), copies) << exits;
+        EXPECT_EQ(exits.find("exit 1"), std::string::npos) << exits;
+        EXPECT_TRUE(csvs.contains(app.ReadFile("x.csv")));
+    }
+    EXPECT_EQ(FileNamesIn(app.folder.path).size(), copies + 1u);  // no work file left
+}
+
 // The full-screen program prepared an insert; an import adds to the file meanwhile. The import
 // is kept and the insert refused.
 TEST(CommandLine, AnImportWhileTheProgramPreparesAChangeIsKept) {
