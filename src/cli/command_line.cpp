@@ -194,7 +194,15 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
             if (word == args.end() || *word != command.name) continue;
             std::vector<std::string> rest(args.begin(), word);
             rest.insert(rest.end(), word + 1, args.end());
-            const int status = command.run(rest, folder, out);
+            // These only read record files: one too large to read says so as import and export do.
+            const int status = [&] {
+                try {
+                    return command.run(rest, folder, out);
+                } catch (const Failure& failure) {
+                    if (failure.number != failures::overflow || failure.file.empty()) throw;
+                    throw CommandError{failure.file + ": " + tooManyRecords};
+                }
+            }();
             out.flush();
             if (!out) throw CommandError{"standard output: the " + std::string(command.name) + " could not be written"};
             return status;
