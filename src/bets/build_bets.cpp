@@ -178,9 +178,11 @@ void BuildBets(App& app) {
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<WheelRecord> lines;
+    FileStamp wheelRead;
     {
         RecordFile wheel = OpenRecordFile(app.folder, state.currentFileName);
         lines = wheel.ReadRecords(1, wheel.recordCount());
+        wheelRead = wheel.Stamp();
         wheel.Close();
     }
     // Garbage in record 1 is no wheel at all: said so before anything is asked.
@@ -204,7 +206,9 @@ void BuildBets(App& app) {
     bytes.reserve(lines.size() * recordSize);
     for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);
     CheckRecordCount(static_cast<std::int64_t>(lines.size()));
-    // Written over the file as it was named, not over one another program made meanwhile.
-    ChangeAsShown(app, FilePath(app.folder, state.betFileName), *named,
-                  [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
+    // Written over the file as it was named, not over one another program made meanwhile, and
+    // from the wheel as it was read, not one another program has redesigned since.
+    ChangeAsShownFrom(app, FilePath(app.folder, state.currentFileName), wheelRead,
+                      FilePath(app.folder, state.betFileName), *named,
+                      [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
 }
