@@ -62,7 +62,10 @@ std::optional<FileStamp> NameBetFile(App& app) {
         for (;;) {
             std::string key = console.WaitKey();
             if (keys::IsLetter(key, 'y')) {
-                DeleteFile(app.folder / name);
+                {
+                    const FileLock lock(app.folder / name);
+                    DeleteFile(app.folder / name);
+                }
                 return FileStamp{};
             }
             if (keys::IsLetter(key, 'n')) break;
