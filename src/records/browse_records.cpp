@@ -74,13 +74,20 @@ void BrowseRecords(App& app, FileKind kind, const std::string& name) {
         std::optional<RecordFile> file;
         FileStamp shown;
         std::int64_t count = 0;
-        auto open = [&] {
+        // Opening makes a missing file: one another program erased while it was browsed is not
+        // made again, and the browser goes back to the menu.
+        auto open = [&](bool again) {
             file.reset();
+            if (again && !StampOf(FilePath(app.folder, name)).exists) {
+                ReportProblem(app, "File Erased By Another Program");
+                return false;
+            }
             file.emplace(OpenRecordFile(app.folder, name));
             shown = file->Stamp();
             count = file->recordCount();
+            return true;
         };
-        open();
+        if (!open(!firstPage)) return;
         std::int64_t pageMark = ShowPage(app, *file, kind, 1);
         bool emptyFile = firstPage && count == 0;
         if (emptyFile) {
@@ -104,7 +111,7 @@ void BrowseRecords(App& app, FileKind kind, const std::string& name) {
             const bool pageKey = key == keys::home || key == keys::end || key == keys::pgUp || key == keys::pgDn;
             // A file another program has changed is read again, and the key turns its pages.
             if (pageKey && ChangedSince(FilePath(app.folder, name), shown)) {
-                open();
+                if (!open(true)) return;
                 emptyFile = false;
             }
             if (emptyFile) {
