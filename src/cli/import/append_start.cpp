@@ -1,6 +1,7 @@
 #include "cli/import/append_start.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -35,6 +36,28 @@ bool SameNumbers(const ImportedDrawing& drawing, const Record& record) {
     for (int p = 0; p < 4; ++p)
         if (drawing.numbers.digits[static_cast<size_t>(p)] != record.Position(p)) return false;
     return true;
+}
+
+// The drawings a day of this game has, when the history shows it: every whole day of the file
+// and of the source (not the first or last of either, which may be cut) holds as many, and
+// there are at least three such days. 0 when it does not show.
+long DrawsPerDay(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings) {
+    std::vector<long> counts;
+    auto wholeDays = [&](auto begin, auto end, auto dateOf) {
+        std::vector<long> runs;
+        for (auto at = begin; at != end;) {
+            auto next = at;
+            while (next != end && dateOf(*next) == dateOf(*at)) ++next;
+            runs.push_back(next - at);
+            at = next;
+        }
+        if (runs.size() > 2) counts.insert(counts.end(), runs.begin() + 1, runs.end() - 1);
+    };
+    wholeDays(existing.begin(), existing.end(), [](const Record& r) { return StoredDrawingDate(r); });
+    wholeDays(drawings.begin(), drawings.end(), [](const ImportedDrawing& d) { return d.date; });
+    if (counts.size() < 3 || std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
+        return 0;
+    return counts.front();
 }
 
 std::string NumbersOf(const Record& record) {
@@ -82,6 +105,7 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
         return start;
     }
     const std::optional<Room> firstRoom = RoomOf(*lo, slots), lastRoom = RoomOf(*(hi - 1), slots);
+    const long perDay = DrawsPerDay(existing, drawings);
 
     // The file's first drawing of the day stands at the source's index s. Between -k and m the
     // two overlap. At -k the source begins after the file's last drawing, at m the file after
@@ -94,6 +118,7 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
         if (sourceLater && s + k > m) continue;  // the file would hold draws the source passed over
         if (s < 0 && firstRoom && -s > firstRoom->before) continue;
         if (s + k > m && lastRoom && s + k - m > lastRoom->after) continue;
+        if (perDay > 0 && std::max(s + k, m) - std::min(s, 0L) > perDay) continue;  // more than a day holds
         bool matches = true;
         for (long j = std::max(0L, -s); j < k && j + s < m && matches; ++j)
             matches = SameNumbers(*(lo + j + s), file[j]);

@@ -26,8 +26,9 @@ struct AppendStart {
 
 // drawings are oldest first. The file's last day is found among them by its date, and the
 // file's drawings of that day are matched against the source's at every shift the two can
-// stand at: each holds the day from its first draw when it has earlier days, and no drawing has
-// more draws before or after it than its slot leaves room for. The file must overlap the source
+// stand at: each holds the day from its first draw when it has earlier days, no drawing has
+// more draws before or after it than its slot leaves room for, and no day more drawings than
+// every whole day of the two holds, where at least three show one count. The file must overlap the source
 // at one shift at least; one answer is taken, and shifts that match but would write different
 // drawings (the source beginning after the file's end among them) are unclear. gameName words
 // the reasons.

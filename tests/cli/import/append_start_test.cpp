@@ -170,3 +170,27 @@ TEST(AppendStart, EveryWindowOfAHistoryIsFoundExactlyOrRefused) {
     EXPECT_EQ(exact[clocksOnly], exact[neither]);
     EXPECT_GT(refused[neither], 0);
 }
+
+// A game of one drawing a day, downloaded without draw names: its whole days show how many a
+// day holds, so a download that begins on the file's last day is told; a short history is not.
+TEST(AppendStart, TheDaysOfTheHistoryTellHowManyDrawingsADayHolds) {
+    std::vector<ImportedDrawing> history;
+    for (unsigned day = 1; day <= 10; ++day)
+        history.push_back(
+            Drawn(2025y / 8 / day, std::string(3, static_cast<char>('0' + day % 3)), {}, static_cast<int>(day) + 1));
+    auto fileTo = [&](size_t end) {
+        std::vector<Record> file;
+        for (size_t i = 0; i < end; ++i) file.push_back(RecordOf(history[i]));
+        return file;
+    };
+    const std::vector<ImportedDrawing> lastFour(history.end() - 4, history.end());
+    AppendStart start = FindAppendStart(fileTo(7), lastFour, {}, "g.dmg");
+    EXPECT_EQ(start.outcome, Outcome::agrees);
+    EXPECT_EQ(start.first, 1u);
+    start = FindAppendStart(fileTo(2), {history.begin() + 1, history.begin() + 3}, {}, "g.dmg");
+    EXPECT_EQ(start.outcome, Outcome::unclear);
+    // A day that holds two breaks the count: the numbers alone decide again.
+    std::vector<ImportedDrawing> uneven = lastFour;
+    uneven.insert(uneven.begin() + 2, Drawn(2025y / 8 / 8, "888", {}, 20));
+    EXPECT_EQ(FindAppendStart(fileTo(7), uneven, {}, "g.dmg").outcome, Outcome::unclear);
+}
