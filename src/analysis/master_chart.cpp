@@ -281,6 +281,7 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
             }
             pages.EmptyLines(printGap[p]);
         }
+        pages.Finish();
     });
 }
 

@@ -178,7 +178,7 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
     }
     if (entries.empty()) lines.emplace_back(noneFound);
     lines.emplace_back("\f");
-    return lines;
+    return OnSheets(lines);
 }
 
 void QuadsReport(App& app) { ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads}); }
