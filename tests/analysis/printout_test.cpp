@@ -43,13 +43,17 @@ TEST(PrintedSheets, PagesAreFedWhereTheirSheetEnds) {
         std::vector<std::string> lines;
         std::vector<int> sheets;
     } cases[] = {
-        {"a page that ends on line 66 after an inserted form feed", Repeat(Repeat(none, 66, "x"), 65, "y"),
+        {"a page that ends on line 66 after an inserted form feed",
+         Repeat(Repeat(none, 66, "x"), 65, "y"),
          {66, 66, 1}},
-        {"a page that runs over the sheet after an inserted form feed", Repeat(Repeat(none, 66, "x"), 66, "y"),
+        {"a page that runs over the sheet after an inserted form feed",
+         Repeat(Repeat(none, 66, "x"), 66, "y"),
          {66, 66, 2, 1}},
-        {"a page break of the printout's own that fits stays", Repeat(Repeat(Repeat(none, 10, "x"), 1, "\f"), 10, "y"),
+        {"a page break of the printout's own that fits stays",
+         Repeat(Repeat(Repeat(none, 10, "x"), 1, "\f"), 10, "y"),
          {10, 11, 1}},
-        {"a page of 66 lines after a form feed of its own", Repeat(Repeat(Repeat(none, 3, "x"), 1, "\f"), 66, "y"),
+        {"a page of 66 lines after a form feed of its own",
+         Repeat(Repeat(Repeat(none, 3, "x"), 1, "\f"), 66, "y"),
          {3, 66, 2, 1}},
         {"padding stops at the sheet's end", Repeat(Repeat(none, 60, "x"), 10, ""), {66, 1}},
         {"padding after a form feed stops one line sooner",
