@@ -69,8 +69,10 @@ int BoxGroupOf(const Digits& d, int k) {
 
 std::vector<Rule> RulesFor(int k) {
     std::vector<Rule> rules;
-    rules.push_back({"sum", "SUM OF THE DIGITS", NumberLabels(9 * k + 1, 1), [k](const Digits& d) { return SumOf(d, k); }});
-    rules.push_back({"root_sum", "ROOT SUM", NumberLabels(10, 1), [k](const Digits& d) { return RootSum(SumOf(d, k)); }});
+    rules.push_back(
+        {"sum", "SUM OF THE DIGITS", NumberLabels(9 * k + 1, 1), [k](const Digits& d) { return SumOf(d, k); }});
+    rules.push_back(
+        {"root_sum", "ROOT SUM", NumberLabels(10, 1), [k](const Digits& d) { return RootSum(SumOf(d, k)); }});
     rules.push_back({"odd_even", "ODD/EVEN", LetterPatterns(k, 'E', 'O'),
                      [k](const Digits& d) { return PatternOf(d, k, [](int v) { return v % 2 == 1; }); }});
     rules.push_back({"high_low", "HIGH/LOW", LetterPatterns(k, 'L', 'H'),
@@ -82,8 +84,9 @@ std::vector<Rule> RulesFor(int k) {
             if (i == 0 && j == 1) title = "FRONT PAIR " + pair;
             if (i == k - 2 && j == k - 1) title = "BACK PAIR " + pair;
             if (k == 3 && i == 0 && j == 2) title = "SPLIT PAIR " + pair;
-            rules.push_back({"pair_" + LowerCase(pair), title, NumberLabels(100, 2),
-                             [i, j](const Digits& d) { return d[static_cast<size_t>(i)] * 10 + d[static_cast<size_t>(j)]; }});
+            rules.push_back({"pair_" + LowerCase(pair), title, NumberLabels(100, 2), [i, j](const Digits& d) {
+                                 return d[static_cast<size_t>(i)] * 10 + d[static_cast<size_t>(j)];
+                             }});
         }
     const std::vector<std::string> groups =
         k == 3 ? std::vector<std::string>{"SINGLE", "DOUBLE", "TRIPLE"}
@@ -161,10 +164,11 @@ std::vector<std::string> PatternsPrintout(const Patterns& patterns, std::string_
     const std::string rule(printWidth, '-');
     std::string title = "PATTERNS REPORT: " + UpperCase(fileName);
     const std::string range = RangeText(firstRecord, lastRecord);
-    title += std::string(static_cast<size_t>(std::max(2, printWidth - static_cast<int>(title.size() + range.size()))), ' ');
+    title +=
+        std::string(static_cast<size_t>(std::max(2, printWidth - static_cast<int>(title.size() + range.size()))), ' ');
     const std::string heading = title + range;
-    const std::string about = std::string(patterns.numbers == 3 ? "THREE" : "FOUR") + " NUMBERS:" +
-                              PlainNumber(patterns.counted) + "DRAWINGS, EXPECTED COUNTS FROM THE" +
+    const std::string about = std::string(patterns.numbers == 3 ? "THREE" : "FOUR") +
+                              " NUMBERS:" + PlainNumber(patterns.counted) + "DRAWINGS, EXPECTED COUNTS FROM THE" +
                               PlainNumber(patterns.numbers == 3 ? 1000 : 10000) + "COMBINATIONS";
     return CollectLines([&](const PrintLine& out) {
         PrintedPages pages(out);
@@ -185,7 +189,8 @@ std::vector<std::string> PatternsPrintout(const Patterns& patterns, std::string_
             const int cellWidth = static_cast<int>(labelWidth) + figuresWidth;
             int columns = 3;
             while (columns > 1 && columns * cellWidth + (columns - 1) * columnGap > printWidth) --columns;
-            const size_t rows = (table.classes.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns);
+            const size_t rows =
+                (table.classes.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns);
             // A table is never split; a page it begins starts with the heading.
             pages.KeepTogether(static_cast<int>(rows) + 3);
             if (pages.LinesOnPage() == 0) head();

@@ -11,11 +11,11 @@
 #include "analysis/position_history.h"
 
 struct PatternClass {
-    std::string label;               // "13", "EEO", "07", "DOUBLE", "12-WAY"
-    std::int64_t combinations = 0;   // of the game's 1000 or 10000 drawings that fall in it
-    std::int64_t count = 0;          // drawings of the range in it
-    double expected = 0;             // drawings counted times its share of the combinations
-    std::int64_t since = 0;          // drawings of the range after its last; the range's size when none
+    std::string label;              // "13", "EEO", "07", "DOUBLE", "12-WAY"
+    std::int64_t combinations = 0;  // of the game's 1000 or 10000 drawings that fall in it
+    std::int64_t count = 0;         // drawings of the range in it
+    double expected = 0;            // drawings counted times its share of the combinations
+    std::int64_t since = 0;         // drawings of the range after its last; the range's size when none
 };
 
 struct PatternTable {

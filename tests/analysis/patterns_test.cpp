@@ -151,8 +151,8 @@ TEST(PatternsPrint, TablesInColumnsOnSheetsOf66Lines) {
     EXPECT_EQ(lines[2], std::string(79, '-'));
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "SUM OF THE DIGITS");
-    EXPECT_EQ(lines[5], "    HITS  EXPECT SINCE" + std::string(3, ' ') + "    HITS  EXPECT SINCE" + std::string(3, ' ') +
-                            "    HITS  EXPECT SINCE");
+    EXPECT_EQ(lines[5], "    HITS  EXPECT SINCE" + std::string(3, ' ') + "    HITS  EXPECT SINCE" +
+                            std::string(3, ' ') + "    HITS  EXPECT SINCE");
     // 28 sums in three columns of ten, read down: 0, 10, 20 on the first row.
     EXPECT_EQ(lines[6], " 0     0     0.0     4   10     0     0.3     4   20     0     0.1     4");
     EXPECT_EQ(lines[11], " 5     1     0.1     0   15     1     0.3     2   25     0     0.0     4");
