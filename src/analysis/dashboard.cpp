@@ -55,7 +55,8 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 int HottestNumber(const MasterChartStats& stats) {
     int best = 1;
     for (int n = 2; n <= numberCount; ++n)
-        if (stats.summary[static_cast<size_t>(n - 1)].hits > stats.summary[static_cast<size_t>(best - 1)].hits) best = n;
+        if (stats.summary[static_cast<size_t>(n - 1)].hits > stats.summary[static_cast<size_t>(best - 1)].hits)
+            best = n;
     return best % 10;
 }
 }  // namespace
@@ -71,8 +72,9 @@ std::string DashboardHtml(const PositionHistory& history, const PictureCaption& 
     const std::string title = PictureTitle("DASHBOARD", caption);
 
     Page page;
-    page.Add("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>");
+    page.Add(
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>");
     page.Text(title);
     page.Add("</title>\n<style>\n");
     page.Add(style);

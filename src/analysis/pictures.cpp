@@ -62,8 +62,8 @@ constexpr int axisHeight = 44;
 
 // Under a map from left, a column a drawing: the first and last dates (record numbers when the
 // dates are not known) at the ends, and each year's first drawing where its label fits.
-void DateAxis(SvgWriter& svg, double left, double top, double column, std::int32_t drawings,
-              std::span<const int> years, const PictureCaption& caption) {
+void DateAxis(SvgWriter& svg, double left, double top, double column, std::int32_t drawings, std::span<const int> years,
+              const PictureCaption& caption) {
     const double right = left + column * drawings;
     svg.Line(left, top, right, top, "class=\"axis\" stroke=\"black\"");
     const bool dated = !caption.firstDate.empty() && !caption.lastDate.empty();
@@ -136,9 +136,10 @@ std::string MasterChartSvg(const MasterChartStats& stats, bool threeNumbers, con
         }
         const int right = left + numberCount * (barWidth + barGap) - barGap;
         svg.Line(left, base, right, base, "stroke=\"black\"");
-        svg.Line(left - 4, base - expected * scale, right + 4, base - expected * scale,
-                 "class=\"expected\" stroke=\"black\" stroke-dasharray=\"6 4\" " + Attr("data-expected", Fixed(expected)),
-                 "expected: " + Fixed(expected) + " hits");
+        svg.Line(
+            left - 4, base - expected * scale, right + 4, base - expected * scale,
+            "class=\"expected\" stroke=\"black\" stroke-dasharray=\"6 4\" " + Attr("data-expected", Fixed(expected)),
+            "expected: " + Fixed(expected) + " hits");
         svg.CloseGroup();
     }
     return svg.Finish();
@@ -166,14 +167,13 @@ std::string SkipTraceSvg(std::span<const TraceBlock> blocks, std::int32_t drawin
         svg.Line(labelWidth, y0 + blockHeight, labelWidth + width, y0 + blockHeight, "stroke=\"#ccc\"");
         svg.Path("M" + std::to_string(labelWidth) + ' ' + std::to_string(y0) + 'h' + Fixed(width) + 'v' +
                      std::to_string(blockHeight) + 'h' + Fixed(-width) + 'z',
-                 "#f4f4f4", ModeName(block.mode) + ": " + std::to_string(drawings) + " drawings",
-                 "class=\"ground\"");
+                 "#f4f4f4", ModeName(block.mode) + ": " + std::to_string(drawings) + " drawings", "class=\"ground\"");
         for (int n = 1; n <= numberCount; ++n) {
             const NumberTrace& number = block.trace->numbers[static_cast<size_t>(n - 1)];
             const int y = y0 + (n - 1) * rowHeight;
             svg.Text(labelWidth - 10, y + rowHeight - 3, 12, std::to_string(n % 10), "text-anchor=\"end\"");
-            std::string what = ModeName(block.mode) + ", " + std::to_string(n % 10) + ": " +
-                               std::to_string(number.hits) + " hits";
+            std::string what =
+                ModeName(block.mode) + ", " + std::to_string(n % 10) + ": " + std::to_string(number.hits) + " hits";
             if (number.Hit()) what += ", " + std::to_string(number.last) + " drawings since the last";
             svg.Path(HitMarks(*block.trace, n, labelWidth, y + 1, column, rowHeight - 2), blue, what,
                      "class=\"hits\" " + Attr("data-number", n % 10) + " " + Attr("data-hits", number.hits) + " " +
@@ -286,8 +286,9 @@ std::string RankingSvg(const std::array<RankedEntry, rankedCount>& entries, cons
         svg.Text(left - 10, y + 13, 12, name, "text-anchor=\"end\" font-weight=\"bold\"");
         svg.Rect(left, y + 2, e.hits * scale, rowHeight - 4, e.rank == 1 ? red : blue,
                  name + ": " + std::to_string(e.hits) + " hits, rank " + std::to_string(e.rank),
-                 "class=\"bar\" " + Attr("data-value", e.value) + " " + Attr("data-position", positionNames[e.position]) +
-                     " " + Attr("data-rank", e.rank) + " " + Attr("data-hits", e.hits));
+                 "class=\"bar\" " + Attr("data-value", e.value) + " " +
+                     Attr("data-position", positionNames[e.position]) + " " + Attr("data-rank", e.rank) + " " +
+                     Attr("data-hits", e.hits));
         svg.Text(left + e.hits * scale + 5, y + 13, 11, std::to_string(e.hits));
     }
     return svg.Finish();
@@ -327,8 +328,7 @@ std::string PatternsSvg(const Patterns& patterns, const PictureCaption& caption)
             svg.Line(x - 1, base - c.expected * scale, x + bar + 1, base - c.expected * scale,
                      "class=\"expected\" stroke=\"black\" stroke-width=\"2\"",
                      table.title + " " + c.label + ": expected " + Fixed(c.expected));
-            if (i % every == 0)
-                svg.Text(x + bar / 2, base + 14, 10, c.label, "text-anchor=\"middle\"");
+            if (i % every == 0) svg.Text(x + bar / 2, base + 14, 10, c.label, "text-anchor=\"middle\"");
         }
         svg.Line(left, base, left + plotWidth, base, "stroke=\"black\"");
         svg.CloseGroup();

@@ -71,7 +71,8 @@ TEST(Dashboard, OnePageOfPicturesAndTheirTables) {
     ASSERT_EQ(hits.size(), 11u);
     for (int n = 1; n <= 10; ++n)
         for (size_t p = 0; p < 4; ++p)
-            EXPECT_EQ(hits[static_cast<size_t>(n - 1)][p + 1], std::to_string(chart.positions[p][static_cast<size_t>(n - 1)].hits));
+            EXPECT_EQ(hits[static_cast<size_t>(n - 1)][p + 1],
+                      std::to_string(chart.positions[p][static_cast<size_t>(n - 1)].hits));
     EXPECT_EQ(hits[10][1], "30.0");
 
     const SkipTrace any = ComputeSkipTrace(history, TraceMode::summary);

@@ -85,8 +85,8 @@ std::vector<AxisLabel> AxisLabels(const XmlElement& svg) {
 }
 
 TEST(Pictures, HitMapIsWideEnoughForItsTitleAndHasADateAxis) {
-    const PositionHistory history = History({"1234", "1234", "5678", "9012", "1111", "2222", "3333", "4444",
-                                             "5555", "6666"});
+    const PositionHistory history =
+        History({"1234", "1234", "5678", "9012", "1111", "2222", "3333", "4444", "5555", "6666"});
     const SkipTrace a = ComputeSkipTrace(history, TraceMode::positionA);
     const SkipTrace any = ComputeSkipTrace(history, TraceMode::summary);
     const TraceBlock blocks[] = {{TraceMode::positionA, &a}, {TraceMode::summary, &any}};
@@ -171,7 +171,8 @@ TEST(Pictures, HotRangeHeatMapRankingAndPatternsCarryTheReportsNumbers) {
     ExpectTitled(cells, "data-count", "heat map");
     std::set<std::pair<int, int>> seen;
     for (const XmlElement* cell : cells) {
-        const auto pair = static_cast<size_t>(Whole(*cell, "data-pair")), third = static_cast<size_t>(Whole(*cell, "data-third"));
+        const auto pair = static_cast<size_t>(Whole(*cell, "data-pair")),
+                   third = static_cast<size_t>(Whole(*cell, "data-third"));
         seen.insert({static_cast<int>(pair), static_cast<int>(third)});
         EXPECT_EQ(Whole(*cell, "data-count"), matrix.counts[pair][third]);
     }
@@ -209,8 +210,8 @@ TEST(Pictures, HotRangeHeatMapRankingAndPatternsCarryTheReportsNumbers) {
 
 TEST(Pictures, TimelineOfOneNumber) {
     const PositionHistory history = History({"705", "170", "007", "123"});
-    const XmlElement svg = Parse(NumberTimelineSvg(history, 7, std::vector<int>{2023, 2023, 2024, 2024},
-                                                   Caption("p3.dmg", 1, 4)));
+    const XmlElement svg =
+        Parse(NumberTimelineSvg(history, 7, std::vector<int>{2023, 2023, 2024, 2024}, Caption("p3.dmg", 1, 4)));
     EXPECT_EQ(TitleOf(svg), "TIMELINE OF 7: P3.DMG, RECORDS 1 TO 4 (01/01/24 TO 01/10/24)");
     const auto rows = svg.FindAll("path", "class", "hits");
     ASSERT_EQ(rows.size(), 4u) << "A, B, C and any position in a three-number game";
