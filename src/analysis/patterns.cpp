@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "analysis/printout.h"
-#include "analysis/report_frame.h"
+#include "analysis/report_range.h"
 #include "console/number_format.h"
 #include "console/text.h"
 

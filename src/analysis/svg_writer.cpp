@@ -3,28 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/table.h"
 #include "console/cp437.h"
 #include "console/text.h"
 
 std::string XmlText(std::string_view text) {
     std::string out;
-    while (!text.empty()) {
-        const Utf8Char ch = DecodeUtf8(text);
-        const size_t length = std::max<size_t>(ch.length, 1);
-        if (ch.kind != Utf8Char::whole || ch.codePoint < 32 || ch.codePoint == 127) {
-            out += '?';
-        } else if (length > 1) {
-            out.append(text.substr(0, length));
-        } else {
-            switch (text[0]) {
-                case '&': out += "&amp;"; break;
-                case '<': out += "&lt;"; break;
-                case '>': out += "&gt;"; break;
-                case '"': out += "&quot;"; break;
-                default: out += text[0];
-            }
+    for (char ch : NameText(text)) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += ch;
         }
-        text.remove_prefix(length);
     }
     return out;
 }

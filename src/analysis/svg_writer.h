@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Text for XML: the markup characters as entities, control codes and bytes that are not UTF-8
-// as "?", so a document stays well-formed whatever a file is called.
+// Text for XML: the markup characters as entities, and a name that is not plain UTF-8 made so
+// (NameText), so the document stays well-formed whatever a file is called.
 std::string XmlText(std::string_view text);
 
 // One decimal: 12.5.

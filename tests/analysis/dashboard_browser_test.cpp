@@ -95,7 +95,8 @@ TEST(DashboardInBrowser, ShowsItsTitleAPictureASectionAndNothingOutside) {
         std::string title;
         for (std::string line; std::getline(report, line);) {
             if (line.rfind("title=", 0) == 0) title = line.substr(6);
-            if (line.rfind("section=", 0) == 0) sections[line.substr(8, line.find(' ') - 8)] = line.substr(line.find(' ') + 1);
+            if (line.rfind("section=", 0) == 0)
+                sections[line.substr(8, line.find(' ') - 8)] = line.substr(line.find(' ') + 1);
             if (line.rfind("outside=", 0) == 0) outside.push_back(line.substr(8));
         }
         EXPECT_EQ(title, "DASHBOARD: GA.DMG, RECORDS 1 TO " + name + " (01/02/12 TO 12/30/23)");
