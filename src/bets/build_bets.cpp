@@ -62,7 +62,10 @@ std::optional<FileStamp> NameBetFile(App& app) {
         for (;;) {
             std::string key = console.WaitKey();
             if (keys::IsLetter(key, 'y')) {
-                DeleteFile(app.folder / name);
+                {
+                    const FileLock lock(app.folder / name);
+                    DeleteFile(app.folder / name);
+                }
                 return FileStamp{};
             }
             if (keys::IsLetter(key, 'n')) break;
@@ -71,7 +74,7 @@ std::optional<FileStamp> NameBetFile(App& app) {
 }
 
 // The numbers step and its confirmation.
-Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
+Step ChooseNumbers(App& app, const std::string& wheel, const WheelShape& shape, ChosenNumbers& chosen) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const bool large = TotalAmount(shape) > smallPictureLimit;
@@ -88,7 +91,6 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
         console.SetColor(whiteOnBlue);
         console.WriteAt(1, 30, "WHEEL: ");
         console.SetColor(yellowOnBlue);
-        const std::string& wheel = state.currentFileName;
         console.Write(UpperCase(wheel.substr(0, wheel.size() > 4 ? wheel.size() - 4 : 0)).substr(0, 44));
 
         int w = large ? 6 : left;
@@ -167,7 +169,7 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
     return tickets;
 }
 
-void BuildBets(App& app) {
+void BuildBets(App& app, const std::string& wheelFile) {
     Console& console = app.console;
     ProgramState& state = app.state;
     DrawTitleRow(console, {.label = "FILE:"});
@@ -176,9 +178,11 @@ void BuildBets(App& app) {
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<WheelRecord> lines;
+    FileStamp wheelRead;
     {
-        RecordFile wheel = OpenRecordFile(app.folder, state.currentFileName);
+        RecordFile wheel = OpenRecordFile(app.folder, wheelFile);
         lines = wheel.ReadRecords(1, wheel.recordCount());
+        wheelRead = wheel.Stamp();
         wheel.Close();
     }
     // Garbage in record 1 is no wheel at all: said so before anything is asked.
@@ -194,7 +198,7 @@ void BuildBets(App& app) {
             named = NameBetFile(app);
             if (!named) return;
         }
-        step = ChooseNumbers(app, shape, chosen);
+        step = ChooseNumbers(app, wheelFile, shape, chosen);
     }
 
     ShowStatusColored(app, "Building Bets... Wait!", 16, 7);
@@ -202,7 +206,8 @@ void BuildBets(App& app) {
     bytes.reserve(lines.size() * recordSize);
     for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);
     CheckRecordCount(static_cast<std::int64_t>(lines.size()));
-    // Written over the file as it was named, not over one another program made meanwhile.
-    ChangeAsShown(app, FilePath(app.folder, state.betFileName), *named,
-                  [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
+    // Written over the file as it was named, not over one another program made meanwhile, and
+    // from the wheel as it was read, not one another program has redesigned since.
+    ChangeAsShownFrom(app, FilePath(app.folder, wheelFile), wheelRead, FilePath(app.folder, state.betFileName), *named,
+                      [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
 }

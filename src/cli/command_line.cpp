@@ -42,13 +42,13 @@ constexpr std::string_view exitStatuses = "Exit status: 0 done, 1 failed, 2 wron
 
 std::string Help() {
     std::string help = std::string(helpIntro) + Usage();
-    for (const Command* command : commands) help += "\n" + std::string(command->summary);
+    for (const Command* command : commands) help += "\n" + command->summary();
     return help + "\n" + ReportNotes() + std::string(exitStatuses);
 }
 
 std::string HelpOf(const Command& command) {
     if (command.help) return command.help();
-    return "usage: quorvane " + std::string(command.usage) + "\n" + std::string(command.summary) + "\n" +
+    return "usage: quorvane " + std::string(command.usage) + "\n" + command.summary() + "\n" +
            std::string(exitStatuses);
 }
 
@@ -87,6 +87,15 @@ std::vector<OptionSpec> EveryOption() {
     return every;
 }
 
+// What --help and --version print: lost to a full disk or a closed pipe, it must not pass for
+// read.
+int Written(std::ostream& out, std::string_view text, std::string_view what) {
+    out << text;
+    out.flush();
+    if (!out) throw CommandError{"standard output: " + std::string(what) + " could not be written"};
+    return 0;
+}
+
 const Command* Find(std::string_view name) {
     for (const Command* command : commands)
         if (command->name == name) return command;
@@ -101,27 +110,15 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& folde
     if (!command) {
         // quorvane --help frob still helps.
         const ReadArguments all = ReadOptions(args, EveryOption());
-        if (all.Has("--help")) {
-            out << Help();
-            return 0;
-        }
-        if (all.Has("--version")) {
-            out << version;
-            return 0;
-        }
+        if (all.Has("--help")) return Written(out, Help(), "the help");
+        if (all.Has("--version")) return Written(out, version, "the version");
         throw UsageError{before.operands.empty() ? "no command given" : "unknown command " + before.operands.front()};
     }
     std::vector<std::string> rest(args);
     rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(before.read) - 1);
     const ReadArguments read = ReadOptions(rest, OptionsOf(*command), OwnerOf);
-    if (read.Has("--help")) {
-        out << HelpOf(*command);
-        return 0;
-    }
-    if (read.Has("--version")) {
-        out << version;
-        return 0;
-    }
+    if (read.Has("--help")) return Written(out, HelpOf(*command), "the help");
+    if (read.Has("--version")) return Written(out, version, "the version");
     const int status = command->run(read, folder, out, err);
     out.flush();
     if (!out) throw CommandError{"standard output: the " + std::string(command->name) + " could not be written"};
@@ -157,7 +154,10 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
     } catch (const Failure& failure) {
         const std::string_view message = FailureMessage(failure.number);
         const std::string file = failure.file.empty() ? "" : ShownFile(failure.file, folder, args);
-        if (file.empty())
+        // Every command explains the record limit as import and export do.
+        if (failure.number == failures::overflow && !file.empty())
+            err << "quorvane: " << Escaped(file) << ": " << tooManyRecords << "\n";
+        else if (file.empty())
             err << "quorvane: failure " << failure.number << " (" << message << ")\n";
         else if (message.empty())
             err << "quorvane: " << Escaped(file) << ": failure " << failure.number << "\n";

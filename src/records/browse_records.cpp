@@ -64,23 +64,30 @@ std::int64_t ShowPage(App& app, RecordFile& file, FileKind kind, std::int64_t st
 }
 }  // namespace
 
-void BrowseRecords(App& app, FileKind kind) {
+void BrowseRecords(App& app, FileKind kind, const std::string& name) {
     Console& console = app.console;
     // Up to the "** UPDATING FILE **" of the record operations at column 28.
-    DrawRecordFrame(app, 27);
+    DrawRecordFrame(app, name, 27);
     bool firstPage = true;
     for (;;) {  // each record operation restarts the browser on a fresh count
         DrawLegend(app, kind);
         std::optional<RecordFile> file;
         FileStamp shown;
         std::int64_t count = 0;
-        auto open = [&] {
+        // Opening makes a missing file: one another program erased while it was browsed is not
+        // made again, and the browser goes back to the menu.
+        auto open = [&](bool again) {
             file.reset();
-            file.emplace(OpenRecordFile(app.folder, app.state.currentFileName));
+            if (again && !StampOf(FilePath(app.folder, name)).exists) {
+                ReportProblem(app, "File Erased By Another Program");
+                return false;
+            }
+            file.emplace(OpenRecordFile(app.folder, name));
             shown = file->Stamp();
             count = file->recordCount();
+            return true;
         };
-        open();
+        if (!open(!firstPage)) return;
         std::int64_t pageMark = ShowPage(app, *file, kind, 1);
         bool emptyFile = firstPage && count == 0;
         if (emptyFile) {
@@ -103,8 +110,8 @@ void BrowseRecords(App& app, FileKind kind) {
             }
             const bool pageKey = key == keys::home || key == keys::end || key == keys::pgUp || key == keys::pgDn;
             // A file another program has changed is read again, and the key turns its pages.
-            if (pageKey && ChangedSince(FilePath(app.folder, app.state.currentFileName), shown)) {
-                open();
+            if (pageKey && ChangedSince(FilePath(app.folder, name), shown)) {
+                if (!open(true)) return;
                 emptyFile = false;
             }
             if (emptyFile) {
@@ -122,7 +129,7 @@ void BrowseRecords(App& app, FileKind kind) {
                 turnTo(pageMark > count ? 1 : pageMark + 1);
             } else if (const std::optional<RecordOperation> operation = OperationOf(key)) {
                 file->Close();
-                EditRecords(app, kind, boxColumn, *operation, shown);
+                EditRecords(app, kind, name, boxColumn, *operation, shown);
                 console.SetColor(15, 1);
                 ClearArea(console, 1, 80, firstRow, lastRow);
                 break;

@@ -45,15 +45,32 @@ bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp&
     return false;
 }
 
+bool ChangeAsShownFrom(App& app, const std::filesystem::path& source, const FileStamp& read,
+                       const std::filesystem::path& path, const FileStamp& shown,
+                       const std::function<void(const FileLock&)>& change) {
+    {
+        const FileLock sourceLock(source);
+        if (sourceLock.Unchanged(read)) {
+            const FileLock lock(path);
+            if (lock.Unchanged(shown)) {
+                change(lock);
+                return true;
+            }
+        }
+    }
+    ReportProblem(app, changedMeanwhile);
+    return false;
+}
+
 bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown) {
     if (!ChangedSince(path, shown)) return true;
     ReportProblem(app, changedMeanwhile);
     return false;
 }
 
-void DrawRecordFrame(App& app, int nameLastCol) {
+void DrawRecordFrame(App& app, std::string_view file, int nameLastCol) {
     Console& console = app.console;
-    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = nameLastCol});
+    DrawTitleRow(console, {.label = "FILE: ", .name = file, .nameLastCol = nameLastCol});
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));

@@ -17,10 +17,10 @@ class FileLock;
 struct FileStamp;
 struct App;
 
-// The frame of the add screen and the browser: "FILE: " and the name on row 1, the column
-// header on row 2, rows 2-23 cleared and the double rule on row 23. The name stops at
+// The frame of the add screen and the browser: "FILE: " and the file's name on row 1, the
+// column header on row 2, rows 2-23 cleared and the double rule on row 23. The name stops at
 // nameLastCol, before the next field of the screen (the add screen's is at column 25).
-void DrawRecordFrame(App& app, int nameLastCol = 24);
+void DrawRecordFrame(App& app, std::string_view file, int nameLastCol = 24);
 
 // "000042  03/07/5   1 2 3 4": number, date (or "None    " when showDate is false) and the
 // positions, with a blank for the no-number mark.
@@ -55,5 +55,10 @@ std::optional<char> EnterPosition(App& app, std::string_view prompt, int col, in
 // false comes back, and the screen shows the file again.
 bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown,
                    const std::function<void(const FileLock&)>& change);
+// The same for a change made from another file, read when its stamp read was taken: that file
+// is held under its lock too and must be as it was read.
+bool ChangeAsShownFrom(App& app, const std::filesystem::path& source, const FileStamp& read,
+                       const std::filesystem::path& path, const FileStamp& shown,
+                       const std::function<void(const FileLock&)>& change);
 // The same check and report before a dialogue starts on the file.
 bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown);

@@ -87,7 +87,7 @@ TEST(NumberPairing, PrintoutLineForLine) {
     texts.insert(texts.end(), 3, "5114");
     NumberPairing pairing = Pair(texts, 5);
     auto lines = NumberPairingPrintout(pairing, 1, 12);
-    ASSERT_EQ(lines.size(), 14u + 5 + 3 + 2 + 2 + 1);
+    ASSERT_EQ(lines.size(), 14u + 5 + 3 + 2 + 2 + 1 + 1);
     EXPECT_EQ(lines[0], "NUMBER PAIRING REPORT: FIVES " + std::string(30, ' ') + "GAMES 1 TO 12 ");
     EXPECT_EQ(lines[1], std::string(79, '-'));
     EXPECT_EQ(lines[2], " NMBRS    SINGLED   DOUBLED   TRIPLED");
@@ -106,7 +106,7 @@ TEST(NumberPairing, PrintoutLineForLine) {
     EXPECT_EQ(lines[24], "POSITION C");
     EXPECT_EQ(lines[25], "");
     EXPECT_EQ(lines[26], "POSITION D");
-    EXPECT_EQ(lines.back(), "POSITION D");  // an empty D list ends the printout
+    EXPECT_EQ(lines[27], "\f");  // an empty D list ends the printout
 
     // Ten ties in A run straight into B's heading; one line in D gets ten empty lines behind it.
     NumberPairing wide = Pair({"5111", "5222", "5333", "5444", "5005", "5666", "5777", "5888", "5999"}, 5);
@@ -115,9 +115,9 @@ TEST(NumberPairing, PrintoutLineForLine) {
     EXPECT_EQ(full[19], "POSITION A");
     EXPECT_EQ(full[29], " 1C =  1 ");  // the first ten of 27 ties: B's nine, then C's first
     EXPECT_EQ(full[30], "POSITION B");
-    EXPECT_EQ(full.back(), "");
-    EXPECT_EQ(std::count(full.end() - 10, full.end(), ""), 10);
-    EXPECT_EQ(full[full.size() - 14], "POSITION D");  // 5 0 0 5: the 5 in A, the 0s in B and C
+    EXPECT_EQ(full.back(), "\f");
+    EXPECT_EQ(std::count(full.end() - 11, full.end() - 1, ""), 10);
+    EXPECT_EQ(full[full.size() - 15], "POSITION D");  // 5 0 0 5: the 5 in A, the 0s in B and C
 
     // Nine ties in every position: the empty lines behind D stop at the page's 66th line.
     std::vector<std::string> spread;
@@ -128,16 +128,17 @@ TEST(NumberPairing, PrintoutLineForLine) {
             spread.push_back(drawing);
         }
     auto page = NumberPairingPrintout(Pair(spread, 5), 1, 12);
-    ASSERT_EQ(page.size(), 66u);
-    EXPECT_EQ(page[page.size() - 5], " 0C =  1 ");  // D's ninth tie, then four of its ten empty lines
-    EXPECT_EQ(page.back(), "");
-    EXPECT_EQ(full[full.size() - 11], " 0C =  1 ");
+    ASSERT_EQ(page.size(), 67u);
+    EXPECT_EQ(page[page.size() - 6], " 0C =  1 ");  // D's ninth tie, then four of its ten empty lines
+    EXPECT_EQ(page[65], "");
+    EXPECT_EQ(page.back(), "\f");
+    EXPECT_EQ(full[full.size() - 12], " 0C =  1 ");
 }
 
 TEST(NumberPairingScreen, ShowsCountsNamesAndLists) {
     TestApp app("{Enter}{Enter}5");
     UseGame(app, {"5512", "5555", "1115", "5152", "5173"});
-    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  NUMBER PAIRING: FIVES" + std::string(36, ' ') + "GAMES 1 TO 5");
     EXPECT_EQ(app.At(1, 19).fg, 14);
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
@@ -187,7 +188,7 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, {"5512", "0555"});
-        EXPECT_FALSE(app.Run(NumberPairingReport)) << c.keys;
+        EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
         const std::string name = c.name;
@@ -195,18 +196,18 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     }
     TestApp zero("{Enter}{Enter}0");
     UseGame(zero, {"5512", "0555"});
-    EXPECT_FALSE(zero.Run(NumberPairingReport));
+    EXPECT_FALSE(zero.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(zero.Text(3, 4, 4), " 0 1");
     EXPECT_EQ(zero.Text(7, 15, 24), "   1         1         1");
 
     TestApp failing("{Enter}{Enter}1p");  // a failing printer abandons the report
     failing.printer.failWith = 27;
     UseGame(failing, {"1234"});
-    EXPECT_EQ(FailureOf([&] { failing.Run(NumberPairingReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { failing.Run(NumberPairingReport, "game.dmg"); }), 27);
 
     TestApp leave("{Enter}{Enter}5{Esc}{Esc}");
     UseGame(leave, {"5512"});
-    EXPECT_TRUE(leave.Run(NumberPairingReport));
+    EXPECT_TRUE(leave.Run(NumberPairingReport, "game.dmg"));
     EXPECT_NE(Status(leave).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
@@ -217,7 +218,7 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
     texts.push_back("7123");
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg"));
     // One write: each overflow moves the counts behind it right, and the row stops at the panel.
     EXPECT_EQ(app.Text(7, 15, 30), "%12000      %12000      %12000");
     EXPECT_EQ(app.Text(7, 45, 1), " ");
@@ -226,7 +227,7 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
 
     TestApp next("{Enter}{Enter}51");
     UseGame(next, texts);
-    EXPECT_FALSE(next.Run(NumberPairingReport));
+    EXPECT_FALSE(next.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(next.Text(7, 15, 30), "   0         0         0      ");
     EXPECT_EQ(next.Text(5, 65, 13), std::string(11, ' ') + "  ");
     EXPECT_EQ(next.At(5, 77).bg, 1);
@@ -236,7 +237,7 @@ TEST(NumberPairingScreen, LongRangeStaysOnRowOne) {
     // "GAMES 100000 TO 100001 " would end at column 82: it drops its last blank and moves left.
     TestApp app("100000{Enter}{Enter}");
     UseGame(app, std::vector<std::string>(100001, "1234"));
-    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(app.Text(1, 59, 22), "GAMES 100000 TO 100001");
     EXPECT_EQ(app.Text(2, 1, 2), "  ");
 }

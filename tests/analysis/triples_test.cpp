@@ -48,7 +48,8 @@ TEST(Triples, OnePassTallyAgreesWithTheRecordWalk) {
 TEST(Triples, PrintoutLineForLine) {
     TriplesMatrix matrix = ComputeTriples(TallyDrawings(History({"5127", "5127", "5133"})), 5);
     auto lines = TriplesPrintout(matrix, 4, 6);
-    ASSERT_EQ(lines.size(), 17u);
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines.back(), "\f");
     EXPECT_EQ(lines[0], "TRIPLES REPORT: FIVES " + std::string(35, ' ') + "RECORDS 4 TO 6 ");
     EXPECT_EQ(lines[1], std::string(79, '-'));
     EXPECT_EQ(lines[2], "PAIR|   1    2    3    4    5    6    7    8    9    0");
@@ -62,7 +63,7 @@ TEST(Triples, PrintoutLineForLine) {
 TEST(TriplesScreen, ShowsTheMatrixOfTheTarget) {
     TestApp app("{Enter}{Enter}5");
     UseGame(app, {"5127", "5127", "5133", "1234"});
-    EXPECT_FALSE(app.Run(TriplesReport));
+    EXPECT_FALSE(app.Run(TriplesReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  TRIPLES REPORT: FIVES" + std::string(36, ' ') + "RECORDS 1 TO 4");
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
     EXPECT_EQ(app.Text(2, 3, 13), " PAIR     1  ");
@@ -96,12 +97,12 @@ TEST(TriplesScreen, KeysTargetsPrintAndEsc) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, {"5127", "5133"});
-        EXPECT_FALSE(app.Run(TriplesReport)) << c.keys;
+        EXPECT_FALSE(app.Run(TriplesReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
         EXPECT_EQ(app.Text(4, 8, 18), c.row4) << c.keys;
         if (c.printed) {
-            EXPECT_EQ(Lines(app.printer.output).size(), 17u);
+            EXPECT_EQ(Lines(app.printer.output).size(), 18u);
             EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
         }
     }
@@ -114,7 +115,7 @@ TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
     texts.push_back("5100");
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(TriplesReport));
+    EXPECT_FALSE(app.Run(TriplesReport, "game.dmg"));
     EXPECT_EQ(app.Text(3, 8, 30), "     0   %1500   %1500     0  ");
     EXPECT_EQ(app.Text(3, 74, 4), " 1 5");
 
@@ -123,7 +124,7 @@ TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
     for (char x = '0'; x <= '9'; ++x) wide.insert(wide.end(), 1000, std::string("51") + x + x);
     TestApp full("{Enter}{Enter}5");
     UseGame(full, wide);
-    EXPECT_FALSE(full.Run(TriplesReport));
+    EXPECT_FALSE(full.Run(TriplesReport, "game.dmg"));
     EXPECT_EQ(full.Text(3, 11, 24), "%1000   %1000   %1000   ");
     EXPECT_EQ(full.Text(3, 67, 7), "%1000  ");
     EXPECT_EQ(full.Text(3, 74, 4), " 1 5");
@@ -132,7 +133,7 @@ TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
     texts.push_back("7777");
     TestApp after("{Enter}{Enter}57");
     UseGame(after, texts);
-    EXPECT_FALSE(after.Run(TriplesReport));
+    EXPECT_FALSE(after.Run(TriplesReport, "game.dmg"));
     std::string zeros;
     for (int x = 0; x < 10; ++x) zeros += "  0   ";
     EXPECT_EQ(after.Text(3, 11, 63), zeros + "   ");

@@ -25,10 +25,9 @@ const std::vector<Record> exampleWheel = {Line("322z", '1', '1', '1'), Line("322
 struct Build {
     Build(const std::vector<Record>& wheel, std::string_view keys) : app(keys) {
         app.WriteRecords("w.dmw", wheel);
-        app.state.currentFileName = "w.dmw";
         app.state.wheelFileName = "w.dmw";
     }
-    bool Run() { return app.Run(BuildBets); }
+    bool Run() { return app.Run(BuildBets, "w.dmw"); }
     std::set<std::string> Files() const { return FileNamesIn(app.folder.path); }
     TestApp app;
 };
@@ -49,7 +48,7 @@ TEST(BuildBets, TheWorkedExample) {
               (std::vector<BetRecord>{Ticket("322z", '4', '0', '2', ' '), Ticket("322z", '7', '5', '2', ' '),
                                       Ticket("322z", '9', '0', '8', ' ')}));
     EXPECT_EQ(b.app.state.betFileName, "mine.dmb");
-    EXPECT_EQ(b.app.state.currentFileName, "w.dmw");
+    EXPECT_EQ(b.app.state.wheelFileName, "w.dmw");
     EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw", "mine.dmb"}));  // no work file stays
 }
 
@@ -261,4 +260,17 @@ TEST(BuildBets, ABetFileAnotherProgramWroteMeanwhileIsKept) {
     ASSERT_TRUE(b.Run());
     EXPECT_EQ(Status(b.app), "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
     EXPECT_EQ(b.app.ReadRecords("mine.dmb"), (std::vector<BetRecord>{Ticket("", '1', '1', '1', '1')}));
+}
+
+// Another program redesigns the wheel while the numbers are chosen: no bets from the old one.
+TEST(BuildBets, AWheelRedesignedMeanwhileBuildsNothing) {
+    Build b(exampleWheel, "mine{Enter}4790528");
+    b.app.terminal.Meanwhile([&] {
+        b.app.WriteRecords("w.dmw", {Line("322z", '1', '1', '1'), Line("322z", '2', '2', '2')});
+    });
+    b.app.Type("{Enter}x");
+    ASSERT_TRUE(b.Run());
+    EXPECT_EQ(Status(b.app), "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    EXPECT_EQ(b.app.ReadRecords("mine.dmb"), std::vector<BetRecord>{});
+    EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw", "mine.dmb"}));
 }

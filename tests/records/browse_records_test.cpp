@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_picker.h"
 #include "records_fixture.h"
 
 namespace {
 // Browses until the keys run out; the screen then shows the page they led to.
-void BrowseUntilKeysRunOut(TestApp& app, FileKind kind) {
-    EXPECT_FALSE(app.Run([&](App& a) { BrowseRecords(a, kind); }));
+void BrowseUntilKeysRunOut(TestApp& app, FileKind kind, const std::string& file) {
+    EXPECT_FALSE(app.Run([&](App& a) { BrowseRecords(a, kind, file); }));
 }
 }  // namespace
 
@@ -35,9 +36,8 @@ TEST(BrowseRecords, PagesThroughTheFile) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        app.state.currentFileName = "pick.dmg";
         app.WriteRecords("pick.dmg", Numbered(c.count));
-        BrowseUntilKeysRunOut(app, FileKind::game);
+        BrowseUntilKeysRunOut(app, FileKind::game, "pick.dmg");
         for (int row = 3; row <= 22; ++row) {
             int record = c.first + (row - 3);
             if (c.first > 0 && record <= c.last)
@@ -51,10 +51,9 @@ TEST(BrowseRecords, PagesThroughTheFile) {
 
 TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     TestApp app;
-    app.state.currentFileName = "w.dmw";
     Record line = Drawing("322z", '1', '2', '1');
     app.WriteRecords("w.dmw", {line});
-    BrowseUntilKeysRunOut(app, FileKind::wheel);
+    BrowseUntilKeysRunOut(app, FileKind::wheel, "w.dmw");
     EXPECT_EQ(app.Text(1, 49, 28), "             VIEW/EDIT WHEEL");
     EXPECT_EQ(app.Text(24, 3, 75), "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
     for (int col : {4, 11, 18, 25, 32, 42, 52, 60, 69, 71}) EXPECT_EQ(app.At(24, col).fg, 4) << col;
@@ -62,17 +61,15 @@ TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 2 1");  // a wheel line has no date
 
     TestApp game;
-    game.state.currentFileName = "pick.dmg";
     game.WriteRecords("pick.dmg", {Drawing("03/07/5", '1', '2', '3')});
-    BrowseUntilKeysRunOut(game, FileKind::game);
+    BrowseUntilKeysRunOut(game, FileKind::game, "pick.dmg");
     EXPECT_EQ(game.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
     EXPECT_EQ(game.TrimmedRow(3), "   000001  03/07/5   1 2 3");
 }
 
 TEST(BrowseRecords, AnEmptyFileTakesOnlyEsc) {
     TestApp app("{PgDn}ep{Esc}");
-    app.state.currentFileName = "pick.dmg";
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::bet); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::bet, "pick.dmg"); }));
     EXPECT_EQ(app.Text(3, 4, 21), "** No Data In File **");
     EXPECT_EQ(app.terminal.Beeps(), 3);
 }
@@ -83,12 +80,56 @@ TEST(BrowseRecords, RestartsAfterAnOperation) {
     TestApp app(
         "D1{Enter}3{Enter}{Enter}"
         "e1{Enter}{Esc}{Esc}");
-    app.state.currentFileName = "pick.dmg";
     app.WriteRecords("pick.dmg", Numbered(3));
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
     EXPECT_EQ(app.ReadFile("pick.dmg"), "");
     EXPECT_EQ(app.Text(3, 1, 80), std::string(80, ' '));
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(24, 3, 6), "[PGUP]");
     EXPECT_EQ(app.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
+}
+
+namespace {
+// A second copy of the program on app's folder, erasing name through GAMES [5].
+void EraseFromAnotherCopy(const TestApp& app, std::string_view name) {
+    TestApp other("{Enter}{Enter}{Esc}");
+    other.app.folder = app.folder.path;
+    ASSERT_TRUE(other.Run([](App& a) { PickFile(a, FileKind::game, PickMode::erase, "*.dmg"); }));
+    EXPECT_FALSE(app.Exists(name));
+}
+}  // namespace
+
+// Another copy erases the file being browsed: a page key does not make it again, and the
+// browser says so and goes back to the menu.
+TEST(BrowseRecords, AFileErasedMeanwhileIsNotMadeAgain) {
+    TestApp app;
+    app.WriteRecords("g.dmg", Numbered(45));
+    app.terminal.Meanwhile([&] { EraseFromAnotherCopy(app, "g.dmg"); });
+    app.Type("{PgDn}");
+    std::string status;
+    app.terminal.Meanwhile([&] { status = Status(app); });
+    app.Type("x");
+    ASSERT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "g.dmg"); }));
+    EXPECT_EQ(status, "FILE ERASED BY ANOTHER PROGRAM... PRESS A KEY");
+    EXPECT_FALSE(app.Exists("g.dmg"));
+}
+
+// An insert prepared on a file another copy erases meanwhile is refused, and the file stays
+// erased.
+TEST(BrowseRecords, AChangePreparedOnAFileErasedMeanwhileIsRefused) {
+    TestApp app;
+    app.WriteRecords("g.dmg", Numbered(3));
+    app.Type("i1{Enter}3{Enter}7{Enter}5{Enter}9876");
+    app.terminal.Meanwhile([&] { EraseFromAnotherCopy(app, "g.dmg"); });
+    app.Type("{Enter}");
+    std::string status;
+    app.terminal.Meanwhile([&] { status = Status(app); });
+    app.Type("x");
+    std::string after;
+    app.terminal.Meanwhile([&] { after = Status(app); });
+    app.Type("x");
+    ASSERT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "g.dmg"); }));
+    EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    EXPECT_EQ(after, "FILE ERASED BY ANOTHER PROGRAM... PRESS A KEY");
+    EXPECT_FALSE(app.Exists("g.dmg"));
 }

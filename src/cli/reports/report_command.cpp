@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "cli/command_files.h"
+#include "cli/record_range.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/output_format.h"
+#include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/report_tables.h"
 #include "cli/reports/report_text.h"
@@ -29,8 +31,7 @@ constexpr int allTargets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 Format ReadReportFormat(const ReadArguments& args, const ReportInfo& report) {
     const Format format = ReadFormat(args, {Format::text, Format::csv, Format::json, Format::svg});
-    if (format == Format::svg && report.kind != ReportKind::masterChart && report.kind != ReportKind::skipTrace)
-        throw UsageError{"--format svg is for master-chart and skip-trace"};
+    if (format == Format::svg && !report.picture.write) throw UsageError{"--format svg is for " + PictureReports()};
     return format;
 }
 
@@ -60,12 +61,11 @@ std::pair<std::int32_t, std::int32_t> ReadBack(const std::string& value) {
 
 // Each choice option belongs to the reports whose printout covers one choice.
 ChoiceRequest ReadChoices(const ReadArguments& args, const ReportInfo& report) {
-    for (std::string_view option : {"--target", "--mode", "--back"}) {
-        if (!args.Has(option) || report.choiceOption == option) continue;
-        std::string owners;
-        for (const ReportInfo& info : Reports())
-            if (info.choiceOption == option) owners += (owners.empty() ? "" : ", ") + std::string(info.name);
-        throw UsageError{std::string(option) + " is for " + owners + ", not " + std::string(report.name)};
+    for (ReportChoice choice : {ReportChoice::target, ReportChoice::mode, ReportChoice::back}) {
+        const std::string_view option = OptionOf(choice);
+        if (!args.Has(option) || report.choice == choice) continue;
+        throw UsageError{std::string(option) + " is for " + ReportsTaking(choice) + ", not " +
+                         std::string(report.name)};
     }
     ChoiceRequest request;
     if (auto value = args.Value("--target")) request.target = static_cast<int>(WholeNumber("--target", *value, 0, 9));
@@ -77,12 +77,12 @@ ChoiceRequest ReadChoices(const ReadArguments& args, const ReportInfo& report) {
 // The choices of the report, the one asked for or all of them in turn; the source analysis scan.
 void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceRequest& request, std::int32_t recordCount,
                 const std::string& gameName) {
-    if (report.choiceOption == "--target") {
+    if (report.choice == ReportChoice::target) {
         if (request.target)
             input.targets = {*request.target};
         else
             input.targets.assign(std::begin(allTargets), std::end(allTargets));
-    } else if (report.kind == ReportKind::skipTrace) {
+    } else if (report.choice == ReportChoice::mode) {
         if (request.mode == TraceMode::positionD && input.threeNumbers)
             throw CommandError{gameName + ": a three-number game has no position D"};
         if (request.mode)
@@ -91,7 +91,7 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
             for (TraceMode mode : {TraceMode::positionA, TraceMode::positionB, TraceMode::positionC,
                                    TraceMode::positionD, TraceMode::summary})
                 if (mode != TraceMode::positionD || !input.threeNumbers) input.modes.push_back(mode);
-    } else if (report.kind == ReportKind::sourceAnalysis) {
+    } else if (report.choice == ReportChoice::back) {
         // Without --back: the ten nearest drawings, as far as the file allows. As on the screen,
         // the farthest source is at most the file's records less the nearest distance.
         const auto [nearest, farthest] = request.back.value_or(
@@ -130,38 +130,27 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
         file.Close();
     }
     const std::int32_t first = input.range.first;
-    if (format == Format::svg && report.kind == ReportKind::skipTrace &&
-        input.range.last - first + 1 > hitMapMostDrawings)
-        throw CommandError{gameName + ": a hit map shows at most " + std::to_string(hitMapMostDrawings) +
-                           " drawings; choose a shorter range (--recent " + std::to_string(hitMapMostDrawings) + ")"};
-    // As the screens load it: the shadowing's BEFORE neighbour of its first drawing, and every
-    // source of the source analysis.
-    std::int32_t from = first;
-    if (report.kind == ReportKind::shadowing) from = std::max(1, first - 1);
-    if (report.kind == ReportKind::sourceAnalysis) from = 1;
+    if (format == Format::svg) CheckPictureRange(report, input.range, gameName);
+    // As the screen loads it.
+    const std::int32_t from = std::max(1, first - report.recordsBefore);
     input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
     input.threeNumbers = input.history.At(3, first) == noNumber;
     SetChoices(input, report, choices, recordCount, gameName);
 
-    if (report.kind == ReportKind::quads) {
+    if (!report.threeNumberRefusal.empty()) {
         const auto& d = input.history.positions[3];
         if (std::find(d.begin(), d.end(), noNumber) != d.end())
-            throw CommandError{gameName + ": no quads possible in a three-number game"};
+            throw CommandError{gameName + ": " + std::string(report.threeNumberRefusal)};
     }
 
     switch (format) {
-        case Format::text: WriteReportText(out, report.kind, input); break;
+        case Format::text: WriteReportText(out, report, input); break;
         case Format::csv:
-        case Format::json: WriteTable(out, ReportTable(report.kind, input), FormOf(format)); break;
-        case Format::svg:
-            if (report.kind == ReportKind::masterChart)
-                WriteMasterChartSvg(out, input);
-            else
-                WriteSkipTraceSvg(out, input);
-            break;
+        case Format::json: WriteTable(out, ReportTable(report, input), FormOf(format)); break;
+        case Format::svg: WriteReportPicture(out, report, input); break;
     }
     return 0;
 }
 }  // namespace
 
-const Command reportCommand = {"report", reportUsage, reportSummary, ReportHelp, options, RunReport};
+const Command reportCommand = {"report", reportUsage, ReportSummary, ReportHelp, options, RunReport};

@@ -24,13 +24,14 @@ constexpr std::int32_t readBlock = 8192;
 constexpr std::string_view usage =
     "search GAME.dmg NUMBERS [RANGE] [--box] [--draw NAME]...\n"
     "                 [--format FORMAT]\n";
-constexpr std::string_view summary =
-    "search lists the drawings of a range of GAME.dmg that hold NUMBERS, as the\n"
-    "search screen compares them (\"7?0\": 7 in A, anything in B, 0 in C), with\n"
-    "their record, date and draw name; then how many, the drawings since the last\n"
-    "and the average gap between them.\n"
-    "  --box        the numbers in any order\n"
-    "  --draw NAME  only the drawings of that draw (repeatable)\n";
+std::string Summary() {
+    return "search lists the drawings of a range of GAME.dmg that hold NUMBERS, as the\n"
+           "search screen compares them (\"7?0\": 7 in A, anything in B, 0 in C), with\n"
+           "their record, date and draw name; then how many, the drawings since the last\n"
+           "and the average gap between them.\n"
+           "  --box        the numbers in any order\n"
+           "  --draw NAME  only the drawings of that draw (repeatable)\n";
+}
 
 std::string Help() {
     return "usage: quorvane " + std::string(usage) +
@@ -161,16 +162,16 @@ int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, st
 
     const std::int64_t since = matches > 0 ? drawings - lastMatch : -1;
     // The drawings between one match and the next, the matches themselves left out.
-    const double gap = matches > 1 ? static_cast<double>(lastMatch - firstMatch - (matches - 1)) /
-                                         static_cast<double>(matches - 1)
-                                   : -1;
+    const double gap =
+        matches > 1 ? static_cast<double>(lastMatch - firstMatch - (matches - 1)) / static_cast<double>(matches - 1)
+                    : -1;
     char gapText[32] = "";
     if (gap >= 0) std::snprintf(gapText, sizeof gapText, "%.1f", gap);
     if (text) {
         *text << '\n';
         text->Number(matches) << (matches == 1 ? " MATCH IN " : " MATCHES IN ");
-        text->Number(drawings) << (drawings == 1 ? " DRAWING" : " DRAWINGS") << (draws.empty() ? "" : " OF THE DRAWS NAMED")
-                               << '\n';
+        text->Number(drawings) << (drawings == 1 ? " DRAWING" : " DRAWINGS")
+                               << (draws.empty() ? "" : " OF THE DRAWS NAMED") << '\n';
         if (matches > 0) {
             text->Number(since) << (since == 1 ? " DRAWING" : " DRAWINGS") << " SINCE THE LAST\n";
         }
@@ -205,4 +206,4 @@ std::optional<Record> ReadSearchPattern(std::string_view typed) {
     return pattern;
 }
 
-const Command searchCommand = {"search", usage, summary, Help, options, RunSearch};
+const Command searchCommand = {"search", usage, Summary, Help, options, RunSearch};

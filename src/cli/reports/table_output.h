@@ -2,40 +2,12 @@
 // one row per line of the table) or as one JSON document (the table's fields, then "rows":
 // one object per row, keyed by the column names).
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <ostream>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
+#include "analysis/table.h"
 #include "cli/output_buffer.h"
-
-// Empty (CSV) or null (JSON); a whole number; a single-precision value as the reports hold it,
-// written with the fewest digits that read back as the same float; a text; a list of whole
-// numbers (CSV: one field, separated by blanks; JSON: an array); a decimal number written as
-// its text says it ("1040.5"); a list of whole numbers too long to hold, made a piece at a time.
-struct Decimal {
-    std::string text;
-};
-struct NumberPieces {
-    std::int64_t count = 0;
-    // Numbers from..from + count - 1 of the list, count at most pieceSize.
-    std::function<std::vector<std::int32_t>(std::int64_t from, std::int64_t count)> piece;
-    static constexpr std::int64_t pieceSize = 1 << 14;
-};
-using TableValue =
-    std::variant<std::monostate, std::int64_t, float, std::string, std::vector<std::int32_t>, Decimal, NumberPieces>;
-
-struct Table {
-    // Of the whole run (the report, the file, the range), for JSON only.
-    std::vector<std::pair<std::string, TableValue>> fields;
-    std::vector<std::string> columns;
-    std::vector<std::vector<TableValue>> rows;  // each as long as columns
-
-    void Field(std::string name, TableValue value) { fields.emplace_back(std::move(name), std::move(value)); }
-};
 
 enum class TableForm { csv, json };
 
@@ -62,10 +34,6 @@ private:
 };
 
 void WriteTable(std::ostream& out, const Table& table, TableForm form);
-
-// A file name (UTF-8 on disk) for a value or a picture: control codes and bytes that are not
-// UTF-8 as "?".
-std::string NameText(std::string_view name);
 
 // A text of the files (code page 437) as UTF-8, control codes as blanks and trailing blanks
 // dropped, for a value of a table.

@@ -15,8 +15,7 @@ std::vector<Record> Drawings() {
     std::vector<Record> records;
     for (int i = 0; i < 20; ++i) {
         const std::string n = numbers[i];
-        records.push_back(
-            Drawing(DrawingDate(3, i + 1, "25"), n[0], n[1], n[2], n.size() > 3 ? n[3] : noNumberMark));
+        records.push_back(Drawing(DrawingDate(3, i + 1, "25"), n[0], n[1], n[2], n.size() > 3 ? n[3] : noNumberMark));
     }
     return records;
 }
@@ -48,9 +47,9 @@ TEST(SearchCommand, ListsWhatTheScreenCountsAsWhollyMatched) {
     for (std::string_view pattern : {"7?0", "790", "7905", "???5", "?0", "0?7?", "7"}) {
         TestApp screen(PatternKeys(pattern));
         screen.WriteRecords("pick.dmg", Drawings());
-        screen.state.currentFileName = "pick.dmg";
-        screen.Run([&](App& app) { SearchRecords(app, FileKind::game, 50); });
-        const int given = static_cast<int>(std::count_if(pattern.begin(), pattern.end(), [](char c) { return c != '?'; }));
+        screen.Run([&](App& app) { SearchRecords(app, FileKind::game, "pick.dmg", 50); });
+        const int given =
+            static_cast<int>(std::count_if(pattern.begin(), pattern.end(), [](char c) { return c != '?'; }));
         std::vector<std::string> whole;
         for (int row = 3; row <= 22; ++row)
             if (std::stoi(screen.Text(row, 33, 4)) == given) whole.push_back(screen.Text(row, 4, 6));
@@ -67,9 +66,9 @@ TEST(SearchCommand, InAnyOrder) {
         const char *pattern, *drawing;
         bool fits;
     } cases[] = {
-        {"790", "0971", true},   {"790", "9075", true},  {"790", "7000", false},  // each number a position of its own
-        {"700", "7000", true},   {"7?0", "0750", true},  {"7?0", "9907", false},  // D left out by three positions
-        {"???9", "7709", true},  {"???9", "709", false}, {"0079", "7900", true},
+        {"790", "0971", true},  {"790", "9075", true},  {"790", "7000", false},  // each number a position of its own
+        {"700", "7000", true},  {"7?0", "0750", true},  {"7?0", "9907", false},  // D left out by three positions
+        {"???9", "7709", true}, {"???9", "709", false}, {"0079", "7900", true},
     };
     for (const auto& c : cases) {
         const Record pattern = *ReadSearchPattern(c.pattern);
@@ -80,8 +79,7 @@ TEST(SearchCommand, InAnyOrder) {
     TestApp app;
     app.WriteRecords("pick.dmg", Drawings());
     const CliRun run = Cli(app, {"search", "pick.dmg", "7-9-0", "--box", "--last", "12"});
-    EXPECT_EQ(Listed(run.out), (std::vector<std::string>{"000001", "000002", "000006", "000007", "000012"}))
-        << run.out;
+    EXPECT_EQ(Listed(run.out), (std::vector<std::string>{"000001", "000002", "000006", "000007", "000012"})) << run.out;
 }
 
 // With draw names: each row shows its own, --draw counts in that draw's drawings alone, and the
@@ -101,17 +99,29 @@ TEST(SearchCommand, DrawNamesCountsAndFormats) {
     EXPECT_EQ(all.out,
               "SEARCH: PICK.DMG FOR 7?0, RECORDS 1 TO 20\n"
               "RECORD  DATE      NUMBERS  DRAW\n"
-              "000001  03/01/25  7 9 0 5  " + DrawLabelText(midday) + "\n"
-              "000003  03/03/25  7 1 0 4  " + DrawLabelText(midday) + "\n"
-              "000005  03/05/25  7 0 0 0  " + DrawLabelText(midday) + "\n"
-              "000009  03/09/25  7 3 0 1  " + DrawLabelText(midday) + "\n"
-              "000012  03/12/25  7 9 0    " + DrawLabelText(evening) + "\n"
-              "000013  03/13/25  7 9 0 2  " + DrawLabelText(midday) + "\n"
-              "\n"
-              "6 MATCHES IN 20 DRAWINGS\n"
-              "7 DRAWINGS SINCE THE LAST\n"
-              // Gaps of 1, 1, 3, 2 and 0.
-              "AVERAGE GAP 1.4 DRAWINGS BETWEEN MATCHES\n");
+              "000001  03/01/25  7 9 0 5  " +
+                  DrawLabelText(midday) +
+                  "\n"
+                  "000003  03/03/25  7 1 0 4  " +
+                  DrawLabelText(midday) +
+                  "\n"
+                  "000005  03/05/25  7 0 0 0  " +
+                  DrawLabelText(midday) +
+                  "\n"
+                  "000009  03/09/25  7 3 0 1  " +
+                  DrawLabelText(midday) +
+                  "\n"
+                  "000012  03/12/25  7 9 0    " +
+                  DrawLabelText(evening) +
+                  "\n"
+                  "000013  03/13/25  7 9 0 2  " +
+                  DrawLabelText(midday) +
+                  "\n"
+                  "\n"
+                  "6 MATCHES IN 20 DRAWINGS\n"
+                  "7 DRAWINGS SINCE THE LAST\n"
+                  // Gaps of 1, 1, 3, 2 and 0.
+                  "AVERAGE GAP 1.4 DRAWINGS BETWEEN MATCHES\n");
 
     // The midday drawings are records 1, 3, ..., 19: 7?0 fits the 1st, 2nd, 3rd, 5th and 7th.
     const CliRun midday7 = Cli(app, {"search", "pick.dmg", "7?0", "--draw", "MIDDAY", "--format", "json"});
