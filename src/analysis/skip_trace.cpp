@@ -1,7 +1,13 @@
 #include "analysis/skip_trace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
@@ -274,15 +280,44 @@ std::vector<std::int32_t> SkipTrace::Skips(int numberIndex, std::int64_t from, s
     const std::int32_t size = history->rangeSize();
     skips.reserve(
         static_cast<size_t>(std::min<std::int64_t>(count, numbers[static_cast<size_t>(numberIndex - 1)].hits)));
-    for (auto i = static_cast<std::int32_t>(b) * traceBlock; i < size; ++i) {
-        if (!Holds(i, value)) continue;
-        if (hit++ >= from) {
-            skips.push_back(i - previous - 1);
-            if (static_cast<std::int64_t>(skips.size()) == count) break;
+    for (auto base = static_cast<std::int32_t>(b) * traceBlock; base < size; base += 64) {
+        for (std::uint64_t mask = HitMask(base, value); mask != 0; mask &= mask - 1) {
+            const std::int32_t i = base + std::countr_zero(mask);
+            if (hit++ >= from) {
+                skips.push_back(i - previous - 1);
+                if (static_cast<std::int64_t>(skips.size()) == count) return skips;
+            }
+            previous = i;
         }
-        previous = i;
     }
     return skips;
+}
+
+std::uint64_t SkipTrace::HitMask(std::int32_t start, PositionValue value) const {
+    const std::int32_t size = history->rangeSize();
+    std::uint64_t mask = 0;
+    for (int p = fromPosition; p <= toPosition; ++p) {
+        const PositionValue* values = history->positions[static_cast<size_t>(p)].data() + start;
+        if (size - start < 64) {
+            for (std::int32_t j = 0; j < size - start; ++j)
+                if (values[j] == value) mask |= std::uint64_t{1} << j;
+            continue;
+        }
+#ifdef __SSE2__
+        // Sixteen records a compare: a trace of a million drawings is read ten times a mode.
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
+        for (int j = 0; j < 64; j += 16) {
+            const __m128i drawn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + j));
+            mask |=
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(drawn, wanted))))
+                << j;
+        }
+#else
+        for (int j = 0; j < 64; ++j)
+            if (values[j] == value) mask |= std::uint64_t{1} << j;
+#endif
+    }
+    return mask;
 }
 
 std::int64_t RowsOf(const NumberTrace& number) {
@@ -313,6 +348,26 @@ TracePage LayoutTracePage(const std::array<NumberTrace, numberCount>& numbers, T
     }
 }
 
+namespace {
+// FormatNumber("####", n) for every n a skip of four digits can be, made once: a long trace has
+// millions of them.
+using FourWide = std::array<std::array<char, 4>, 10000>;
+const FourWide& FourWideNumbers() {
+    static const FourWide numbers = [] {
+        FourWide made;
+        for (int n = 0; n < 10000; ++n) {
+            std::array<char, 4>& text = made[static_cast<size_t>(n)];
+            text.fill(' ');
+            int at = 3;
+            for (int rest = n; at == 3 || rest > 0; rest /= 10)
+                text[static_cast<size_t>(at--)] = static_cast<char>('0' + rest % 10);
+        }
+        return made;
+    }();
+    return numbers;
+}
+}  // namespace
+
 void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName, std::int32_t firstRecord,
                        std::int32_t lastRecord, const PrintLine& out) {
     PrintedPages pages(out);
@@ -320,6 +375,7 @@ void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view 
                RangeText(firstRecord, lastRecord) + "  (Draws Between Hits)");
     pages.Line(" " + std::string(79, '='));
     const std::string separator = " " + std::string(79, '-');
+    const FourWide& fourWide = FourWideNumbers();
     std::string line;
     for (int n = 1; n <= numberCount; ++n) {
         const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
@@ -327,18 +383,31 @@ void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view 
         if (pages.LinesOnPage() + 1 > 55) pages.FillPage();
         if (n != 1) pages.Line(separator);
         line = " " + NumberLabel(n) + ":";
-        // The skips in pieces, read from the drawings as the lines are made.
+        // The skips in pieces, read from the drawings as the lines are made; a line is at most
+        // 69 columns before a skip is added to it, and a skip too wide for four takes its own.
+        char text[96];
+        std::memcpy(text, line.data(), line.size());
+        size_t length = line.size();
         constexpr std::int64_t piece = 1 << 14;
         for (std::int64_t from = 0; from < number.hits; from += piece) {
             for (std::int32_t skip : trace.Skips(n, from, piece)) {
                 // The printer column is one past the line's length.
-                if (static_cast<int>(line.size()) + 1 + 10 > 80) {
-                    pages.Line(line);
-                    line = "    ";
+                if (static_cast<int>(length) + 1 + 10 > 80) {
+                    pages.Line(std::string_view(text, length));
+                    std::memcpy(text, "    ", 4);
+                    length = 4;
                 }
-                line += FormatNumber("####", skip);
+                if (skip >= 0 && skip < 10000) {
+                    std::memcpy(text + length, fourWide[static_cast<size_t>(skip)].data(), 4);
+                    length += 4;
+                } else {
+                    const std::string wide = FormatNumber("####", skip);
+                    std::memcpy(text + length, wide.data(), wide.size());
+                    length += wide.size();
+                }
             }
         }
+        line.assign(text, length);
         if (number.Hit()) {
             pages.Line(line);
             pages.Line("        (" + TrimmedNumber(number.last) +
@@ -367,15 +436,20 @@ Table SkipTraceTable(const ReportInput& input) {
     Table table;
     table.columns = {"mode", "number", "hits", "since", "average", "skips"};
     for (TraceMode mode : input.modes) {
-        const SkipTrace trace = ComputeSkipTrace(input.history, mode);
+        // The skips are read from the drawings as they are written: the table holds no list of
+        // them, only the trace, which the history it borrows outlives.
+        const auto trace = std::make_shared<const SkipTrace>(input.history, mode);
         const auto m = static_cast<size_t>(mode);
         for (int n = 1; n <= numberCount; ++n) {
-            const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
+            const NumberTrace& number = trace->numbers[static_cast<size_t>(n - 1)];
             // A number never drawn has no draws since its hit, nor an average skip.
             const bool hit = number.Hit();
+            NumberPieces skips{number.hits, [trace, n](std::int64_t from, std::int64_t count) {
+                                   return trace->Skips(n, from, count);
+                               }};
             table.rows.push_back({TextValue(m < positionCount ? positionNames[m] : "summary"), NumberValue(n),
                                   WholeValue(number.hits), hit ? WholeValue(number.last) : TableValue(),
-                                  hit ? number.average : TableValue(), trace.Skips(n, 0, number.hits)});
+                                  hit ? number.average : TableValue(), std::move(skips)});
         }
     }
     return table;

@@ -43,6 +43,8 @@ public:
 
 private:
     bool Holds(std::int32_t offset, PositionValue value) const;
+    // The records start..start + 63 of the range that hold value, as bits from bit 0.
+    std::uint64_t HitMask(std::int32_t start, PositionValue value) const;
     const PositionHistory* history;
     int fromPosition, toPosition;
     // Per block of the range: each value's hits before it, and the offset of its last hit

@@ -14,6 +14,7 @@
 #include "files/file_kind.h"
 
 namespace {
+constexpr size_t writePiece = 1 << 16;
 constexpr std::array<OptionSpec, 1> options = {{{"output", 'o', "a file name", false, true}}};
 
 // The kind of file by the name's extension, in any case; nullopt for any other name.
@@ -33,11 +34,29 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
     const std::string& name = args.operands[0];
     const std::optional<FileKind> kind = RecordKind(name);
     if (!kind) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
-    const std::string bytes = ReadBounded(
-        name, tooManyRecords, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), maxRecordBytes); });
-    std::string csv = ExportCsv(DecodedRecords(bytes), *kind);
+    const std::filesystem::path inPath = LocatedRecordFile(folder, name);
+    // The rows are made as the records are read and written a piece at a time: neither the
+    // file nor its CSV is ever held whole.
+    auto produce = [&](const WriteBytes& write) {
+        CsvExport csv(*kind);
+        std::string text = csv.Header();
+        ReadBounded(name, tooManyRecords, [&] {
+            ReadFileInPieces(inPath, maxRecordBytes, [&](std::string_view piece) {
+                csv.Take(piece, text);
+                if (text.size() >= writePiece) {
+                    write(text);
+                    text.clear();
+                }
+            });
+            return std::string();
+        });
+        write(text);
+    };
     if (!output) {
-        out << csv;
+        produce([&](std::string_view bytes) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!out) throw CommandError{"standard output: the CSV could not be written"};
+        });
         out.flush();
         if (!out) throw CommandError{"standard output: the CSV could not be written"};
         return 0;
@@ -51,7 +70,9 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
     // this one wrote is replaced in turn (under its lock now): the last to finish wins.
     for (int attempt = 0;; ++attempt) {
         try {
-            WriteWholeFile(outPath, csv);
+            FilePiece whole;
+            whole.produce = produce;
+            ReplaceFile(outPath, std::span<const FilePiece>(&whole, 1));
             return 0;
         } catch (const Failure& failure) {
             if (failure.number != failures::fileAlreadyExists || attempt == 10) throw;

@@ -1,5 +1,7 @@
 #include "cli/export_csv.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 
 namespace {
@@ -29,29 +31,57 @@ void AppendField(std::string& out, std::string_view bytes) {
 }
 }  // namespace
 
-std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
+CsvExport::CsvExport(FileKind kind) : kind(kind) {}
+
+std::string CsvExport::Header() const {
+    return kind == FileKind::wheel ? "Shape,Record,A,B,C,D\n" : "Record,Date,A,B,C,D\n";
+}
+
+void CsvExport::Row(const Record& record, std::string& out) {
     const bool wheel = kind == FileKind::wheel;
-    std::string out = wheel ? "Shape,Record,A,B,C,D\n" : "Record,Date,A,B,C,D\n";
-    std::string shape;
-    if (wheel && !records.empty()) {
-        WheelShape amounts = DecodeWheelShape(records.front());
+    if (wheel && number == 0) {
+        WheelShape amounts = DecodeWheelShape(record);
         for (int amount : {amounts.amountA, amounts.amountB, amounts.amountC}) shape += std::to_string(amount);
         if (amounts.amountD != 0) shape += std::to_string(amounts.amountD);
     }
+    if (wheel) out += shape + ",";
+    out += std::to_string(++number);
+    if (!wheel) out += ',';
+    if (kind == FileKind::game) AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
+    for (int p = 0; p < 4; ++p) {
+        out += ',';
+        char ch = record.Position(p);
+        if (p == 3 && ch == noNumberMark) continue;
+        AppendField(out, std::string_view(&ch, 1));
+    }
+    out += '\n';
+}
+
+void CsvExport::Take(std::string_view bytes, std::string& out) {
+    auto row = [&](const char* at) {
+        RecordBytes raw;
+        std::copy_n(at, recordSize, raw.begin());
+        Row(DecodeRecord(raw), out);
+    };
+    if (!partial.empty()) {
+        const size_t wanted = std::min(bytes.size(), recordSize - partial.size());
+        partial.append(bytes.substr(0, wanted));
+        bytes.remove_prefix(wanted);
+        if (partial.size() < recordSize) return;
+        row(partial.data());
+        partial.clear();
+    }
+    for (; bytes.size() >= recordSize; bytes.remove_prefix(recordSize)) row(bytes.data());
+    partial.assign(bytes);
+}
+
+std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
+    CsvExport csv(kind);
+    std::string out = csv.Header();
     out.reserve(out.size() + records.size() * 24);
-    std::int64_t number = 0;
     for (const Record& record : records) {
-        if (wheel) out += shape + ",";
-        out += std::to_string(++number);
-        if (!wheel) out += ',';
-        if (kind == FileKind::game) AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
-        for (int p = 0; p < 4; ++p) {
-            out += ',';
-            char ch = record.Position(p);
-            if (p == 3 && ch == noNumberMark) continue;
-            AppendField(out, std::string_view(&ch, 1));
-        }
-        out += '\n';
+        const RecordBytes raw = EncodeRecord(record);
+        csv.Take(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()), out);
     }
     return out;
 }

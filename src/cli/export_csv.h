@@ -12,3 +12,20 @@
 // D; wheels: the shape from record 1 first ("322" for amounts 3, 2, 2 and no D), then the
 // same. "A" (and a blank) in D is an empty field. Bytes outside ASCII go out as UTF-8.
 std::string ExportCsv(const std::vector<Record>& records, FileKind kind);
+
+// The same made from the file's bytes as they are read, in pieces cut anywhere: the header at
+// once, then each whole record's row, so a long file is never held whole, nor its CSV.
+class CsvExport {
+public:
+    explicit CsvExport(FileKind kind);
+    std::string Header() const;
+    // Appends the rows of the whole records the bytes complete to out.
+    void Take(std::string_view bytes, std::string& out);
+
+private:
+    void Row(const Record& record, std::string& out);
+    FileKind kind;
+    std::string shape;  // of a wheel, from its first record
+    std::int64_t number = 0;
+    std::string partial;  // the bytes of a record cut by a piece's end
+};

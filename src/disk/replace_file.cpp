@@ -126,7 +126,9 @@ WorkFile CreateWorkFile(const std::filesystem::path& folder, mode_t mode, const 
 
 void WritePieces(int old, int work, std::span<const FilePiece> pieces, const std::filesystem::path& file) {
     for (const FilePiece& piece : pieces) {
-        if (piece.oldLength == 0)
+        if (piece.produce)
+            piece.produce([&](std::string_view bytes) { WriteAll(work, bytes.data(), bytes.size(), file); });
+        else if (piece.oldLength == 0)
             WriteAll(work, piece.newBytes.data(), piece.newBytes.size(), file);
         else
             CopyRange(old, work, piece.oldOffset, piece.oldLength, file);

@@ -18,13 +18,18 @@ enum class ReplaceStep { create, write, sync, rename, syncFolder };
 // to play a crash.
 using ReplaceFault = std::function<void(ReplaceStep)>;
 
+// Writes bytes to the new content, as a producer makes them.
+using WriteBytes = std::function<void(std::string_view bytes)>;
+
 // One part of the new content: bytes of the old file from oldOffset (oldLength of them, or up
-// to its end when oldLength is toEnd), or, when oldLength is 0, newBytes.
+// to its end when oldLength is toEnd), or, when oldLength is 0, newBytes, or what produce
+// writes when it is set: content too long to hold, made as it is written.
 struct FilePiece {
     static constexpr std::int64_t toEnd = -1;
     std::int64_t oldOffset = 0;
     std::int64_t oldLength = 0;
     std::string newBytes;
+    std::function<void(const WriteBytes& write)> produce = {};
 };
 
 inline constexpr std::string_view workFilePrefix = ".quorvane-";

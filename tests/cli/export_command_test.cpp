@@ -6,6 +6,7 @@
 
 #include "cli/cli_fixture.h"
 #include "cli/command_line.h"
+#include "cli/export_csv.h"
 #include "records/record_file.h"
 #include "support/test_app.h"
 
@@ -86,5 +87,22 @@ TEST(ExportCommand, ExportThenImportGivesTheSameBytes) {
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(app.ReadFile("again.dmg"), app.ReadFile("game.dmg")) << app.ReadFile("game.csv");
         std::remove(app.PathOf("again.dmg").c_str());
+    }
+}
+
+// The rows are made as the file's bytes are read: pieces cut inside a record, of every length,
+// give the CSV of the whole file, and a wheel's shape comes from its first record.
+TEST(ExportCommand, RowsFromPiecesCutAnywhere) {
+    std::vector<Record> records = SixtyDrawings();
+    records[7].dateText[2] = '\x82';  // code page 437 in a date
+    for (FileKind kind : {FileKind::game, FileKind::bet, FileKind::wheel}) {
+        std::string bytes;
+        for (const Record& record : records) AppendRecordBytes(bytes, record);
+        for (size_t cut : {1u, 5u, 12u, 13u, 14u, 40u}) {
+            CsvExport csv(kind);
+            std::string out = csv.Header();
+            for (size_t at = 0; at < bytes.size(); at += cut) csv.Take(std::string_view(bytes).substr(at, cut), out);
+            EXPECT_EQ(out, ExportCsv(records, kind)) << KindInfo(kind).name << " in pieces of " << cut;
+        }
     }
 }
