@@ -203,14 +203,24 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
                            " a game file holds; nothing written"};
     if (written > 0 && !request.dryRun) {
         const size_t records = existing.size() * recordSize;
+        // The new records are encoded as they are written, a block at a time: a long history
+        // is never held a second time as bytes.
         FilePiece whole;
-        whole.newBytes.reserve(old.size() + written * recordSize);
-        whole.newBytes.append(old, 0, records);
-        AppendGameRecords(whole.newBytes, std::span(history.drawings).subspan(first));
-        // Bytes behind the last whole record stay behind.
-        whole.newBytes.append(old, records);
+        whole.produce = [&](const WriteBytes& write) {
+            write(std::string_view(old).substr(0, records));
+            const std::span<const ImportedDrawing> added = std::span(history.drawings).subspan(first);
+            constexpr size_t block = 4096;
+            std::string bytes;
+            bytes.reserve(block * recordSize);
+            for (size_t at = 0; at < added.size(); at += block) {
+                bytes.clear();
+                AppendGameRecords(bytes, added.subspan(at, std::min(block, added.size() - at)));
+                write(bytes);
+            }
+            // Bytes behind the last whole record stay behind.
+            write(std::string_view(old).substr(records));
+        };
         RemoveStaleWorkFilesBeside(gamePath);
-        // The bytes go to the replacement as they are, not copied once more.
         ReplaceFile(lock, std::span(&whole, 1));
     }
 

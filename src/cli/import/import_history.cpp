@@ -115,9 +115,10 @@ struct HistoryReader::Reading {
 
 HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint)
     : reading(std::make_unique<Reading>(options)) {
-    // About the length of the shortest download lines; room not taken costs no memory.
-    reading->drawings.reserve(sizeHint / 32);
-    reading->dates.reserve(sizeHint / 32);
+    // A drawing for every 16 bytes, about the shortest line with a date: room not taken costs
+    // no memory, but growing past it would hold the old and the new room at once.
+    reading->drawings.reserve(sizeHint / 16);
+    reading->dates.reserve(sizeHint / 16);
     for (const std::string& name : options.draws) {
         reading->draws.push_back(DrawNameOf(TrimBlanks(name)));
         if (reading->draws.back() == DrawName::none && reading->refusal.empty())
