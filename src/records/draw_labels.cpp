@@ -94,8 +94,10 @@ std::optional<Block> ReadBlock(std::string_view line) {
     const std::vector<std::string_view> words = Words(line);
     if (words.size() < 3 || words.size() - 2 > static_cast<size_t>(blockRecords)) return std::nullopt;
     Block block;
-    const auto [firstEnd, firstError] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), block.first);
-    if (firstError != std::errc{} || firstEnd != words[0].data() + words[0].size() || block.first < 1) return std::nullopt;
+    const auto [firstEnd, firstError] =
+        std::from_chars(words[0].data(), words[0].data() + words[0].size(), block.first);
+    if (firstError != std::errc{} || firstEnd != words[0].data() + words[0].size() || block.first < 1)
+        return std::nullopt;
     const auto [digestEnd, digestError] =
         std::from_chars(words[1].data(), words[1].data() + words[1].size(), block.digest, 16);
     if (digestError != std::errc{} || digestEnd != words[1].data() + words[1].size()) return std::nullopt;
@@ -220,7 +222,8 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
             const Block& block = blocks[next];
             for (size_t i = 0; i < block.labels.size(); ++i)
                 if (block.labels[i])
-                    KeepLabel(result.labels, result.codes, block.first + static_cast<std::int32_t>(i), *block.labels[i]);
+                    KeepLabel(result.labels, result.codes, block.first + static_cast<std::int32_t>(i),
+                              *block.labels[i]);
         });
     } catch (const Failure&) {
         return {};  // a game file that cannot be read has no labels to show

@@ -75,8 +75,8 @@ TEST(CommandLine, UsageAndExitStatuses) {
         {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
         {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a\n", ""},
         {{"frob"}, 2, "", "quorvane: unknown command frob\nusage: quorvane\n"},
-        {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg\nusage:"},
-        {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg only"},
+        {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage:"},
+        {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg or BETS.dmb only"},
         {{"import", "--frob", "pick.csv", "a.dmg"}, 2, "", "quorvane: unknown option --frob\n"},
         {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export"},
         {{"export", "full.dmg", "--append"}, 2, "", "--append belongs to import"},
@@ -92,7 +92,10 @@ TEST(CommandLine, UsageAndExitStatuses) {
         {{"--append"}, 2, "", "no command given"},
         {{"import", "missing.csv", "a.dmg"}, 1, "", "quorvane: missing.csv: File Not Found\n"},
         {{"import", ".", "a.dmg"}, 1, "", "quorvane: .: Path/File Access Error\n"},
-        {{"import", "pick.csv", "pick.csv"}, 1, "", "quorvane: pick.csv: the name of a game file ends in .dmg\n"},
+        {{"import", "pick.csv", "pick.csv"},
+         1,
+         "",
+         "quorvane: pick.csv: the name of a game file ends in .dmg, of a bet file in .dmb\n"},
         {{"import", "pick.csv", "FULL.DMG"},
          1,
          "",
@@ -449,7 +452,8 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     EXPECT_EQ(output, "quorvane (Quorvane Daily) 1.0a\n");
     output.clear();
     EXPECT_EQ(run("import", output), 2);
-    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
+    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage: quorvane\n"))
+        << output;
 }
 
 // The full-screen program prepared an insert; an import adds to the file meanwhile. The import
@@ -597,7 +601,8 @@ TEST(CommandLine, WorkFilesAKilledCommandLeftGoBeforeAWrite) {
     int other = ::open(app.PathOf(".quorvane-held01").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     EXPECT_EQ(Cli(app, {"import", "pick.csv", "pick.dmg"}).status, 0);
-    EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg"}));
+    EXPECT_EQ(FileNamesIn(app.folder.path),
+              (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg", "pick.dmg.draws"}));
     app.WriteFile(".quorvane-stale2", "left by a kill");
     EXPECT_EQ(Cli(app, {"export", "pick.dmg", "-o", "pick-out.csv"}).status, 0);
     EXPECT_FALSE(app.Exists(".quorvane-stale2"));

@@ -16,11 +16,12 @@
 #include "console/text.h"
 
 namespace {
-constexpr auto options = JoinedOptions(std::array<OptionSpec, 4>{{
+constexpr auto options = JoinedOptions(std::array<OptionSpec, 5>{{
                                            formatOption,
                                            WithValue("target"),
                                            WithValue("mode"),
                                            WithValue("back"),
+                                           drawOption,
                                        }},
                                        rangeOptions);
 
@@ -74,6 +75,25 @@ ChoiceRequest ReadChoices(const ReadArguments& args, const ReportInfo& report) {
     return request;
 }
 
+// Only the drawings the draws keep, in order; history held records from..: the places of
+// range's first and last drawing among them.
+RecordRange KeepDrawings(PositionHistory& history, std::int32_t from, const RecordRange& range,
+                         const DrawLabels& labels, const DrawSelection& draws) {
+    RecordRange drawn{0, 0};
+    std::int32_t kept = 0;
+    for (std::int32_t n = from; n <= range.last; ++n) {
+        if (!KeepsRecord(labels, draws, n)) continue;
+        for (auto& values : history.positions)
+            values[static_cast<size_t>(kept)] = values[static_cast<size_t>(n - from)];
+        ++kept;
+        if (n >= range.first && drawn.first == 0) drawn.first = kept;
+    }
+    for (auto& values : history.positions) values.resize(static_cast<size_t>(kept));
+    history.firstRecord = 1;
+    drawn.last = kept;
+    return drawn;
+}
+
 // The choices of the report, the one asked for or all of them in turn; the source analysis scan.
 void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceRequest& request, std::int32_t recordCount,
                 const std::string& gameName) {
@@ -103,11 +123,11 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
         if (farthest > recordCount - nearest)
             throw CommandError{gameName + ": --back reaches past the file: with " + std::to_string(recordCount) +
                                " records the farthest is " + std::to_string(recordCount - nearest)};
-        input.scan = {nearest, farthest, input.range.first, input.range.last};
+        input.scan = {nearest, farthest, input.drawn.first, input.drawn.last};
     }
 }
 
-int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
+int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.empty()) throw UsageError{"report needs NAME and GAME.dmg"};
     const ReportInfo& report = FindReport(read.operands[0]);
     if (read.operands.size() < 2) throw UsageError{"report needs GAME.dmg after the name of the report"};
@@ -115,32 +135,46 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
     const Format format = ReadReportFormat(read, report);
     const ChoiceRequest choices = ReadChoices(read, report);
     const RangeRequest request = ReadRange(read);
+    const DrawSelection draws = ReadDrawSelection(read);
 
     const std::string& gameName = read.operands[1];
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
+    const DrawLabels labels = LabelsForDraws(game.folder / game.name, gameName, draws);
     ReportInput input;
     input.fileName = game.name;
+    input.draws = DrawsText(draws);
     std::int32_t recordCount = 0;
     {
         RecordFile file = OpenRecordFile(game);
         recordCount = file.recordCount();
-        input.range = FindRange(request, file, gameName);
+        input.range = FindRange(request, file, gameName, err, labels, draws);
         input.firstDate = FileText(file.ReadRecord(input.range.first).Date());
         input.lastDate = FileText(file.ReadRecord(input.range.last).Date());
         file.Close();
     }
     const std::int32_t first = input.range.first;
-    if (format == Format::svg && report.kind == ReportKind::skipTrace &&
-        input.range.last - first + 1 > hitMapMostDrawings)
-        throw CommandError{gameName + ": a hit map shows at most " + std::to_string(hitMapMostDrawings) +
-                           " drawings; choose a shorter range (--recent " + std::to_string(hitMapMostDrawings) + ")"};
     // As the screens load it: the shadowing's BEFORE neighbour of its first drawing, and every
     // source of the source analysis.
     std::int32_t from = first;
     if (report.kind == ReportKind::shadowing) from = std::max(1, first - 1);
     if (report.kind == ReportKind::sourceAnalysis) from = 1;
+    // With --draw the neighbour and the sources are drawings of those draws too.
+    if (!draws.All() && report.kind == ReportKind::shadowing) {
+        from = first - 1;
+        while (from >= 1 && !KeepsRecord(labels, draws, from)) --from;
+        from = std::max(from, 1);
+    }
     input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
-    input.threeNumbers = input.history.At(3, first) == noNumber;
+    input.drawn = input.range;
+    if (!draws.All()) {
+        input.drawn = KeepDrawings(input.history, from, input.range, labels, draws);
+        if (report.kind == ReportKind::sourceAnalysis) recordCount = input.drawn.last;
+    }
+    if (format == Format::svg && report.kind == ReportKind::skipTrace &&
+        input.drawn.last - input.drawn.first + 1 > hitMapMostDrawings)
+        throw CommandError{gameName + ": a hit map shows at most " + std::to_string(hitMapMostDrawings) +
+                           " drawings; choose a shorter range (--recent " + std::to_string(hitMapMostDrawings) + ")"};
+    input.threeNumbers = input.history.At(3, input.drawn.first) == noNumber;
     SetChoices(input, report, choices, recordCount, gameName);
 
     if (report.kind == ReportKind::quads) {

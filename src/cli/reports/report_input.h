@@ -41,7 +41,11 @@ const ReportInfo& FindReport(std::string_view typed);
 
 struct ReportInput {
     std::string fileName;  // as the printouts' headings name it
-    RecordRange range;
+    RecordRange range;     // of the file's records
+    // The range's first and last drawing as history counts them: the records of range, or
+    // with --draw their places among the drawings of those draws, which history alone holds.
+    RecordRange drawn;
+    std::string draws;                // the draws --draw keeps ("evening"); empty for every drawing
     std::string firstDate, lastDate;  // of the range's first and last record, as stored
     // The drawings of the range; for shadowing from the record before it when there is one,
     // for source analysis from record 1, as the screens load them.

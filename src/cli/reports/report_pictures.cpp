@@ -39,6 +39,7 @@ std::string Title(std::string_view report, const ReportInput& input) {
                         std::to_string(input.range.first) + " TO " + std::to_string(input.range.last);
     if (!input.firstDate.empty() && !input.lastDate.empty())
         title += " (" + input.firstDate + " TO " + input.lastDate + ")";
+    if (!input.draws.empty()) title += ", " + UpperCase(input.draws) + " DRAWINGS";
     return title;
 }
 
@@ -102,7 +103,7 @@ void WriteMasterChartSvg(std::ostream& out, const ReportInput& input) {
 }
 
 void WriteSkipTraceSvg(std::ostream& out, const ReportInput& input) {
-    const std::int32_t drawings = input.range.last - input.range.first + 1;
+    const std::int32_t drawings = input.drawn.last - input.drawn.first + 1;
     // Rows of 14 pixels; a drawing a column, as wide as the picture allows up to 6 pixels.
     constexpr int rowHeight = 14, labelWidth = 90, mapWidth = 1200, top = 60, blockGap = 30;
     const double column = std::min(6.0, static_cast<double>(mapWidth) / drawings);
@@ -112,8 +113,9 @@ void WriteSkipTraceSvg(std::ostream& out, const ReportInput& input) {
     Open(out, labelWidth + static_cast<int>(std::ceil(width)) + 20, top + blocks * (blockHeight + blockGap) + 20,
          Title("SKIP TRACE", input));
     out << "<text x=\"20\" y=\"50\" " << font << " font-size=\"12\" fill=\"#555\">One column a drawing, record "
-        << input.range.first << " on the left to " << input.range.last
-        << " on the right; a mark where the number came.</text>\n";
+        << input.range.first << " on the left to " << input.range.last << " on the right"
+        << (input.draws.empty() ? "" : ", " + input.draws + " drawings only")
+        << "; a mark where the number came.</text>\n";
     for (int b = 0; b < blocks; ++b) {
         const TraceMode mode = input.modes[static_cast<size_t>(b)];
         const SkipTrace trace = ComputeSkipTrace(input.history, mode);

@@ -146,7 +146,7 @@ void ConsecutiveRows(Table& table, const ReportInput& input) {
 
 void ShadowingRows(Table& table, const ReportInput& input) {
     table.columns = {"target", "position", "number", "before", "after"};
-    const ShadowingStats stats = ComputeShadowing(input.history, input.range.first);
+    const ShadowingStats stats = ComputeShadowing(input.history, input.drawn.first);
     for (int target : input.targets) {
         const ShadowCounts& counts = stats.byTarget[static_cast<size_t>(target)];
         for (size_t p = 0; p < positionCount; ++p)
@@ -181,7 +181,8 @@ Table ReportTable(ReportKind kind, const ReportInput& input) {
     table.Field("file", NameText(input.fileName));
     table.Field("first_record", Whole(input.range.first));
     table.Field("last_record", Whole(input.range.last));
-    table.Field("drawings", Whole(input.range.last - input.range.first + 1));
+    if (!input.draws.empty()) table.Field("draws", Text(input.draws));
+    table.Field("drawings", Whole(input.drawn.last - input.drawn.first + 1));
     switch (kind) {
         case ReportKind::masterChart: MasterChartRows(table, input); break;
         case ReportKind::pairs: PairsRows(table, input); break;

@@ -60,7 +60,7 @@ void WriteReportText(std::ostream& out, ReportKind kind, const ReportInput& inpu
             Write(out, ConsecutiveHitsPrintout(CountConsecutiveHits(history), name, first, last));
             break;
         case ReportKind::shadowing: {
-            const ShadowingStats stats = ComputeShadowing(history, first);
+            const ShadowingStats stats = ComputeShadowing(history, input.drawn.first);
             for (int target : input.targets)
                 Write(out, ShadowingPrintout(stats.byTarget[static_cast<size_t>(target)], target, name, first, last));
             break;
