@@ -16,7 +16,8 @@
 namespace {
 void TimePgDn(benchmark::State& state, const bench::GameFile& file) {
     bench::TimeReportKeys(
-        state, file, [](App& app) { BrowseRecords(app, FileKind::game); }, {keys::pgDn}, 0);
+        state, file, [](App& app, const std::string& name) { BrowseRecords(app, FileKind::game, name); }, {keys::pgDn},
+        0);
 }
 
 void BrowsePgDnJustChanged(benchmark::State& state) {

@@ -35,10 +35,7 @@ struct Folder : bench::TempFolder {
 };
 
 struct Run {
-    Run() : console(pty.Curses(), printer) {
-        state.currentFileName = "bench.dmb";
-        state.gameFileName = "bench.dmg";
-    }
+    Run() : console(pty.Curses(), printer) {}
     bench::PtyCurses pty;
     bench::NullPrinter printer;
     Console console;
@@ -53,7 +50,7 @@ void Simulation(benchmark::State& state) {
     run.folder.Write("bench.dmb", tickets, true);
     for (auto _ : state) {
         const DrawingList drawings = MakeRandomDrawings(1000, DrawingSeed(run.app));
-        RunBetCheck(run.app, CheckMode::simulation, drawings, {1, tickets});
+        RunBetCheck(run.app, CheckMode::simulation, "bench.dmb", drawings, {1, tickets});
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * tickets * 1000);
@@ -68,7 +65,7 @@ void HistoryCheck(benchmark::State& state) {
     run.folder.Write("bench.dmb", 1000, true);
     for (auto _ : state) {
         const DrawingList drawings = LoadGameDrawings(run.folder.path, "bench.dmg", 1, games);
-        RunBetCheck(run.app, CheckMode::history, drawings, {1, games});
+        RunBetCheck(run.app, CheckMode::history, "bench.dmb", drawings, {1, games});
         run.console.Present();
     }
     state.SetItemsProcessed(state.iterations() * games * 1000);

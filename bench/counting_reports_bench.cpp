@@ -63,7 +63,7 @@ BENCHMARK(RankingDesign)->Arg(32767)->Arg(999999)->Unit(benchmark::kMillisecond)
 
 // From the Enter that accepts the last record (or from the extra key after it) to the page
 // shown when the report next waits.
-void FirstPage(benchmark::State& state, void (*report)(App&), std::vector<std::string> extra = {}) {
+void FirstPage(benchmark::State& state, void (*report)(App&, const std::string&), std::vector<std::string> extra = {}) {
     GameFile file(static_cast<std::int32_t>(state.range(0)));
     std::vector<std::string> keys = {keys::enter, keys::enter};
     keys.insert(keys.end(), extra.begin(), extra.end());

@@ -15,7 +15,8 @@
 
 namespace {
 // The script ends with the key timed: the run stops at the screen that key leads to.
-void TimeKey(benchmark::State& state, void (*command)(App&), const std::vector<std::string>& keys, size_t startKey) {
+void TimeKey(benchmark::State& state, void (*command)(App&, const std::string&), const std::vector<std::string>& keys,
+             size_t startKey) {
     const bench::GameFile file(static_cast<std::int32_t>(state.range(0)));
     bench::TimeReportKeys(state, file, command, keys, startKey);
 }

@@ -59,7 +59,8 @@ private:
 
 // Runs the report on the game file for each iteration with the keys, timing from keys[startKey]
 // to the screen it waits on at the end.
-inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const std::function<void(App&)>& report,
+inline void TimeReportKeys(benchmark::State& state, const GameFile& file,
+                           const std::function<void(App&, const std::string&)>& report,
                            const std::vector<std::string>& keys, size_t startKey) {
     PtyCurses pty;
     ScriptedCurses terminal(pty.Curses());
@@ -67,13 +68,14 @@ inline void TimeReportKeys(benchmark::State& state, const GameFile& file, const 
     for (auto _ : state) {
         Console console(terminal, printer);
         ProgramState programState;
-        programState.gameFileName = programState.currentFileName = GameFile::name;
+        programState.gameFileName = GameFile::name;
         App app{console, programState, file.folder};
         terminal.Script(keys, startKey);
         try {
-            report(app);
+            report(app, GameFile::name);
         } catch (const ScriptDone&) {}
         state.SetIterationTime(terminal.Seconds());
     }
 }
+
 }  // namespace bench

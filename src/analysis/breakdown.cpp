@@ -4,6 +4,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
@@ -79,18 +80,18 @@ void ShowResults(App& app, const BreakdownStats& stats) {
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const BreakdownStats& stats, RecordRange range) {
+void Print(App& app, const std::string& gameFile, const BreakdownStats& stats, RecordRange range) {
     ShowStatus(app, "GAME SUMMARY NOW PRINTING");
-    PrintReportLines(app, BreakdownPrintout(stats, app.state.currentFileName, range.first, range.last));
+    PrintReportLines(app, BreakdownPrintout(stats, gameFile, range.first, range.last));
 }
 
 // The numbers live as long as this view; printing and redrawing only read them.
-void ShowBreakdown(App& app, const PositionHistory& history, RecordRange range) {
+void ShowBreakdown(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     const BreakdownStats stats = ComputeBreakdown(history);
     DrawFixedParts(app);
     ShowResults(app, stats);
     ViewPrintable(app, [&] {
-        Print(app, stats, range);
+        Print(app, gameFile, stats, range);
         ShowResults(app, stats);
     });
 }
@@ -172,6 +173,34 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
     return out;
 }
 
-void BreakdownReport(App& app) {
-    ReportLoop(app, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
+void BreakdownReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"BREAKDOWN REPORT ", nameBehindTitle, "Creating Breakdown Report", ShowBreakdown});
 }
+
+namespace {
+Table BreakdownTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"position", "even", "even_percent", "odd", "odd_percent", "average"};
+    const BreakdownStats stats = ComputeBreakdown(input.history);
+    for (int c = 0; c < breakdownColumns; ++c) {
+        const BreakdownFigures f = MakeBreakdownFigures(stats, c);
+        table.rows.push_back({TextValue(c < positionCount ? positionNames[c] : "all"), WholeValue(f.even),
+                              f.evenPercent, WholeValue(f.odd), f.oddPercent, f.average});
+    }
+    return table;
+}
+
+void PrintBreakdown(const ReportInput& input, const PrintLine& out) {
+    PrintLines(BreakdownPrintout(ComputeBreakdown(input.history), input.fileName, input.range.first, input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo breakdownReport = {
+    .menuText = "[5] BREAKDOWN",
+    .name = "breakdown",
+    .about = "even and odd numbers and the average value per position",
+    .screen = BreakdownReport,
+    .table = BreakdownTable,
+    .printout = PrintBreakdown,
+};

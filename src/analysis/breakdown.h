@@ -9,6 +9,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // Columns of the report: positions A to D, then all of them together.
 constexpr int breakdownColumns = positionCount + 1;
@@ -40,5 +41,6 @@ BreakdownFigures MakeBreakdownFigures(const BreakdownStats& stats, int column);
 std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::string_view fileName,
                                            std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [5] BREAKDOWN, on the current game file.
-void BreakdownReport(App& app);
+// ANALYSIS [5] BREAKDOWN, on the game file.
+void BreakdownReport(App& app, const std::string& gameFile);
+extern const ReportInfo breakdownReport;

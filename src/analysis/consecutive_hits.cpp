@@ -2,6 +2,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
@@ -61,10 +62,10 @@ void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
 }
 
 // Returns on Esc. Keys typed during the count or the printing are dropped.
-void ShowCounts(App& app, const ConsecutiveCounts& counts, RecordRange range) {
+void ShowCounts(App& app, const std::string& gameFile, const ConsecutiveCounts& counts, RecordRange range) {
     DiscardTypedKeys(app.console);
     ViewPrintable(app, [&] {
-        PrintReportLines(app, ConsecutiveHitsPrintout(counts, app.state.gameFileName, range.first, range.last));
+        PrintReportLines(app, ConsecutiveHitsPrintout(counts, gameFile, range.first, range.last));
         DiscardTypedKeys(app.console);
     });
 }
@@ -109,19 +110,48 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
     return lines;
 }
 
-void ConsecutiveHitsReport(App& app) {
-    ReportLoop(app, {.title = "CONSECUTIVE HITS: ",
-                     .workingMessage = "Creating Consecutives Report",
-                     .view =
-                         [](App& app, const PositionHistory& history, RecordRange range) {
-                             const ConsecutiveCounts counts = CountConsecutiveHits(history);
-                             DrawCounts(app, counts, history.threeNumbers());
-                             ShowCounts(app, counts, range);
-                         },
-                     .opening =
-                         [](App& app, RecordRange range) {
-                             ShowRangeAt(app, range, 57);
-                             DrawBoxes(app);
-                             ShowWorking(app.console);
-                         }});
+void ConsecutiveHitsReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "CONSECUTIVE HITS: ",
+                .workingMessage = "Creating Consecutives Report",
+                .view =
+                    [](App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
+                        const ConsecutiveCounts counts = CountConsecutiveHits(history);
+                        DrawCounts(app, counts, history.threeNumbers());
+                        ShowCounts(app, gameFile, counts, range);
+                    },
+                .opening =
+                    [](App& app, RecordRange range) {
+                        ShowRangeAt(app, range, 57);
+                        DrawBoxes(app);
+                        ShowWorking(app.console);
+                    }});
 }
+
+namespace {
+Table ConsecutiveHitsTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"number", "a", "b", "c", "d", "total"};
+    const ConsecutiveCounts counts = CountConsecutiveHits(input.history);
+    for (size_t n = 0; n < numberCount; ++n)
+        table.rows.push_back({NumberValue(static_cast<int>(n) + 1), WholeValue(counts.repeats[0][n]),
+                              WholeValue(counts.repeats[1][n]), WholeValue(counts.repeats[2][n]),
+                              WholeValue(counts.repeats[3][n]), WholeValue(counts.total[n])});
+    return table;
+}
+
+void PrintConsecutiveHits(const ReportInput& input, const PrintLine& out) {
+    PrintLines(ConsecutiveHitsPrintout(CountConsecutiveHits(input.history), input.fileName, input.range.first,
+                                       input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo consecutiveHitsReport = {
+    .menuText = "[9] CONSECUTIVES",
+    .name = "consecutive-hits",
+    .about = "numbers drawn again in the same position next time",
+    .screen = ConsecutiveHitsReport,
+    .table = ConsecutiveHitsTable,
+    .printout = PrintConsecutiveHits,
+};

@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct ConsecutiveCounts {
     std::array<std::array<std::int32_t, numberCount>, positionCount> repeats{};  // [p][numberIndex - 1]
@@ -23,5 +24,6 @@ ConsecutiveCounts CountConsecutiveHits(const PositionHistory& history);
 std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts, std::string_view fileName,
                                                  std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [9] CONSECUTIVES, on the current game file.
-void ConsecutiveHitsReport(App& app);
+// ANALYSIS [9] CONSECUTIVES, on the game file.
+void ConsecutiveHitsReport(App& app, const std::string& gameFile);
+extern const ReportInfo consecutiveHitsReport;

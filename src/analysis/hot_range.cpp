@@ -6,6 +6,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
@@ -53,12 +54,12 @@ void DrawLists(App& app, const HotRange& hot) {
     }
 }
 
-void PrintHotRange(App& app, const HotRange& hot, RecordRange range) {
+void PrintHotRange(App& app, const std::string& gameFile, const HotRange& hot, RecordRange range) {
     ShowStatus(app, "Printing Hot Range");
-    PrintReportLines(app, HotRangePrintout(hot, app.state.gameFileName, range.first, range.last));
+    PrintReportLines(app, HotRangePrintout(hot, gameFile, range.first, range.last));
 }
 
-void ShowHotRange(App& app, const PositionHistory& history, RecordRange range) {
+void ShowHotRange(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     ShowRangeAt(app, range, rangeCol);
     DrawBoxes(app);
@@ -73,7 +74,7 @@ void ShowHotRange(App& app, const PositionHistory& history, RecordRange range) {
     };
     ready();
     ViewPrintable(app, [&] {
-        PrintHotRange(app, hot, range);
+        PrintHotRange(app, gameFile, hot, range);
         ready();
     });
 }
@@ -141,6 +142,39 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
     return lines;
 }
 
-void HotRangeReport(App& app) {
-    ReportLoop(app, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
+void HotRangeReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"HOT RANGE: ", nameBehindTitle, "Calculating Hot Range", ShowHotRange});
 }
+
+namespace {
+Table HotRangeTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"position", "number", "hits", "expected_gap", "draws_since", "place"};
+    const HotRange hot = ComputeHotRange(input.history);
+    for (size_t p = 0; p < positionCount; ++p)
+        for (int n = 1; n <= numberCount; ++n) {
+            const HotRangeCounts& c = hot.counts[p][static_cast<size_t>(n - 1)];
+            TableValue place;
+            const std::vector<int>& list = hot.lists[p];
+            for (size_t k = 0; k < list.size(); ++k)
+                if (list[k] == n) place = WholeValue(static_cast<std::int64_t>(k) + 1);
+            table.rows.push_back({TextValue(positionNames[p]), NumberValue(n), WholeValue(c.hits),
+                                  WholeValue(c.expectedGap), WholeValue(c.drawsSince), place});
+        }
+    return table;
+}
+
+void PrintHotRange(const ReportInput& input, const PrintLine& out) {
+    PrintLines(HotRangePrintout(ComputeHotRange(input.history), input.fileName, input.range.first, input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo hotRangeReport = {
+    .menuText = "[8] HOT RANGE",
+    .name = "hot-range",
+    .about = "the five numbers per position absent about their average gap",
+    .screen = HotRangeReport,
+    .table = HotRangeTable,
+    .printout = PrintHotRange,
+};

@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct HotRangeCounts {
     std::int32_t hits = 0;
@@ -31,5 +32,6 @@ HotRange ComputeHotRange(const PositionHistory& history);
 std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view fileName, std::int32_t firstRecord,
                                           std::int32_t lastRecord);
 
-// ANALYSIS [8] HOT RANGE, on the current game file.
-void HotRangeReport(App& app);
+// ANALYSIS [8] HOT RANGE, on the game file.
+void HotRangeReport(App& app, const std::string& gameFile);
+extern const ReportInfo hotRangeReport;

@@ -7,8 +7,10 @@
 #include "analysis/printout.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
+#include "analysis/svg_picture.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -125,13 +127,13 @@ void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartP
     console.SetColor(15, 1);
 }
 
-void PrintChart(App& app, const MasterChartStats& stats, RecordRange range) {
-    for (const std::string& line : MasterChartPrintout(stats, app.state.gameFileName, range.first, range.last))
+void PrintChart(App& app, const std::string& gameFile, const MasterChartStats& stats, RecordRange range) {
+    for (const std::string& line : MasterChartPrintout(stats, gameFile, range.first, range.last))
         app.console.PrinterWriteLine(line);
 }
 
 // The statistics live as long as this view; pages and orders only redraw them.
-void ShowChart(App& app, const PositionHistory& history, RecordRange range) {
+void ShowChart(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     const MasterChartStats stats = ComputeMasterChart(history);
     const bool threeNumbers = history.threeNumbers();
     DrawFixedParts(app);
@@ -155,7 +157,7 @@ void ShowChart(App& app, const PositionHistory& history, RecordRange range) {
         } else if (keys::IsLetter(key, 'o')) {
             hotCold = !hotCold;
         } else if (keys::IsLetter(key, 'p')) {
-            PrintChart(app, stats, range);
+            PrintChart(app, gameFile, stats, range);
             page = ChartPage::positionA;
             hotCold = false;
         } else {
@@ -288,4 +290,96 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
     });
 }
 
-void MasterChart(App& app) { ReportLoop(app, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart}); }
+void MasterChart(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"GAME MASTER CHART:", 22, "Creating Master Chart", ShowChart});
+}
+
+namespace {
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+Table MasterChartTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"position",  "number", "hits", "hit_percent", "misses", "miss_percent",
+                     "frequency", "since",  "low",  "high",        "status"};
+    const MasterChartStats stats = ComputeMasterChart(input.history);
+    for (int p = 0; p <= static_cast<int>(ChartPage::summary); ++p)
+        for (int n = 1; n <= numberCount; ++n) {
+            const ChartRow row = MakeChartRow(stats, static_cast<ChartPage>(p), n);
+            table.rows.push_back({TextValue(p < positionCount ? positionNames[p] : "summary"), NumberValue(n), row.hits,
+                                  row.hitPercent, row.misses, row.missPercent, row.frequency, WholeValue(row.since),
+                                  WholeValue(row.low), WholeValue(row.high), TextValue(Trimmed(row.status))});
+        }
+    return table;
+}
+
+void PrintMasterChart(const ReportInput& input, const PrintLine& out) {
+    PrintLines(
+        MasterChartPrintout(ComputeMasterChart(input.history), input.fileName, input.range.first, input.range.last),
+        out);
+}
+
+// Bars of each number's hits per position, the expected count marked.
+void DrawMasterChart(std::ostream& out, const ReportInput& input) {
+    const MasterChartStats stats = ComputeMasterChart(input.history);
+    const int positions = input.threeNumbers ? 3 : positionCount;
+    // Two charts a row, each ten bars over a baseline, its scale from the highest bar or the
+    // expected count, whichever is higher.
+    constexpr int chartWidth = 440, chartHeight = 270, barWidth = 30, barGap = 10, plotHeight = 180, top = 60;
+    const int rows = (positions + 1) / 2;
+    OpenPicture(out, 2 * chartWidth + 20, top + rows * chartHeight + 30, PictureTitle("MASTER CHART", input));
+    const double expected = stats.rangeSize / 10.0;
+    out << "<text x=\"20\" y=\"50\" " << svgFont << " font-size=\"12\" fill=\"#555\">Hits of each number in "
+        << stats.rangeSize << " drawings; the dashed line is the expected count, " << OneDecimal(expected)
+        << "; red bars reach it.</text>\n";
+    for (int p = 0; p < positions; ++p) {
+        const int left = 20 + (p % 2) * chartWidth;
+        const int base = top + (p / 2) * chartHeight + 45 + plotHeight;
+        std::int64_t highest = 0;
+        for (const ChartCounts& counts : stats.positions[static_cast<size_t>(p)])
+            highest = std::max(highest, counts.hits);
+        const double scale = plotHeight / std::max(1.0, std::max(static_cast<double>(highest), expected));
+        out << "<g class=\"position\" data-position=\"" << positionNames[p] << "\">\n"
+            << "<text x=\"" << left << "\" y=\"" << base - plotHeight - 22 << "\" " << svgFont
+            << " font-size=\"14\" font-weight=\"bold\">POSITION " << positionNames[p] << "</text>\n";
+        for (int n = 1; n <= numberCount; ++n) {
+            const std::int64_t hits = stats.positions[static_cast<size_t>(p)][static_cast<size_t>(n - 1)].hits;
+            const double height = static_cast<double>(hits) * scale;
+            const int x = left + (n - 1) * (barWidth + barGap);
+            const int number = n % 10;
+            const bool over = static_cast<double>(hits) >= expected;
+            out << "<rect class=\"bar\" data-number=\"" << number << "\" data-hits=\"" << hits << "\" x=\"" << x
+                << "\" y=\"" << OneDecimal(base - height) << "\" width=\"" << barWidth << "\" height=\""
+                << OneDecimal(height) << "\" fill=\"" << (over ? "#c0392b" : "#2e6da4") << "\"><title>"
+                << positionNames[p] << ' ' << number << ": " << hits << " hits</title></rect>\n"
+                << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << base + 16 << "\" " << svgFont
+                << " font-size=\"13\" text-anchor=\"middle\">" << number << "</text>\n"
+                << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << OneDecimal(base - height - 4) << "\" " << svgFont
+                << " font-size=\"10\" text-anchor=\"middle\">" << hits << "</text>\n";
+        }
+        const int right = left + numberCount * (barWidth + barGap) - barGap;
+        out << "<line x1=\"" << left << "\" y1=\"" << base << "\" x2=\"" << right << "\" y2=\"" << base
+            << "\" stroke=\"black\"/>\n"
+            << "<line class=\"expected\" x1=\"" << left - 4 << "\" y1=\"" << OneDecimal(base - expected * scale)
+            << "\" x2=\"" << right + 4 << "\" y2=\"" << OneDecimal(base - expected * scale)
+            << "\" stroke=\"black\" stroke-dasharray=\"6 4\"><title>expected: " << OneDecimal(expected)
+            << "</title></line>\n"
+            << "</g>\n";
+    }
+    out << "</svg>\n";
+}
+}  // namespace
+
+const ReportInfo masterChartReport = {
+    .menuText = "[1] MASTER CHART",
+    .name = "master-chart",
+    .about = "hits, gaps and range status of each number in each position",
+    .screen = MasterChart,
+    .table = MasterChartTable,
+    .printout = PrintMasterChart,
+    .picture = {.write = DrawMasterChart,
+                .about = "the hits of each number per position as bars, the expected count marked"},
+};

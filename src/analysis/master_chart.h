@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // One number in one position (or in the summary) over the range.
 struct ChartCounts {
@@ -55,5 +56,6 @@ std::array<int, numberCount> HotColdOrder(const MasterChartStats& stats, ChartPa
 std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std::string_view fileName,
                                              std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [1] MASTER CHART, on the current game file.
-void MasterChart(App& app);
+// ANALYSIS [1] MASTER CHART, on the game file.
+void MasterChart(App& app, const std::string& gameFile);
+extern const ReportInfo masterChartReport;

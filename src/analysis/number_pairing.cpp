@@ -5,11 +5,13 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
 #include "console/console.h"
 #include "console/number_format.h"
+#include "console/text.h"
 #include "ui/app.h"
 #include "ui/frames.h"
 
@@ -209,11 +211,55 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
     return lines;
 }
 
-void NumberPairingReport(App& app) {
-    ReportLoop(app, {.title = "NUMBER PAIRING:",
-                     .nameColumn = noFileName,
-                     .view = [](App& app, const PositionHistory& history,
-                                RecordRange range) { ViewPairing(app, TallyDrawings(history), range); },
-                     .rangeLabel = "GAMES",
-                     .opening = DrawOpening});
+void NumberPairingReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "NUMBER PAIRING:",
+                .nameColumn = noFileName,
+                .view = [](App& app, const std::string&, const PositionHistory& history,
+                           RecordRange range) { ViewPairing(app, TallyDrawings(history), range); },
+                .rangeLabel = "GAMES",
+                .opening = DrawOpening});
 }
+
+namespace {
+Table PairsTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"target", "number", "singled", "doubled", "tripled"};
+    // p_q: drawings with the target in position p and the number in position q.
+    for (int p = 0; p < positionCount; ++p)
+        for (int q = 0; q < positionCount; ++q)
+            if (p != q)
+                table.columns.push_back(LowerCase(std::string(positionNames[p]) + "_" + std::string(positionNames[q])));
+    const DrawingTally tally = TallyDrawings(input.history);
+    for (int target : input.targets) {
+        const NumberPairing pairing = ComputeNumberPairing(tally, target);
+        for (int n = 1; n <= numberCount; ++n) {
+            const auto v = static_cast<size_t>(n % 10);
+            std::vector<TableValue> row = {WholeValue(target), NumberValue(n), WholeValue(pairing.paired[v]),
+                                           WholeValue(pairing.doubled[v]), WholeValue(pairing.tripled[v])};
+            for (size_t p = 0; p < positionCount; ++p)
+                for (size_t q = 0; q < positionCount; ++q)
+                    if (p != q) row.push_back(WholeValue(pairing.companion[p][q][v]));
+            table.rows.push_back(std::move(row));
+        }
+    }
+    return table;
+}
+
+void PrintPairs(const ReportInput& input, const PrintLine& out) {
+    const DrawingTally tally = TallyDrawings(input.history);
+    for (int target : input.targets)
+        PrintLines(NumberPairingPrintout(ComputeNumberPairing(tally, target), input.range.first, input.range.last),
+                   out);
+}
+}  // namespace
+
+const ReportInfo pairsReport = {
+    .menuText = "[2] PAIRS",
+    .name = "pairs",
+    .about = "the numbers drawn beside a target number",
+    .choice = ReportChoice::target,
+    .screen = NumberPairingReport,
+    .table = PairsTable,
+    .printout = PrintPairs,
+};

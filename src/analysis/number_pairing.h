@@ -11,6 +11,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // The range counted once by ordered drawing, so any target is answered without another pass.
 struct DrawingTally {
@@ -47,5 +48,6 @@ std::vector<std::string> MostPairedLines(const NumberPairing& pairing, int posit
 std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std::int32_t firstRecord,
                                                std::int32_t lastRecord);
 
-// ANALYSIS [2] PAIRS, on the current game file.
-void NumberPairingReport(App& app);
+// ANALYSIS [2] PAIRS, on the game file.
+void NumberPairingReport(App& app, const std::string& gameFile);
+extern const ReportInfo pairsReport;

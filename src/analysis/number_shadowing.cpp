@@ -4,6 +4,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "console/console.h"
@@ -14,6 +15,9 @@
 #include "ui/status.h"
 
 namespace {
+// The BEFORE neighbour of the range's first drawing.
+constexpr std::int32_t shadowingRecordsBefore = 1;
+
 constexpr std::string_view legend = "[1]  [2]  [3]  [4]  [5]  [6]  [7]  [8]  [9]  [0]  [P]rint  [ESC]";
 constexpr std::string_view screenNames[] = {"ZEROS ", "ONES  ", "TWOS  ", "THREES", "FOURS ",
                                             "FIVES ", "SIXES ", "SEVENS", "EIGHTS", "NINES "};
@@ -80,14 +84,14 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
     console.SetColor(15, 1);
 }
 
-void Print(App& app, const ShadowCounts& counts, int target, RecordRange range) {
+void Print(App& app, const std::string& gameFile, const ShadowCounts& counts, int target, RecordRange range) {
     ShowStatus(app, "Printing Shadowing Report");
-    PrintReportLines(app, ShadowingPrintout(counts, target, app.state.gameFileName, range.first, range.last));
+    PrintReportLines(app, ShadowingPrintout(counts, target, gameFile, range.first, range.last));
     ShowKeys(app);
 }
 
 // The screen of one range: the counts of every target are ready before the first key.
-void ShowShadowing(App& app, const PositionHistory& history, RecordRange range) {
+void ShowShadowing(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     const std::int32_t first = range.first;
     const ShadowingStats stats = ComputeShadowing(history, first);
@@ -106,7 +110,7 @@ void ShowShadowing(App& app, const PositionHistory& history, RecordRange range) 
             target = chosen;
             ShowTarget(app, stats.byTarget[static_cast<size_t>(target)], target, threeNumbers);
         },
-        [&] { Print(app, stats.byTarget[static_cast<size_t>(target)], target, range); });
+        [&] { Print(app, gameFile, stats.byTarget[static_cast<size_t>(target)], target, range); });
 }
 }  // namespace
 
@@ -186,16 +190,52 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
     return lines;
 }
 
-void NumberShadowingReport(App& app) {
-    ReportLoop(app, {.title = "NUMBER SHADOWING: ",
-                     .workingMessage = "Reading Game File",
-                     .view = ShowShadowing,
-                     .opening =
-                         [](App& app, RecordRange range) {
-                             ShowRangeAt(app, range, 57);
-                             DrawPanel(app);
-                             ShowWorking(app.console);
-                         },
-                     // The BEFORE neighbour of the range's first drawing.
-                     .recordsBefore = 1});
+void NumberShadowingReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "NUMBER SHADOWING: ",
+                .workingMessage = "Reading Game File",
+                .view = ShowShadowing,
+                .opening =
+                    [](App& app, RecordRange range) {
+                        ShowRangeAt(app, range, 57);
+                        DrawPanel(app);
+                        ShowWorking(app.console);
+                    },
+                .recordsBefore = shadowingRecordsBefore});
 }
+
+namespace {
+Table ShadowingTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"target", "position", "number", "before", "after"};
+    const ShadowingStats stats = ComputeShadowing(input.history, input.range.first);
+    for (int target : input.targets) {
+        const ShadowCounts& counts = stats.byTarget[static_cast<size_t>(target)];
+        for (size_t p = 0; p < positionCount; ++p)
+            for (int n = 1; n <= numberCount; ++n)
+                table.rows.push_back({WholeValue(target), TextValue(positionNames[p]), NumberValue(n),
+                                      WholeValue(counts.before[p][static_cast<size_t>(n % 10)]),
+                                      WholeValue(counts.after[p][static_cast<size_t>(n % 10)])});
+    }
+    return table;
+}
+
+void PrintShadowing(const ReportInput& input, const PrintLine& out) {
+    const ShadowingStats stats = ComputeShadowing(input.history, input.range.first);
+    for (int target : input.targets)
+        PrintLines(ShadowingPrintout(stats.byTarget[static_cast<size_t>(target)], target, input.fileName,
+                                     input.range.first, input.range.last),
+                   out);
+}
+}  // namespace
+
+const ReportInfo shadowingReport = {
+    .menuText = "[0] SHADOWING",
+    .name = "shadowing",
+    .about = "the numbers just before and after a target number",
+    .choice = ReportChoice::target,
+    .recordsBefore = shadowingRecordsBefore,
+    .screen = NumberShadowingReport,
+    .table = ShadowingTable,
+    .printout = PrintShadowing,
+};

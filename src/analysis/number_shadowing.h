@@ -10,6 +10,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 // Counts by position (0 = A .. 3 = D) and neighbouring value 0..9.
 struct ShadowCounts {
@@ -30,5 +31,6 @@ ShadowingStats ComputeShadowing(const PositionHistory& history, std::int32_t fir
 std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int target, std::string_view fileName,
                                            std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [0] SHADOWING, on the current game file.
-void NumberShadowingReport(App& app);
+// ANALYSIS [0] SHADOWING, on the game file.
+void NumberShadowingReport(App& app, const std::string& gameFile);
+extern const ReportInfo shadowingReport;

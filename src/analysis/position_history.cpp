@@ -70,7 +70,3 @@ PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::st
     file.Close();
     return history;
 }
-
-PositionHistory LoadPositionHistory(App& app, RecordRange range) {
-    return LoadPositionHistory(app.folder, app.state.gameFileName, range.first, range.last);
-}

@@ -59,5 +59,3 @@ void AppendDrawings(PositionHistory& history, std::span<const Record> records);
 // four arrays; throws the file's failures (before sizing anything for a range past the end).
 PositionHistory LoadPositionHistory(const std::filesystem::path& folder, std::string_view name, std::int32_t first,
                                     std::int32_t last);
-// The range of the current game file.
-PositionHistory LoadPositionHistory(App& app, RecordRange range);

@@ -6,6 +6,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
 #include "console/console.h"
@@ -85,7 +86,7 @@ void RefuseThreeNumbers(App& app) {
 }
 
 // The list is made once per range; paging and printing only show it again.
-void ShowQuads(App& app, const PositionHistory& history, RecordRange range) {
+void ShowQuads(App& app, const std::string&, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     console.SetColor(0, 7);
     console.WriteAt(2, 3, std::string(76, ' '));
@@ -184,4 +185,34 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
     return lines;
 }
 
-void QuadsReport(App& app) { ReportLoop(app, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads}); }
+void QuadsReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"QUADS REPORT: ", nameBehindTitle, "Creating Quads Report", ShowQuads});
+}
+
+namespace {
+Table QuadsTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"number_1", "number_2", "number_3", "number_4", "drawings"};
+    for (const QuadEntry& entry : ComputeQuads(input.history)) {
+        std::vector<TableValue> row;
+        for (PositionValue value : entry.numbers) row.push_back(WholeValue(value));
+        row.push_back(WholeValue(entry.count));
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+void PrintQuads(const ReportInput& input, const PrintLine& out) {
+    PrintLines(QuadsPrintout(ComputeQuads(input.history), input.range.first, input.range.last), out);
+}
+}  // namespace
+
+const ReportInfo quadsReport = {
+    .menuText = "[4] QUADS",
+    .name = "quads",
+    .about = "the four-number combinations drawn more than once",
+    .threeNumberRefusal = "no quads possible in a three-number game",
+    .screen = QuadsReport,
+    .table = QuadsTable,
+    .printout = PrintQuads,
+};

@@ -9,6 +9,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct QuadEntry {
     std::array<PositionValue, positionCount> numbers;  // ascending
@@ -25,5 +26,6 @@ int QuadPageCount(size_t entries);
 std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, std::int32_t firstRecord,
                                        std::int32_t lastRecord);
 
-// ANALYSIS [4] QUADS, on the current game file; refuses a three-number game.
-void QuadsReport(App& app);
+// ANALYSIS [4] QUADS, on the game file; refuses a three-number game.
+void QuadsReport(App& app, const std::string& gameFile);
+extern const ReportInfo quadsReport;

@@ -4,6 +4,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
@@ -63,19 +64,20 @@ void ShowKeys(App& app) {
     ShowKeyLine(app, legend);
 }
 
-void Print(App& app, const std::array<RankedEntry, rankedCount>& entries, RecordRange range) {
+void Print(App& app, const std::string& gameFile, const std::array<RankedEntry, rankedCount>& entries,
+           RecordRange range) {
     ShowStatus(app, "Ranking Report Now Printing");
-    PrintReportLines(app, RankingPrintout(entries, app.state.currentFileName, range.first, range.last));
+    PrintReportLines(app, RankingPrintout(entries, gameFile, range.first, range.last));
 }
 
 // The ranking lives as long as this view; printing only reads it.
-void ShowRanking(App& app, const PositionHistory& history, RecordRange range) {
+void ShowRanking(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     const auto entries = RankEntries(ComputeRanking(history));
     DrawFixedParts(app, range);
     DrawEntries(app, entries);
     ShowKeys(app);
     ViewPrintable(app, [&] {
-        Print(app, entries, range);
+        Print(app, gameFile, entries, range);
         ShowKeys(app);
     });
 }
@@ -131,6 +133,32 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
     return lines;
 }
 
-void RankingReport(App& app) {
-    ReportLoop(app, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
+void RankingReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"RANKING REPORT: ", nameBehindTitle, "Creating Ranking Report", ShowRanking});
 }
+
+namespace {
+Table RankingTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"rank", "number", "position", "hits"};
+    for (const RankedEntry& entry : RankEntries(ComputeRanking(input.history)))
+        table.rows.push_back({WholeValue(entry.rank), WholeValue(entry.value),
+                              TextValue(positionNames[static_cast<size_t>(entry.position)]), WholeValue(entry.hits)});
+    return table;
+}
+
+void PrintRanking(const ReportInput& input, const PrintLine& out) {
+    PrintLines(RankingPrintout(RankEntries(ComputeRanking(input.history)), input.fileName, input.range.first,
+                               input.range.last),
+               out);
+}
+}  // namespace
+
+const ReportInfo rankingReport = {
+    .menuText = "[6] RANKING",
+    .name = "ranking",
+    .about = "the forty pairs of a number and a position, most hits first",
+    .screen = RankingReport,
+    .table = RankingTable,
+    .printout = PrintRanking,
+};

@@ -9,6 +9,7 @@
 #include "analysis/position_history.h"
 
 struct App;
+struct ReportInfo;
 
 struct RankingStats {
     std::array<std::array<std::int32_t, 10>, positionCount> hits{};  // [position][value 0..9]
@@ -33,5 +34,6 @@ std::array<RankedEntry, rankedCount> RankEntries(const RankingStats& stats);
 std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCount>& entries, std::string_view fileName,
                                          std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [6] RANKING, on the current game file.
-void RankingReport(App& app);
+// ANALYSIS [6] RANKING, on the game file.
+void RankingReport(App& app, const std::string& gameFile);
+extern const ReportInfo rankingReport;

@@ -9,11 +9,11 @@
 #include "ui/frames.h"
 #include "ui/status.h"
 
-void ReportLoop(App& app, const ReportSteps& report) {
+void ReportLoop(App& app, const std::string& gameFile, const ReportSteps& report) {
     for (;;) {
-        DrawReportTitle(app, report.title, report.nameColumn);
+        DrawReportTitle(app, gameFile, report.title, report.nameColumn);
         if (!report.rangeLabel.empty()) app.console.WriteAt(1, 60, report.rangeLabel);
-        const std::optional<RecordRange> range = PromptRecordRange(app, 50);
+        const std::optional<RecordRange> range = PromptRecordRange(app, gameFile, 50);
         if (!range) return;
         app.console.SetColor(whiteOnBlue);
         ClearArea(app.console, 49, 30, 3, 23);
@@ -25,7 +25,7 @@ void ReportLoop(App& app, const ReportSteps& report) {
         // The console shows the working marker while the file is read.
         app.console.Present();
         const std::int32_t first = std::max<std::int32_t>(1, range->first - report.recordsBefore);
-        PositionHistory history = LoadPositionHistory(app.folder, app.state.gameFileName, first, range->last);
-        report.view(app, history, *range);
+        PositionHistory history = LoadPositionHistory(app.folder, gameFile, first, range->last);
+        report.view(app, gameFile, history, *range);
     }
 }

@@ -17,7 +17,7 @@ struct ReportSteps {
     std::string_view workingMessage = {};
     // Computes, shows and reads the report's keys for the range asked for; returns on Esc. The
     // history is released when it returns.
-    std::function<void(App&, const PositionHistory&, RecordRange)> view;
+    std::function<void(App&, const std::string& gameFile, const PositionHistory&, RecordRange)> view;
     // Written at row 1, column 60, where the range will stand, while the range is asked for.
     std::string_view rangeLabel = {};
     // Drawn once the prompt box is gone, while the file is read; ShowRangeAndWorking when empty.
@@ -27,4 +27,4 @@ struct ReportSteps {
     std::int32_t recordsBefore = 0;
 };
 // Title, range prompt, loading and the view, again and again until Esc at the prompt.
-void ReportLoop(App& app, const ReportSteps& report);
+void ReportLoop(App& app, const std::string& gameFile, const ReportSteps& report);

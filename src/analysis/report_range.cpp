@@ -20,16 +20,16 @@ int FitOnRowOne(std::string& text, int col) {
 }
 }  // namespace
 
-std::int32_t GameRecordCount(App& app) {
-    RecordFile file = OpenRecordFile(app.folder, app.state.gameFileName);
+std::int32_t GameRecordCount(App& app, const std::string& gameFile) {
+    RecordFile file = OpenRecordFile(app.folder, gameFile);
     const std::int32_t count = file.recordCount();
     file.Close();
     return count;
 }
 
-std::optional<RecordRange> PromptRecordRange(App& app, int column) {
+std::optional<RecordRange> PromptRecordRange(App& app, const std::string& gameFile, int column) {
     Console& console = app.console;
-    const std::int32_t recordCount = GameRecordCount(app);
+    const std::int32_t recordCount = GameRecordCount(app, gameFile);
     const std::string count = TrimmedNumber(recordCount);
     for (;;) {
         DrawRangePanel(console, column);

@@ -13,12 +13,12 @@ struct App;
 // The widest range, "RECORDS 999999 TO 999999", starts here on row 1.
 constexpr int widestRangeCol = 56;
 
-// The records in the current game file; throws the file's failures.
-std::int32_t GameRecordCount(App& app);
+// The records in the game file; throws the file's failures.
+std::int32_t GameRecordCount(App& app, const std::string& gameFile);
 
 // Asks for the first and last record in a box whose left edge is at column; nullopt when the
 // user left with Esc.
-std::optional<RecordRange> PromptRecordRange(App& app, int column);
+std::optional<RecordRange> PromptRecordRange(App& app, const std::string& gameFile, int column);
 
 // label, first, "TO", last in the plain number form: "RECORDS 1 TO 50 ", as the reports show
 // and print their range.

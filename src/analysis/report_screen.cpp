@@ -12,11 +12,11 @@ void DrawNumberColumn(Console& console, int row, int col) {
     for (int n = 1; n <= numberCount; ++n) console.WriteLineAt(row + n - 1, col, NumberLabel(n));
 }
 
-void DrawReportTitle(App& app, std::string_view title, int nameColumn) {
+void DrawReportTitle(App& app, const std::string& gameFile, std::string_view title, int nameColumn) {
     Console& console = app.console;
     TitleRow row{.label = title, .wide = true};
     if (nameColumn != noFileName) {
-        row.name = app.state.gameFileName;
+        row.name = gameFile;
         row.nameCol = nameColumn;
         const int col = nameColumn == nameBehindTitle ? 3 + static_cast<int>(title.size()) : nameColumn;
         // The name ends before the working marker at column 35, or behind it before the

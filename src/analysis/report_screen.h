@@ -17,7 +17,7 @@ constexpr int nameBehindTitle = 0;
 constexpr int noFileName = -1;
 // Row 1 with the title at column 3 and the upper-cased game file name in 14 at nameColumn
 // (or directly behind the title), the double rule on row 2, rows 3 to 23 cleared in 15 on 1.
-void DrawReportTitle(App& app, std::string_view title, int nameColumn);
+void DrawReportTitle(App& app, const std::string& gameFile, std::string_view title, int nameColumn);
 
 // A run of values written in one write from col (FormatNumbers), in the current colours: cut at
 // lastCol rather than running into what stands behind it, and blanks up to lastCol, so nothing

@@ -1,12 +1,15 @@
 #include "analysis/skip_trace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
+#include "analysis/svg_picture.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -26,9 +29,9 @@ constexpr int nameCol = 15;
 
 // A text written over the file name behind the title: blanks cover the rest of a longer name,
 // and nothing reaches the range.
-void WriteOverName(App& app, std::string_view text) {
+void WriteOverName(App& app, const std::string& gameFile, std::string_view text) {
     std::string shown(text);
-    const size_t nameWidth = std::max(shown.size(), app.state.gameFileName.size());
+    const size_t nameWidth = std::max(shown.size(), gameFile.size());
     shown.resize(std::min<size_t>(nameWidth, rangeCol - nameCol), ' ');
     app.console.WriteAt(1, nameCol, shown);
 }
@@ -75,26 +78,26 @@ void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
     app.console.SetColor(15, 1);
 }
 
-void PrintTrace(App& app, const SkipTrace& trace, TraceMode mode, RecordRange range) {
+void PrintTrace(App& app, const std::string& gameFile, const SkipTrace& trace, TraceMode mode, RecordRange range) {
     ShowStatus(app, "Printing Skip Trace Report");
-    PrintReport(app, [&](const PrintLine& out) {
-        SkipTracePrintout(trace, mode, app.state.gameFileName, range.first, range.last, out);
-    });
+    PrintReport(app,
+                [&](const PrintLine& out) { SkipTracePrintout(trace, mode, gameFile, range.first, range.last, out); });
 }
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
-void StartTrace(App& app, TraceMode mode) {
+void StartTrace(App& app, const std::string& gameFile, TraceMode mode) {
     app.console.SetColor(15, 1);
     ClearArea(app.console, 3, 78, 21, 23);
     app.console.SetColor(14, 1);
-    WriteOverName(app, TraceModeName(mode));
+    WriteOverName(app, gameFile, TraceModeName(mode));
     ShowKeyLine(app, traceLegend);
 }
 
 // Pages through one trace; returns on Esc.
-void ShowTrace(App& app, const PositionHistory& history, RecordRange range, TraceMode mode) {
+void ShowTrace(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range,
+               TraceMode mode) {
     const SkipTrace trace = ComputeSkipTrace(history, mode);
-    StartTrace(app, mode);
+    StartTrace(app, gameFile, mode);
     TracePlace place;
     for (;;) {
         const TracePage page = LayoutTracePage(trace.numbers, place);
@@ -103,20 +106,20 @@ void ShowTrace(App& app, const PositionHistory& history, RecordRange range, Trac
             std::string key = app.console.WaitKey();
             if (key == keys::pgDn) {
                 place = page.endsTrace ? TracePlace{} : page.next;
-                if (page.endsTrace) StartTrace(app, mode);
+                if (page.endsTrace) StartTrace(app, gameFile, mode);
                 break;
             }
             if (keys::IsLetter(key, 'p')) {
-                PrintTrace(app, trace, mode, range);
+                PrintTrace(app, gameFile, trace, mode, range);
                 place = TracePlace{};
-                StartTrace(app, mode);
+                StartTrace(app, gameFile, mode);
                 break;
             }
             if (key == keys::esc) {
                 app.console.SetColor(15, 1);
                 app.console.WriteAt(1, nameCol, std::string(15, ' '));
                 app.console.SetColor(14, 1);
-                WriteOverName(app, UpperCase(app.state.gameFileName));
+                WriteOverName(app, gameFile, UpperCase(gameFile));
                 app.console.SetColor(15, 1);
                 ClearArea(app.console, 1, screenCols, 3, 23);
                 return;
@@ -125,7 +128,7 @@ void ShowTrace(App& app, const PositionHistory& history, RecordRange range, Trac
     }
 }
 
-void ShowSkipTraces(App& app, const PositionHistory& history, RecordRange range) {
+void ShowSkipTraces(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     ClearMarker(console);
     console.SetColor(0, 7);
@@ -158,7 +161,7 @@ void ShowSkipTraces(App& app, const PositionHistory& history, RecordRange range)
             }
             Beep(console);
         }
-        ShowTrace(app, history, range, mode);
+        ShowTrace(app, gameFile, history, range, mode);
     }
 }
 }  // namespace
@@ -355,6 +358,101 @@ std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mod
         [&](const PrintLine& out) { SkipTracePrintout(trace, mode, fileName, firstRecord, lastRecord, out); });
 }
 
-void SkipTraceReport(App& app) {
-    ReportLoop(app, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces});
+void SkipTraceReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile, {"SKIP TRACE: ", nameBehindTitle, "Reading Game File", ShowSkipTraces});
 }
+
+namespace {
+Table SkipTraceTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"mode", "number", "hits", "since", "average", "skips"};
+    for (TraceMode mode : input.modes) {
+        const SkipTrace trace = ComputeSkipTrace(input.history, mode);
+        const auto m = static_cast<size_t>(mode);
+        for (int n = 1; n <= numberCount; ++n) {
+            const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
+            // A number never drawn has no draws since its hit, nor an average skip.
+            const bool hit = number.Hit();
+            table.rows.push_back({TextValue(m < positionCount ? positionNames[m] : "summary"), NumberValue(n),
+                                  WholeValue(number.hits), hit ? WholeValue(number.last) : TableValue(),
+                                  hit ? number.average : TableValue(), trace.Skips(n, 0, number.hits)});
+        }
+    }
+    return table;
+}
+
+// Line by line: a long trace is never held whole.
+void PrintSkipTrace(const ReportInput& input, const PrintLine& out) {
+    for (TraceMode mode : input.modes)
+        SkipTracePrintout(ComputeSkipTrace(input.history, mode), mode, input.fileName, input.range.first,
+                          input.range.last, out);
+}
+
+// A hit map of the modes of input in turn (a position, or the summary as "any position"): ten
+// rows a mode, one column a drawing, a mark where the number came.
+void DrawSkipTrace(std::ostream& out, const ReportInput& input) {
+    const std::int32_t drawings = input.range.last - input.range.first + 1;
+    // Rows of 14 pixels; a drawing a column, as wide as the picture allows up to 6 pixels.
+    constexpr int rowHeight = 14, labelWidth = 90, mapWidth = 1200, top = 60, blockGap = 30;
+    const double column = std::min(6.0, static_cast<double>(mapWidth) / drawings);
+    const double width = column * drawings;
+    const int blockHeight = numberCount * rowHeight;
+    const int blocks = static_cast<int>(input.modes.size());
+    OpenPicture(out, labelWidth + static_cast<int>(std::ceil(width)) + 20, top + blocks * (blockHeight + blockGap) + 20,
+                PictureTitle("SKIP TRACE", input));
+    out << "<text x=\"20\" y=\"50\" " << svgFont << " font-size=\"12\" fill=\"#555\">One column a drawing, record "
+        << input.range.first << " on the left to " << input.range.last
+        << " on the right; a mark where the number came.</text>\n";
+    for (int b = 0; b < blocks; ++b) {
+        const TraceMode mode = input.modes[static_cast<size_t>(b)];
+        const SkipTrace trace = ComputeSkipTrace(input.history, mode);
+        const int y0 = top + 20 + b * (blockHeight + blockGap);
+        const auto m = static_cast<size_t>(mode);
+        const std::string name = m < positionCount ? "POSITION " + std::string(positionNames[m]) : "ANY POSITION";
+        out << "<g class=\"position\" data-mode=\"" << (m < positionCount ? positionNames[m] : "summary") << "\">\n"
+            << "<text x=\"20\" y=\"" << y0 - 6 << "\" " << svgFont << " font-size=\"13\" font-weight=\"bold\">" << name
+            << "</text>\n"
+            << "<rect x=\"" << labelWidth << "\" y=\"" << y0 << "\" width=\"" << OneDecimal(width) << "\" height=\""
+            << blockHeight << "\" fill=\"#f4f4f4\"/>\n";
+        for (int n = 1; n <= numberCount; ++n) {
+            const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
+            const int y = y0 + (n - 1) * rowHeight;
+            out << "<text x=\"" << labelWidth - 10 << "\" y=\"" << y + rowHeight - 3 << "\" " << svgFont
+                << " font-size=\"12\" text-anchor=\"end\">" << n % 10 << "</text>\n"
+                << "<path class=\"hits\" data-number=\"" << n % 10 << "\" data-hits=\"" << number.hits
+                << "\" fill=\"#2e6da4\" d=\"";
+            // A run of hits in successive drawings is one mark.
+            std::int64_t at = -1, runStart = -1;
+            auto flush = [&] {
+                if (runStart < 0) return;
+                out << 'M' << OneDecimal(labelWidth + runStart * column) << ' ' << y + 1 << 'h'
+                    << OneDecimal(std::max(1.0, (at - runStart + 1) * column)) << 'v' << rowHeight - 2 << "H"
+                    << OneDecimal(labelWidth + runStart * column) << 'z';
+            };
+            for (std::int32_t skip : trace.Skips(n, 0, number.hits)) {
+                const std::int64_t hit = at + skip + 1;
+                if (runStart < 0 || hit != at + 1) {
+                    flush();
+                    runStart = hit;
+                }
+                at = hit;
+            }
+            flush();
+            out << "\"/>\n";
+        }
+        out << "</g>\n";
+    }
+    out << "</svg>\n";
+}
+}  // namespace
+
+const ReportInfo skipTraceReport = {
+    .menuText = "[7] SKIP TRACE",
+    .name = "skip-trace",
+    .about = "the drawings each number stayed away between its hits",
+    .choice = ReportChoice::mode,
+    .screen = SkipTraceReport,
+    .table = SkipTraceTable,
+    .printout = PrintSkipTrace,
+    .picture = {.write = DrawSkipTrace, .about = "a hit map", .mostDrawings = 10'000},
+};

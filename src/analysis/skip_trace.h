@@ -11,6 +11,7 @@
 #include "analysis/printout.h"
 
 struct App;
+struct ReportInfo;
 
 enum class TraceMode { positionA, positionB, positionC, positionD, summary };
 
@@ -86,5 +87,6 @@ void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view 
 std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,
                                            std::int32_t firstRecord, std::int32_t lastRecord);
 
-// ANALYSIS [7] SKIP TRACE, on the current game file.
-void SkipTraceReport(App& app);
+// ANALYSIS [7] SKIP TRACE, on the game file.
+void SkipTraceReport(App& app, const std::string& gameFile);
+extern const ReportInfo skipTraceReport;

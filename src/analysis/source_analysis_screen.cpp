@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/source_analysis.h"
@@ -42,14 +44,14 @@ void WriteCut(Console& console, int row, int col, std::string_view text) {
 
 // ---- the prompt box ----
 
-void DrawTitle(App& app) {
+void DrawTitle(App& app, const std::string& gameFile) {
     Console& console = app.console;
     console.SetColor(whiteOnBlue);
     console.WriteAt(1, 1, std::string(screenCols, ' '));
     console.WriteAt(1, 1, "SOURCE ANALYSIS: ");
-    console.SetColor(yellowOnBlue);
-    WriteCut(console, 1, 18, UpperCase(app.state.gameFileName));
-    console.SetColor(whiteOnBlue);
+    console.SetColor(14, 1);
+    WriteCut(console, 1, 18, UpperCase(gameFile));
+    console.SetColor(15, 1);
     console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
     ClearArea(console, 1, screenCols, 3, 23);
 }
@@ -247,7 +249,7 @@ void ClearSummaryRows(Console& console) {
 }
 
 // Pages, prints and returns on Esc.
-void ShowSummary(App& app, const SourceSummary& summary) {
+void ShowSummary(App& app, const std::string& gameFile, const SourceSummary& summary) {
     Console& console = app.console;
     const std::vector<SummaryPage> pages = SummaryPages(summary.scan.distanceCount());
     DrawSummaryHead(app);
@@ -260,8 +262,7 @@ void ShowSummary(App& app, const SourceSummary& summary) {
             page = (page + 1) % pages.size();
         } else if (keys::IsLetter(key, 'p')) {
             ShowStatusWide(app, "Printing Source Analysis Report");
-            SendToPrinter(console,
-                          [&](const PrintLine& out) { SourceAnalysisPrintout(summary, app.state.gameFileName, out); });
+            SendToPrinter(console, [&](const PrintLine& out) { SourceAnalysisPrintout(summary, gameFile, out); });
             ShowStatusWide(app, "");
             page = 0;
         } else {
@@ -274,7 +275,7 @@ void ShowSummary(App& app, const SourceSummary& summary) {
 }
 
 // Working marker, range on row 1, the whole file read, then the listing or the silent scan.
-void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recordCount) {
+void RunScan(App& app, const std::string& gameFile, const SourceScan& scan, ScanMode mode, std::int32_t recordCount) {
     Console& console = app.console;
     ShowStatusColored(app, "WORKING", 16, 7);
     console.SetColor(whiteOnBlue);
@@ -283,7 +284,7 @@ void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recor
     WriteCut(console, 1, 33, GamesBackText(scan.nearestBack, scan.farthestBack));
     WriteCut(console, 1, 62, ScannedRecordsText(scan.firstRecord, scan.lastRecord));
     console.Present();
-    const PositionHistory file = LoadPositionHistory(app.folder, app.state.gameFileName, 1, recordCount);
+    const PositionHistory file = LoadPositionHistory(app.folder, gameFile, 1, recordCount);
 
     std::optional<std::vector<std::int32_t>> totals;
     if (mode == ScanMode::detailed) totals = RunListing(app, file, scan);
@@ -296,7 +297,7 @@ void RunScan(App& app, const SourceScan& scan, ScanMode mode, std::int32_t recor
         console.Present();
         totals = SourceBackTotals(file, scan);
     }
-    ShowSummary(app, SummariseSources(scan, std::move(*totals)));
+    ShowSummary(app, gameFile, SummariseSources(scan, std::move(*totals)));
 }
 }  // namespace
 
@@ -314,10 +315,10 @@ std::vector<SummaryPage> SummaryPages(std::int32_t distanceCount) {
     }
 }
 
-void SourceAnalysisReport(App& app) {
+void SourceAnalysisReport(App& app, const std::string& gameFile) {
     for (;;) {
-        DrawTitle(app);
-        const std::int32_t recordCount = GameRecordCount(app);
+        DrawTitle(app, gameFile);
+        const std::int32_t recordCount = GameRecordCount(app, gameFile);
         auto asked = AskScan(app, recordCount);
         if (!asked) {
             app.console.SetColor(whiteOnBlue);
@@ -325,6 +326,43 @@ void SourceAnalysisReport(App& app) {
             return;
         }
         const auto [scan, mode] = *asked;
-        RunScan(app, scan, mode, recordCount);
+        RunScan(app, gameFile, scan, mode, recordCount);
     }
 }
+
+namespace {
+Table SourceAnalysisTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"back", "total", "average", "percent", "place"};
+    const SourceSummary summary = SummariseSources(input.history, input.scan);
+    table.Field("nearest_back", WholeValue(input.scan.nearestBack));
+    table.Field("farthest_back", WholeValue(input.scan.farthestBack));
+    table.Field("combined_total", WholeValue(summary.combinedTotal));
+    table.Field("combined_average", TableValue(CombinedAverage(summary)));
+    std::vector<std::int64_t> place(summary.backTotal.size());
+    for (size_t k = 0; k < summary.mostToLeast.size(); ++k)
+        place[static_cast<size_t>(summary.mostToLeast[k] - input.scan.nearestBack)] = static_cast<std::int64_t>(k) + 1;
+    for (std::int32_t back = input.scan.nearestBack; back <= input.scan.farthestBack; ++back) {
+        const SourceRow row = MakeSourceRow(summary, back);
+        table.rows.push_back({WholeValue(row.back), WholeValue(row.total), row.average, row.percent,
+                              WholeValue(place[static_cast<size_t>(back - input.scan.nearestBack)])});
+    }
+    return table;
+}
+
+void PrintSourceAnalysis(const ReportInput& input, const PrintLine& out) {
+    SourceAnalysisPrintout(SummariseSources(input.history, input.scan), input.fileName, out);
+}
+}  // namespace
+
+const ReportInfo sourceAnalysisReport = {
+    .menuText = "[=] SOURCE ANALYSIS",
+    .name = "source-analysis",
+    .about = "how often a drawing repeats one some drawings back",
+    .choice = ReportChoice::back,
+    // Every source, as the screen reads the whole file.
+    .recordsBefore = everyRecordBefore,
+    .screen = SourceAnalysisReport,
+    .table = SourceAnalysisTable,
+    .printout = PrintSourceAnalysis,
+};

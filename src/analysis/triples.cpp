@@ -4,6 +4,7 @@
 
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
+#include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
@@ -116,11 +117,45 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
     return lines;
 }
 
-void TriplesReport(App& app) {
-    ReportLoop(app, {.title = "TRIPLES REPORT:",
-                     .nameColumn = noFileName,
-                     .view = [](App& app, const PositionHistory& history,
-                                RecordRange range) { ViewTriples(app, TallyDrawings(history), range); },
-                     .rangeLabel = "RECORDS",
-                     .opening = DrawOpening});
+void TriplesReport(App& app, const std::string& gameFile) {
+    ReportLoop(app, gameFile,
+               {.title = "TRIPLES REPORT:",
+                .nameColumn = noFileName,
+                .view = [](App& app, const std::string&, const PositionHistory& history,
+                           RecordRange range) { ViewTriples(app, TallyDrawings(history), range); },
+                .rangeLabel = "RECORDS",
+                .opening = DrawOpening});
 }
+
+namespace {
+Table TriplesTable(const ReportInput& input) {
+    Table table;
+    table.columns = {"target", "pair", "third", "drawings"};
+    const DrawingTally tally = TallyDrawings(input.history);
+    for (int target : input.targets) {
+        const TriplesMatrix matrix = ComputeTriples(tally, target);
+        for (int pair = 1; pair <= numberCount; ++pair)
+            for (int third = 1; third <= numberCount; ++third)
+                table.rows.push_back(
+                    {WholeValue(target), NumberValue(pair), NumberValue(third),
+                     WholeValue(matrix.counts[static_cast<size_t>(pair % 10)][static_cast<size_t>(third % 10)])});
+    }
+    return table;
+}
+
+void PrintTriples(const ReportInput& input, const PrintLine& out) {
+    const DrawingTally tally = TallyDrawings(input.history);
+    for (int target : input.targets)
+        PrintLines(TriplesPrintout(ComputeTriples(tally, target), input.range.first, input.range.last), out);
+}
+}  // namespace
+
+const ReportInfo triplesReport = {
+    .menuText = "[3] TRIPLES",
+    .name = "triples",
+    .about = "the pairs and third numbers drawn with a target number",
+    .choice = ReportChoice::target,
+    .screen = TriplesReport,
+    .table = TriplesTable,
+    .printout = PrintTriples,
+};

@@ -9,6 +9,7 @@
 #include "analysis/number_pairing.h"
 
 struct App;
+struct ReportInfo;
 
 struct TriplesMatrix {
     int target = 0;  // 0 to 9
@@ -22,5 +23,6 @@ TriplesMatrix ComputeTriples(const DrawingTally& tally, int target);
 std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32_t firstRecord,
                                          std::int32_t lastRecord);
 
-// ANALYSIS [3] TRIPLES, on the current game file.
-void TriplesReport(App& app);
+// ANALYSIS [3] TRIPLES, on the game file.
+void TriplesReport(App& app, const std::string& gameFile);
+extern const ReportInfo triplesReport;

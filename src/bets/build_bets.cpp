@@ -71,7 +71,7 @@ std::optional<FileStamp> NameBetFile(App& app) {
 }
 
 // The numbers step and its confirmation.
-Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
+Step ChooseNumbers(App& app, const std::string& wheel, const WheelShape& shape, ChosenNumbers& chosen) {
     Console& console = app.console;
     ProgramState& state = app.state;
     const bool large = TotalAmount(shape) > smallPictureLimit;
@@ -88,7 +88,6 @@ Step ChooseNumbers(App& app, const WheelShape& shape, ChosenNumbers& chosen) {
         console.SetColor(whiteOnBlue);
         console.WriteAt(1, 30, "WHEEL: ");
         console.SetColor(yellowOnBlue);
-        const std::string& wheel = state.currentFileName;
         console.Write(UpperCase(wheel.substr(0, wheel.size() > 4 ? wheel.size() - 4 : 0)).substr(0, 44));
 
         int w = large ? 6 : left;
@@ -167,7 +166,7 @@ std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const 
     return tickets;
 }
 
-void BuildBets(App& app) {
+void BuildBets(App& app, const std::string& wheelFile) {
     Console& console = app.console;
     ProgramState& state = app.state;
     DrawTitleRow(console, {.label = "FILE:"});
@@ -177,7 +176,7 @@ void BuildBets(App& app) {
 
     std::vector<WheelRecord> lines;
     {
-        RecordFile wheel = OpenRecordFile(app.folder, state.currentFileName);
+        RecordFile wheel = OpenRecordFile(app.folder, wheelFile);
         lines = wheel.ReadRecords(1, wheel.recordCount());
         wheel.Close();
     }
@@ -194,7 +193,7 @@ void BuildBets(App& app) {
             named = NameBetFile(app);
             if (!named) return;
         }
-        step = ChooseNumbers(app, shape, chosen);
+        step = ChooseNumbers(app, wheelFile, shape, chosen);
     }
 
     ShowStatusColored(app, "Building Bets... Wait!", 16, 7);

@@ -1,6 +1,7 @@
 // WHEELS [2] BUILD BET: a new bet file from the current wheel and the numbers chosen for it.
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "records/record.h"
@@ -23,6 +24,6 @@ WheelShape CheckWheel(const std::vector<WheelRecord>& lines);
 std::vector<BetRecord> MakeTickets(const std::vector<WheelRecord>& lines, const WheelShape& shape,
                                    const ChosenNumbers& chosen);
 
-// The command, on the wheel currentFileName. The wheel is checked before any bet file is
-// touched; the bet file is written whole at the end. Leaving at the name empties betFileName.
-void BuildBets(App& app);
+// The command, on the wheel file. The wheel is checked before any bet file is touched; the bet
+// file is written whole at the end. Leaving at the name empties betFileName.
+void BuildBets(App& app, const std::string& wheelFile);

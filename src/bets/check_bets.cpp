@@ -45,14 +45,19 @@ void ShowSummaryCounters(Console& console, const SummaryCounts& summary) {
     out.Put(summaryColumns[5], Four(summary.Total()));
 }
 
-void DrawCheckFrame(App& app, bool sim) {
+// The files of a run; game is read in a history check only.
+struct CheckFiles {
+    const std::string& bet;
+    const std::string& game;
+};
+
+void DrawCheckFrame(App& app, bool sim, const CheckFiles& files) {
     Console& console = app.console;
-    ProgramState& state = app.state;
-    DrawTitleRow(console, {.label = "BET FILE: ", .name = state.currentFileName, .nameLastCol = 25});
+    DrawTitleRow(console, {.label = "BET FILE: ", .name = files.bet, .nameLastCol = 25});
     if (!sim) {
         console.WriteAt(1, 27, "GAME FILE: ");
         console.SetColor(yellowOnBlue);
-        WriteFileName(console, 1, 38, 48, state.gameFileName);
+        WriteFileName(console, 1, 38, 48, files.game);
         console.SetColor(whiteOnBlue);
     }
     console.WriteAt(1, 49, sim ? "          DRAWING SIMULATION" : "               HISTORY CHECK");
@@ -89,9 +94,8 @@ struct CheckRun {
 };
 
 // The range panel and its prompts; nullopt when the user left.
-std::optional<CheckRun> AskRange(App& app, bool sim, int c) {
+std::optional<CheckRun> AskRange(App& app, bool sim, const CheckFiles& files, int c) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     const std::string fileWord = sim ? "Bet" : "Game";
     for (;;) {
         console.SetColor(blackOnGrey);
@@ -105,7 +109,7 @@ std::optional<CheckRun> AskRange(App& app, bool sim, int c) {
 
         std::int32_t n = 0;
         {
-            RecordFile file = OpenRecordFile(app.folder, sim ? state.currentFileName : state.gameFileName);
+            RecordFile file = OpenRecordFile(app.folder, sim ? files.bet : files.game);
             n = file.recordCount();
             file.Close();
         }
@@ -173,9 +177,9 @@ std::uint64_t DrawingSeed(const App& app) {
     return x ^ (x >> 31);
 }
 
-void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRange asked) {
+void RunBetCheck(App& app, CheckMode mode, const std::string& betFileName, const DrawingList& drawings,
+                 RecordRange asked) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     const bool sim = mode == CheckMode::simulation;
 
     console.SetColor(blackOnGrey);
@@ -186,7 +190,7 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRa
     console.WriteAt(13, 14, "Match     Match     Match     Match     Match     Match");
     console.WriteAt(14, 14, "  0         1         2         3         4       Total");
 
-    RecordFile betFile = OpenRecordFile(app.folder, state.currentFileName);
+    RecordFile betFile = OpenRecordFile(app.folder, betFileName);
     const std::int32_t b = betFile.recordCount();
     TicketCounts ticket;
     SummaryCounts summary;
@@ -238,13 +242,13 @@ void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRa
     console.WriteAt(r, 1, std::string(80, ' '));
 }
 
-void CheckBets(App& app, CheckMode mode, int c) {
+void CheckBets(App& app, CheckMode mode, const std::string& betFile, const std::string& gameFile, int c) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     const bool sim = mode == CheckMode::simulation;
-    DrawCheckFrame(app, sim);
+    const CheckFiles files{betFile, gameFile};
+    DrawCheckFrame(app, sim, files);
     for (;;) {
-        const std::optional<CheckRun> run = AskRange(app, sim, c);
+        const std::optional<CheckRun> run = AskRange(app, sim, files, c);
         if (!run) return;
         console.SetColor(whiteOnBlue);
         ClearArea(console, c - 1, 20, 7, 17);
@@ -256,12 +260,12 @@ void CheckBets(App& app, CheckMode mode, int c) {
             drawings = MakeRandomDrawings(run->drawings, DrawingSeed(app));
         } else {
             ShowStatus(app, "Reading Game History");
-            drawings = LoadGameDrawings(app.folder, state.gameFileName, run->range.first, run->range.last);
+            drawings = LoadGameDrawings(app.folder, gameFile, run->range.first, run->range.last);
         }
         console.SetColor(whiteOnBlue);
         console.WriteAt(workingRow, markerCol, std::string(11, ' '));
         ShowStatus(app, sim ? "Checking Bets Against Simulated Drawings" : "Checking Bets Against Game Drawings");
-        RunBetCheck(app, mode, drawings, run->range);
+        RunBetCheck(app, mode, betFile, drawings, run->range);
 
         const std::string_view done = sim ? "SIMULATION COMPLETE.  PRESS A KEY TO RESTART OR [ESC] To EXIT"
                                           : "HISTORY CHECK COMPLETE.  PRESS A KEY TO RESTART OR [ESC] TO EXIT";
@@ -274,14 +278,17 @@ void CheckBets(App& app, CheckMode mode, int c) {
     }
 }
 
-void SimulateBets(App& app) { CheckBets(app, CheckMode::simulation); }
+void SimulateBets(App& app, const std::string& betFile) { CheckBets(app, CheckMode::simulation, betFile, {}); }
 
 void CheckBetHistory(App& app) {
-    ProgramState& state = app.state;
-    for (FileKind kind : {FileKind::game, FileKind::bet}) {
-        const FileKindInfo& info = KindInfo(kind);
-        state.currentExtension = info.extension;
-        if (!PickFile(app, kind, PickMode::select, info.pattern)) return;
-    }
-    CheckBets(app, CheckMode::history);
+    // Each pick becomes the current file of its kind at once, as a SELECT would make it.
+    const std::optional<std::string> game =
+        PickFile(app, FileKind::game, PickMode::select, KindInfo(FileKind::game).pattern);
+    if (!game) return;
+    app.state.gameFileName = *game;
+    const std::optional<std::string> bet =
+        PickFile(app, FileKind::bet, PickMode::select, KindInfo(FileKind::bet).pattern);
+    if (!bet) return;
+    app.state.betFileName = *bet;
+    CheckBets(app, CheckMode::history, *bet, *game);
 }

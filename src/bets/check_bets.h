@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,20 +22,19 @@ DrawingList LoadGameDrawings(const std::filesystem::path& folder, std::string_vi
 // A seed that differs from run to run, taken from app.wallClock at its full resolution.
 std::uint64_t DrawingSeed(const App& app);
 
-// simulation: the bet file currentFileName against random drawings; history: that bet file
-// against the drawings of gameFileName.
+// simulation: a bet file against random drawings; history: a bet file against the drawings of a
+// game file.
 enum class CheckMode { simulation, history };
 
-// The range panel at column c. Returns on Esc.
-void CheckBets(App& app, CheckMode mode, int c = 30);
+// The range panel at column c. Returns on Esc. gameFile is read in a history check only.
+void CheckBets(App& app, CheckMode mode, const std::string& betFile, const std::string& gameFile, int c = 30);
 
-// The counting part of a run (summary box to the end of the last ticket): tickets of the bet file
-// currentFileName against the drawings. asked is the range the user chose, its size going into
-// the result line: the tickets in a simulation, the game records in a history check, which
-// takes every ticket.
-void RunBetCheck(App& app, CheckMode mode, const DrawingList& drawings, RecordRange asked);
+// The counting part of a run (summary box to the end of the last ticket): tickets of betFile
+// against the drawings. asked is the range the user chose, its size going into the result line:
+// the tickets in a simulation, the game records in a history check, which takes every ticket.
+void RunBetCheck(App& app, CheckMode mode, const std::string& betFile, const DrawingList& drawings, RecordRange asked);
 
 // BETS [4] SIMULATE.
-void SimulateBets(App& app);
+void SimulateBets(App& app, const std::string& betFile);
 // BETS [5] CHECK: picks a game file and then a bet file, then checks.
 void CheckBetHistory(App& app);

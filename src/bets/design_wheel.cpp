@@ -22,17 +22,18 @@
 namespace {
 void DrawWheelFrame(App& app) {
     Console& console = app.console;
-    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = screenCols});
+    // No name yet: the new one is written once it is typed.
+    DrawTitleRow(console, {.label = "FILE: ", .nameLastCol = screenCols});
     ClearArea(console, 1, 80, 2, 23);
     console.WriteAt(2, 3, doubleRule);
     console.WriteAt(23, 3, doubleRule);
 }
 }  // namespace
 
-std::optional<Record> DesignWheel(App& app, int c) {
+std::optional<Record> DesignWheel(App& app, const std::string& wheelFile, int c) {
     Console& console = app.console;
     console.SetColor(yellowOnBlue);
-    console.WriteAt(1, 9, UpperCase(app.state.currentFileName));
+    console.WriteAt(1, 9, UpperCase(wheelFile));
 
     for (;;) {  // Esc after the first amount starts the grid again
         console.SetColor(blackOnGrey);
@@ -56,16 +57,17 @@ std::optional<Record> DesignWheel(App& app, int c) {
 
         Record record;
         record.SetDate(std::string{*a, *b, *cc, *d});
-        WriteRecordAt(FileLock(FilePath(app.folder, app.state.currentFileName)), 1, record);
+        WriteRecordAt(FileLock(FilePath(app.folder, wheelFile)), 1, record);
         return record;
     }
 }
 
-std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_t ticketNumber) {
+std::optional<Record> EnterFormulaTicket(App& app, const std::string& wheelFile, int& entryColumn,
+                                         std::int32_t ticketNumber) {
     Console& console = app.console;
     Record record;
     {
-        RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+        RecordFile file = OpenRecordFile(app.folder, wheelFile);
         record = file.ReadRecord(1);  // its dateText, the shape, rides on every line
         file.Close();
     }
@@ -95,17 +97,17 @@ std::optional<Record> EnterFormulaTicket(App& app, int& entryColumn, std::int32_
     }
 }
 
-void EnterWheelFormula(App& app) {
+void EnterWheelFormula(App& app, const std::string& wheelFile) {
     Console& console = app.console;
     int entryColumn = 30;
     bool firstLine = true;
     for (std::int32_t ticketNumber = 1;; ++ticketNumber) {
-        const std::optional<Record> record = EnterFormulaTicket(app, entryColumn, ticketNumber);
+        const std::optional<Record> record = EnterFormulaTicket(app, wheelFile, entryColumn, ticketNumber);
         if (!record) return;
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
         {
-            const FileLock lock(FilePath(app.folder, app.state.currentFileName));
+            const FileLock lock(FilePath(app.folder, wheelFile));
             // The first line goes over record 1, which until then holds the shape alone.
             WriteRecordAt(lock, firstLine ? 1 : RecordCountOf(lock) + 1, *record);
         }
@@ -115,12 +117,14 @@ void EnterWheelFormula(App& app) {
     }
 }
 
-void DesignNewWheel(App& app) {
-    app.state.currentFileName.clear();
+std::optional<std::string> DesignNewWheel(App& app) {
     DrawWheelFrame(app);
-    if (!NameNewFile(app, FileKind::wheel)) return;
-    if (!DesignWheel(app, 30)) return;
-    app.console.SetColor(whiteOnBlue);
-    app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");
-    EnterWheelFormula(app);
+    const std::optional<std::string> wheelFile = NameNewFile(app, FileKind::wheel);
+    if (!wheelFile) return std::nullopt;
+    if (DesignWheel(app, *wheelFile, 30)) {
+        app.console.SetColor(whiteOnBlue);
+        app.console.WriteAt(1, 55, "    ENTER WHEEL FORMULA");
+        EnterWheelFormula(app, *wheelFile);
+    }
+    return wheelFile;
 }

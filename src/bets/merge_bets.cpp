@@ -62,16 +62,15 @@ void WriteMergedBets(const std::filesystem::path& folder, std::string_view first
     WriteWholeFile(lock, bytes, fault);
 }
 
-void MergeBetFiles(App& app) {
+std::optional<std::string> MergeBetFiles(App& app) {
     Console& console = app.console;
-    ProgramState& state = app.state;
     DrawTitleRow(console, {.label = "MERGE BET FILES", .wide = true});
     console.WriteAt(2, 3, doubleRule);
     ClearArea(console, 1, 80, 3, 23);
     DrawFrame(console, 31, 52, 11, 15);
 
     std::string names[3];
-    if (!AskNames(app, names)) return;
+    if (!AskNames(app, names)) return std::nullopt;
     for (std::string& name : names) {
         CheckPlainName(name);
         name += ".dmb";
@@ -81,7 +80,7 @@ void MergeBetFiles(App& app) {
     ShowWorking(console);
     const std::string target = ResolveName(app.folder, names[2]);
     WriteMergedBets(app.folder, names[0], names[1], target);
-    state.currentFileName = target;
-    state.betFileName = target;
+    app.state.betFileName = target;
     ClearMarker(console);
+    return target;
 }

@@ -1,6 +1,8 @@
 // BETS [7] MERGE: the tickets of two bet files, one after the other, in a new bet file.
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "disk/replace_file.h"
@@ -16,5 +18,6 @@ void WriteMergedBets(const std::filesystem::path& folder, std::string_view first
                      std::string_view target, const ReplaceFault& fault = {});
 
 // The command. The new file is written whole and put in place in one rename, and nothing is
-// written when an input is missing; afterwards it is betFileName and currentFileName.
-void MergeBetFiles(App& app);
+// written when an input is missing; afterwards it is betFileName. Returns its name, nullopt when
+// the user left.
+std::optional<std::string> MergeBetFiles(App& app);

@@ -14,7 +14,7 @@ struct Command {
     // Its usage after "quorvane ", a line end after each line; a second line is indented to
     // stand under the first's options in "usage: quorvane ...".
     std::string_view usage;
-    std::string_view summary;  // its paragraphs of quorvane --help
+    std::string (*summary)();  // its paragraphs of quorvane --help
     // quorvane NAME --help; without it the usage and the summary.
     std::string (*help)();
     // Besides --help and --version, which every command has.

@@ -40,13 +40,13 @@ constexpr std::string_view exitStatuses = "Exit status: 0 done, 1 failed, 2 wron
 
 std::string Help() {
     std::string help = std::string(helpIntro) + Usage();
-    for (const Command* command : commands) help += "\n" + std::string(command->summary);
+    for (const Command* command : commands) help += "\n" + command->summary();
     return help + "\n" + ReportNotes() + std::string(exitStatuses);
 }
 
 std::string HelpOf(const Command& command) {
     if (command.help) return command.help();
-    return "usage: quorvane " + std::string(command.usage) + "\n" + std::string(command.summary) + "\n" +
+    return "usage: quorvane " + std::string(command.usage) + "\n" + command.summary() + "\n" +
            std::string(exitStatuses);
 }
 

@@ -58,12 +58,15 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
 const Command exportCommand = {
     "export",
     "export FILE [-o OUT.csv] [--draw NAME]...\n",
-    "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
-    "standard output: a header row, then one row per record. A game file whose\n"
-    "import kept draw names gets a last column, Draw (Evening 6:59pm); import\n"
-    "reads an export back, a bet file to the same bytes.\n"
-    "  -o OUT.csv    write to OUT.csv instead, replacing an existing one\n"
-    "  --draw NAME   only the records of this draw name (repeatable)\n",
+    [] {
+        return std::string(
+            "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
+            "standard output: a header row, then one row per record. A game file whose\n"
+            "import kept draw names gets a last column, Draw (Evening 6:59pm); import\n"
+            "reads an export back, a bet file to the same bytes.\n"
+            "  -o OUT.csv    write to OUT.csv instead, replacing an existing one\n"
+            "  --draw NAME   only the records of this draw name (repeatable)\n");
+    },
     nullptr,
     options,
     RunExport,

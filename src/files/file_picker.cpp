@@ -52,7 +52,6 @@ struct Outcome {
 Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view pattern) {
     const FileKindInfo& info = KindInfo(kind);
     Console& console = app.console;
-    ProgramState& state = app.state;
 
     console.SetColor(15, 1);
     console.WriteLineAt(1, 49, mode == PickMode::erase ? info.eraseTitle : info.selectTitle);
@@ -83,16 +82,12 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
         if (key == keys::esc) return {};
         if (key == keys::enter) {
             const std::string& name = names[static_cast<size_t>(pick) - 1];
-            if (mode == PickMode::select) {
-                KindFileName(state, kind) = name;
-                state.currentFileName = name;
-                return {name};
-            }
+            if (mode == PickMode::select) return {name};
             if (ConfirmErase(app)) {
                 ShowWorking(console, "** ERASING FILE **", 31);
                 DeleteFile(app.folder / name);
                 console.WriteAt(1, markerCol, std::string(20, ' '));
-                KindFileName(state, kind) = "";
+                KindFileName(app.state, kind) = "";
             }
             return {.picked = std::nullopt, .again = true};
         }

@@ -10,10 +10,10 @@ struct App;
 
 enum class PickMode { select, erase };
 
-// select: the chosen file becomes the kind's file and
-// currentFileName, and its name is returned. erase: each chosen file is erased after a
-// question, until Esc. nullopt when left with Esc or when no file matches, so always in erase
-// mode. Lists regular files only; a failed erase throws its failure.
+// select: the chosen file's name is returned; the caller makes it current. erase: each chosen
+// file is erased after a question, and the kind's current file is forgotten, until Esc. nullopt
+// when left with Esc or when no file matches, so always in erase mode. Lists regular files only;
+// a failed erase throws its failure.
 std::optional<std::string> PickFile(App& app, FileKind kind, PickMode mode, std::string_view pattern);
 
 // A name as its 12-character grid cell shows it: right-aligned; a longer name is cut to

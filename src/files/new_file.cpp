@@ -53,7 +53,6 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
             state.gameFileName.clear();
             state.betFileName.clear();
             state.wheelFileName.clear();
-            state.currentFileName.clear();
             return std::nullopt;
         }
 
@@ -61,7 +60,7 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
         // not a plain one in the folder before anything is set or created.
         CheckPlainName(*typed);
         // Stored in the file system's encoding: characters above 127 as UTF-8.
-        name = ResolveName(app.folder, Cp437ToUtf8(*typed) + state.currentExtension);
+        name = ResolveName(app.folder, Cp437ToUtf8(*typed) + std::string(KindInfo(kind).extension));
         std::int32_t count = 0;
         {
             // Opened as the record files open, so a missing one is created here.
@@ -70,7 +69,6 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
             file.fd.Close(app.folder / name);
         }
         KindFileName(state, kind) = name;
-        state.currentFileName = name;
         if (count == 0 || ConfirmOverwrite(app, name)) break;
     }
 
@@ -81,19 +79,19 @@ std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColu
     return name;
 }
 
-bool NameNewFile(App& app, FileKind kind) {
+std::optional<std::string> NameNewFile(App& app, FileKind kind) {
     const FileKindInfo& info = KindInfo(kind);
     Console& console = app.console;
-    ProgramState& state = app.state;
 
     console.SetColor(whiteOnBlue);
     console.WriteLineAt(1, 55, info.createTitle);
-    if (!EnterNewFileName(app, kind, 50)) return false;
+    std::optional<std::string> name = EnterNewFileName(app, kind, 50);
+    if (!name) return std::nullopt;
     // Up to the title at column 55, so no character of a longer old name stays.
     console.SetColor(yellowOnBlue);
     console.WriteAt(1, 9, std::string(46, ' '));
     // As the add screen has it: up to its "** UPDATING FILE **" at column 25.
-    WriteFileName(console, 1, 9, 24, state.currentFileName);
+    WriteFileName(console, 1, 9, 24, *name);
     console.SetColor(whiteOnBlue);
-    return true;
+    return name;
 }

@@ -9,13 +9,14 @@
 struct App;
 
 // Asks for up to eight characters in a box at boxColumn (30 for a wheel, whatever is passed) and
-// makes the typed name plus currentExtension the kind's file and currentFileName, and returns
-// it; a name that matches a file without regard to case names that file. Esc empties all four
-// names and gives nullopt. A name that could leave the folder ("/", a control character, "."
+// makes the typed name plus the kind's extension the kind's file, and returns it; a name that
+// matches a file without regard to case names that file. Esc empties all three names and gives
+// nullopt. A name that could leave the folder ("/", a control character, "."
 // or "..") is failure 64, thrown before anything is set or created; a name takes effect only
 // once its file has opened.
 std::optional<std::string> EnterNewFileName(App& app, FileKind kind, int boxColumn);
 
 // The start of create mode, after the caller has drawn its frame: the create title at (1, 55),
-// the new name, and that name upper-cased at (1, 9). False when the user left with Esc.
-bool NameNewFile(App& app, FileKind kind);
+// the new name, and that name upper-cased at (1, 9). Returns the name, nullopt when the user
+// left with Esc.
+std::optional<std::string> NameNewFile(App& app, FileKind kind);

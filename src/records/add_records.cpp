@@ -1,6 +1,8 @@
 #include "records/add_records.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "disk/file_lock.h"
@@ -19,9 +21,9 @@ constexpr int listed = 20;
 // The last 20 records (at most) on rows 3-22 with "<--- LAST" beside the last one; on the
 // first listing an empty file shows "** No Data In File **" instead. Returns the stamp of the
 // file as listed.
-FileStamp ListLatestRecords(App& app, FileKind kind, bool firstListing) {
+FileStamp ListLatestRecords(App& app, FileKind kind, const std::string& name, bool firstListing) {
     Console& console = app.console;
-    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    RecordFile file = OpenRecordFile(app.folder, name);
     const FileStamp listedStamp = file.Stamp();
     std::int32_t count = file.recordCount();
     std::int32_t first = std::max<std::int32_t>(1, count - (listed - 1));
@@ -46,24 +48,29 @@ FileStamp ListLatestRecords(App& app, FileKind kind, bool firstListing) {
 }
 }  // namespace
 
-void AddRecords(App& app, FileKind kind, AddMode mode) {
+void AddRecords(App& app, FileKind kind, AddMode mode, const std::string& file) {
     Console& console = app.console;
-    DrawRecordFrame(app);
-    if (mode == AddMode::create && !NameNewFile(app, kind)) return;
+    DrawRecordFrame(app, file);
+    std::string name = file;
+    if (mode == AddMode::create) {
+        const std::optional<std::string> named = NameNewFile(app, kind);
+        if (!named) return;
+        name = *named;
+    }
     console.SetColor(15, 1);
     console.WriteAt(1, 55, "ADD RECORDS TO DATABASE");
 
     for (bool firstListing = true;; firstListing = false) {
         // The user types the record against the latest records listed (a drawing is not
         // entered twice): a file changed meanwhile is listed again instead of written.
-        const FileStamp shown = ListLatestRecords(app, kind, firstListing);
+        const FileStamp shown = ListLatestRecords(app, kind, name, firstListing);
         const std::optional<Record> record =
             EnterDrawing(app, kind == FileKind::game ? EntryKind::drawing : EntryKind::ticket, boxColumn);
         if (!record) return;
 
         console.SetColor(31, 1);
         console.WriteAt(1, 25, "** UPDATING FILE **");
-        ChangeAsShown(app, FilePath(app.folder, app.state.currentFileName), shown,
+        ChangeAsShown(app, FilePath(app.folder, name), shown,
                       [&](const FileLock& lock) { AppendRecord(lock, *record); });
         console.SetColor(15, 1);
         console.WriteAt(1, 25, std::string(21, ' '));

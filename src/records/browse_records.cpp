@@ -64,10 +64,10 @@ std::int64_t ShowPage(App& app, RecordFile& file, FileKind kind, std::int64_t st
 }
 }  // namespace
 
-void BrowseRecords(App& app, FileKind kind) {
+void BrowseRecords(App& app, FileKind kind, const std::string& name) {
     Console& console = app.console;
     // Up to the "** UPDATING FILE **" of the record operations at column 28.
-    DrawRecordFrame(app, 27);
+    DrawRecordFrame(app, name, 27);
     bool firstPage = true;
     for (;;) {  // each record operation restarts the browser on a fresh count
         DrawLegend(app, kind);
@@ -76,7 +76,7 @@ void BrowseRecords(App& app, FileKind kind) {
         std::int64_t count = 0;
         auto open = [&] {
             file.reset();
-            file.emplace(OpenRecordFile(app.folder, app.state.currentFileName));
+            file.emplace(OpenRecordFile(app.folder, name));
             shown = file->Stamp();
             count = file->recordCount();
         };
@@ -103,7 +103,7 @@ void BrowseRecords(App& app, FileKind kind) {
             }
             const bool pageKey = key == keys::home || key == keys::end || key == keys::pgUp || key == keys::pgDn;
             // A file another program has changed is read again, and the key turns its pages.
-            if (pageKey && ChangedSince(FilePath(app.folder, app.state.currentFileName), shown)) {
+            if (pageKey && ChangedSince(FilePath(app.folder, name), shown)) {
                 open();
                 emptyFile = false;
             }
@@ -122,7 +122,7 @@ void BrowseRecords(App& app, FileKind kind) {
                 turnTo(pageMark > count ? 1 : pageMark + 1);
             } else if (const std::optional<RecordOperation> operation = OperationOf(key)) {
                 file->Close();
-                EditRecords(app, kind, boxColumn, *operation, shown);
+                EditRecords(app, kind, name, boxColumn, *operation, shown);
                 console.SetColor(15, 1);
                 ClearArea(console, 1, 80, firstRow, lastRow);
                 break;

@@ -27,6 +27,7 @@ enum class Pass { restart, finished };
 struct Dialogue {
     App& app;
     FileKind kind;
+    const std::string& file;
     int c;
     std::int32_t count;  // taken once when the operation starts
     FileStamp shown;     // the file as the browser showed it, which a change is made on
@@ -47,7 +48,7 @@ void ShowUpdating(App& app, bool on) {
     app.console.WriteAt(1, 28, on ? "** UPDATING FILE **" : std::string(21, ' '));
 }
 
-std::filesystem::path CurrentPath(const App& app) { return FilePath(app.folder, app.state.currentFileName); }
+std::filesystem::path PathOf(const Dialogue& d) { return FilePath(d.app.folder, d.file); }
 
 // Edit and insert: the record number, then the whole record typed again.
 Pass EditOrInsertPass(const Dialogue& d, bool insert) {
@@ -71,7 +72,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
 
     Record record;
     if (wheel) {
-        std::optional<Record> line = EnterWheelLine(app, c);
+        std::optional<Record> line = EnterWheelLine(app, d.file, c);
         if (!line) return Pass::restart;
         record = *line;
     } else {
@@ -92,7 +93,7 @@ Pass EditOrInsertPass(const Dialogue& d, bool insert) {
     }
 
     ShowUpdating(app, true);
-    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) {
+    ChangeAsShown(app, PathOf(d), d.shown, [&](const FileLock& lock) {
         if (insert)
             InsertRecord(lock, *k, record);
         else
@@ -121,7 +122,7 @@ Pass DeletePass(const Dialogue& d) {
 
     ShowStatus(app, "WAIT");
     ShowUpdating(app, true);
-    ChangeAsShown(app, CurrentPath(app), d.shown, [&](const FileLock& lock) { DeleteRecords(lock, *first, *last); });
+    ChangeAsShown(app, PathOf(d), d.shown, [&](const FileLock& lock) { DeleteRecords(lock, *first, *last); });
     ShowUpdating(app, false);
     return Pass::finished;
 }
@@ -143,15 +144,15 @@ void PrintHeader(App& app, std::string_view firstLine) {
     console.PrinterWriteLine(std::string(79, '-'));
 }
 
-void PrintRecords(App& app, FileKind kind, std::int32_t first, std::int32_t last) {
+void PrintRecords(App& app, FileKind kind, const std::string& name, std::int32_t first, std::int32_t last) {
     Console& console = app.console;
-    const std::string firstLine = UpperCase(app.state.currentFileName) + " DATABASE: Records" + PlainNumber(first) +
-                                  "-" + PlainNumber(last) + std::string(30, ' ') + Today(app);
+    const std::string firstLine = UpperCase(name) + " DATABASE: Records" + PlainNumber(first) + "-" +
+                                  PlainNumber(last) + std::string(30, ' ') + Today(app);
     const bool game = kind == FileKind::game;
     constexpr int pageTop = 5;
     constexpr int pageEnd = 54;  // 50 records a page under the four header lines
 
-    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    RecordFile file = OpenRecordFile(app.folder, name);
     PrintHeader(app, firstLine);
     int line = pageTop;
     file.ForEachRecord(first, last, [&](std::int32_t number, const Record& record) {
@@ -196,16 +197,17 @@ Pass PrintPass(const Dialogue& d) {
 
     // Stays on the status line until the browser redraws it.
     ShowStatusColored(app, "PRINTING IN PROGRESS", 16, 7);
-    PrintRecords(app, d.kind, *first, *last);
+    PrintRecords(app, d.kind, d.file, *first, *last);
     return Pass::finished;
 }
 }  // namespace
 
-void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operation, const FileStamp& shown) {
+void EditRecords(App& app, FileKind kind, const std::string& name, int boxColumn, RecordOperation operation,
+                 const FileStamp& shown) {
     // Record numbers are chosen from what the browser showed.
-    if (!StillAsShown(app, CurrentPath(app), shown)) return;
-    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
-    Dialogue dialogue{app, kind, boxColumn, file.recordCount(), shown};
+    if (!StillAsShown(app, FilePath(app.folder, name), shown)) return;
+    RecordFile file = OpenRecordFile(app.folder, name);
+    Dialogue dialogue{app, kind, name, boxColumn, file.recordCount(), shown};
     file.Close();
 
     app.console.SetColor(whiteOnBlue);
@@ -222,10 +224,10 @@ void EditRecords(App& app, FileKind kind, int boxColumn, RecordOperation operati
     while (pass() == Pass::restart) {}
 }
 
-std::optional<Record> EnterWheelLine(App& app, int boxColumn) {
+std::optional<Record> EnterWheelLine(App& app, const std::string& wheelFile, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
-    RecordFile file = OpenRecordFile(app.folder, app.state.currentFileName);
+    RecordFile file = OpenRecordFile(app.folder, wheelFile);
     const WheelShape shape = ReadWheelShape(file);
     // Every line carries the shape in its dateText.
     Record record = file.recordCount() > 0 ? file.ReadRecord(1) : Record{};

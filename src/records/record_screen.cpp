@@ -51,9 +51,9 @@ bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& 
     return false;
 }
 
-void DrawRecordFrame(App& app, int nameLastCol) {
+void DrawRecordFrame(App& app, std::string_view file, int nameLastCol) {
     Console& console = app.console;
-    DrawTitleRow(console, {.label = "FILE: ", .name = app.state.currentFileName, .nameLastCol = nameLastCol});
+    DrawTitleRow(console, {.label = "FILE: ", .name = file, .nameLastCol = nameLastCol});
     ClearArea(console, 1, 80, 2, 23);
     console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));

@@ -17,10 +17,10 @@ class FileLock;
 struct FileStamp;
 struct App;
 
-// The frame of the add screen and the browser: "FILE: " and the name on row 1, the column
-// header on row 2, rows 2-23 cleared and the double rule on row 23. The name stops at
+// The frame of the add screen and the browser: "FILE: " and the file's name on row 1, the
+// column header on row 2, rows 2-23 cleared and the double rule on row 23. The name stops at
 // nameLastCol, before the next field of the screen (the add screen's is at column 25).
-void DrawRecordFrame(App& app, int nameLastCol = 24);
+void DrawRecordFrame(App& app, std::string_view file, int nameLastCol = 24);
 
 // "000042  03/07/5   1 2 3 4": number, date (or "None    " when showDate is false) and the
 // positions, with a blank for the no-number mark.

@@ -25,18 +25,16 @@ constexpr int lastRow = 22;
 constexpr int pageSize = lastRow - firstRow + 1;
 constexpr int positionCols[] = {22, 24, 26, 28};
 
-RecordFile OpenCurrent(App& app) { return OpenRecordFile(app.folder, app.state.currentFileName); }
-
-void DrawFrame(App& app) {
+void DrawFrame(App& app, const std::string& name) {
     ShowStatus(app, "");
-    DrawRecordFrame(app);
+    DrawRecordFrame(app, name);
     app.console.SetColor(15, 1);
     app.console.WriteAt(1, 49, "             SEARCH DATABASE");
 }
 
 // The file's first records as the browser's first page; returns the record count.
-std::int32_t ListFirstPage(App& app, bool showDate) {
-    RecordFile file = OpenCurrent(app);
+std::int32_t ListFirstPage(App& app, const std::string& name, bool showDate) {
+    RecordFile file = OpenRecordFile(app.folder, name);
     const std::int32_t count = file.recordCount();
     std::vector<Record> records;
     if (count > 0) records = file.ReadRecords(1, std::min(count, pageSize));
@@ -66,6 +64,7 @@ std::optional<RecordRange> AskRange(App& app, int c, std::int32_t count) {
 
 struct Results {
     App& app;
+    const std::string& name;
     const Record& pattern;
     RecordRange range;
     bool showDate;
@@ -77,7 +76,7 @@ struct Results {
         const std::int32_t last = std::min(range.last, s + pageSize - 1);
         std::vector<Record> records;
         {
-            RecordFile file = OpenCurrent(app);
+            RecordFile file = OpenRecordFile(app.folder, name);
             if (s <= last) records = file.ReadRecords(s, last);
             file.Close();
         }
@@ -151,15 +150,15 @@ unsigned MatchedPositions(const Record& pattern, const Record& record) {
     return equal;
 }
 
-void SearchRecords(App& app, FileKind kind, int boxColumn) {
+void SearchRecords(App& app, FileKind kind, const std::string& name, int boxColumn) {
     Console& console = app.console;
     const int c = boxColumn;
     const bool showDate = kind == FileKind::game;
-    DrawFrame(app);
+    DrawFrame(app, name);
     RecordRange range;
     bool backToPattern = false;
     for (;;) {
-        const std::int32_t count = ListFirstPage(app, showDate);
+        const std::int32_t count = ListFirstPage(app, name, showDate);
         auto askRange = [&] {
             const std::optional<RecordRange> asked = AskRange(app, c, count);
             if (asked) range = *asked;
@@ -179,7 +178,7 @@ void SearchRecords(App& app, FileKind kind, int boxColumn) {
         }
 
         ShowResultFrame(app);
-        Results results{app, *pattern, range, showDate};
+        Results results{app, name, *pattern, range, showDate};
         results.Run();
         console.SetColor(0, 7);
         console.WriteAt(2, 32, std::string(10, ' '));

@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "files/file_kind.h"
@@ -22,7 +23,6 @@ struct MenuInfo {
     int hotCol;
     std::string_view description;      // row 3
     std::optional<FileKind> fileKind;  // none for menus that work on no file
-    std::string_view extension;        // "" where the menu leaves currentExtension alone
     PullDownGeometry pullDown;
 };
 
@@ -33,7 +33,9 @@ constexpr int analysisMenu = 5;
 std::span<const MenuInfo> Menus();
 const MenuInfo& MenuOf(int menu);
 
-using Command = void (*)(App&);
+// file: the menu's current file of its kind (after the picker where the item needs one), "" in
+// a menu that works on no file.
+using Command = void (*)(App& app, const std::string& file);
 
 struct DispatchEntry {
     int menu;

@@ -53,10 +53,14 @@ std::vector<std::string> ItemsOf(Table table, int menu) {
 
 int Neighbour(int menu, int step) { return (menu - 1 + step + 7) % 7 + 1; }
 
-// The picker runs when the item needs a file and none of the kind is current; false when left.
+// The picker runs when no file of the kind is current, and the file picked becomes it; false
+// when left.
 bool EnsureFile(App& app, FileKind kind) {
-    if (!app.state.currentFileName.empty()) return true;
-    return PickFile(app, kind, PickMode::select, KindInfo(kind).pattern).has_value();
+    std::string& current = KindFileName(app.state, kind);
+    if (!current.empty()) return true;
+    const std::optional<std::string> picked = PickFile(app, kind, PickMode::select, KindInfo(kind).pattern);
+    if (picked) current = *picked;
+    return picked.has_value();
 }
 
 enum class Outcome { quit, restart, again };  // again: the same pull-down once more
@@ -106,18 +110,11 @@ int ChooseMenu(App& app, int menu) {
     }
 }
 
-// Before a pull-down opens: the description goes, and the menu's file becomes the current one.
-void PrepareMenu(App& app, int menu) {
-    Console& console = app.console;
-    ProgramState& state = app.state;
+// Before a pull-down opens: the description goes.
+void PrepareMenu(Console& console) {
     console.SetColor(15, 1);
     console.WriteAt(3, 3, std::string(45, ' '));
     console.SetColor(0, 7);
-    const MenuInfo& info = MenuOf(menu);
-    if (info.fileKind) {
-        state.currentFileName = KindFileName(state, *info.fileKind);
-        if (!info.extension.empty()) state.currentExtension = info.extension;
-    }
 }
 
 MenuChoice OpenPullDown(Console& console, Table table, int menu) {
@@ -140,7 +137,7 @@ Outcome Serve(App& app, Table table, int menu, MenuChoice choice) {
     if (isItem && menu != quitMenu) state.reopenMenu = menu;
     // The analysis menu asks for its game file before it looks at the item.
     bool picked = false;
-    if (menu == analysisMenu && state.currentFileName.empty()) {
+    if (menu == analysisMenu && state.gameFileName.empty()) {
         if (!EnsureFile(app, *info.fileKind)) return Outcome::restart;
         picked = true;
     }
@@ -153,7 +150,9 @@ Outcome Serve(App& app, Table table, int menu, MenuChoice choice) {
         return picked ? Outcome::restart : Outcome::again;
     }
     if (entry->needsFile && menu != analysisMenu && !EnsureFile(app, *info.fileKind)) return Outcome::restart;
-    entry->command(app);
+    // A copy: the command may change the kind's file (create, merge, erase).
+    const std::string file = info.fileKind ? KindFileName(state, *info.fileKind) : std::string();
+    entry->command(app, file);
     return Outcome::restart;
 }
 
@@ -166,7 +165,7 @@ std::optional<Outcome> PullDownMode(App& app, Table table, int& menu) {
         "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
-    PrepareMenu(app, menu);
+    PrepareMenu(console);
     for (;;) {
         const MenuChoice choice = OpenPullDown(console, table, menu);
         switch (choice.kind) {
@@ -177,7 +176,7 @@ std::optional<Outcome> PullDownMode(App& app, Table table, int& menu) {
                 menu = Neighbour(menu, choice.kind == MenuChoice::Kind::left ? -1 : +1);
                 DrawMenuBar(console, false);
                 HighlightMenu(console, menu);
-                PrepareMenu(app, menu);
+                PrepareMenu(console);
                 break;
             case MenuChoice::Kind::esc:
                 console.SetColor(15, 1);

@@ -16,10 +16,8 @@ struct ProgramState {
     std::string gameFileName;
     std::string betFileName;
     std::string wheelFileName;
-    std::string currentFileName;   // the file the running command works on
-    std::string currentExtension;  // ".dmg", ".dmb" or ".dmw": what a new file of the open menu gets
-    std::string statusText;        // what the status line shows; only the status routines set it
-    int reopenMenu = 0;            // menu 1-7 whose pull-down reopens after a command
+    std::string statusText;  // what the status line shows; only the status routines set it
+    int reopenMenu = 0;      // menu 1-7 whose pull-down reopens after a command
 };
 
 struct App {

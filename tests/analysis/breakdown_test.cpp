@@ -74,7 +74,7 @@ TEST(Breakdown, CountsPastSixteenBitsAndAveragesExactly) {
 TEST(BreakdownScreen, ShowsTheColumnsInTheirBoxes) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, {"1234"});
-    EXPECT_FALSE(app.Run(BreakdownReport));
+    EXPECT_FALSE(app.Run(BreakdownReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  BREAKDOWN REPORT GAME.DMG" + std::string(32, ' ') + "RECORDS 1 TO 1");
     EXPECT_EQ(app.At(1, 20).fg, 14);
     EXPECT_EQ(app.Text(4, 15, 61),
@@ -106,7 +106,7 @@ TEST(BreakdownScreen, ShowsTheColumnsInTheirBoxes) {
 TEST(BreakdownScreen, ThreeNumberGameLeavesDEmpty) {
     TestApp app("{Enter}{Enter}x");
     UseGame(app, {"123", "456"});
-    EXPECT_FALSE(app.Run(BreakdownReport));
+    EXPECT_FALSE(app.Run(BreakdownReport, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 1);
     for (int row = 6; row <= 10; ++row) EXPECT_EQ(app.Text(row, 55, 8), std::string(8, ' ')) << row;
     EXPECT_EQ(app.Text(7, 70, 5), " 50.0");
@@ -116,7 +116,7 @@ TEST(BreakdownScreen, ThreeNumberGameLeavesDEmpty) {
 TEST(BreakdownScreen, WideCountsStayInsideTheirBox) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, std::vector<std::string>(30000, "2222"));
-    EXPECT_FALSE(app.Run(BreakdownReport));
+    EXPECT_FALSE(app.Run(BreakdownReport, "game.dmg"));
     EXPECT_EQ(app.Text(6, 18, 5), "30000");
     EXPECT_EQ(app.Text(6, 67, 10), "\xBA %120000\xBA");
     EXPECT_EQ(app.Text(8, 67, 10), "\xBA      0 \xBA");
@@ -126,7 +126,7 @@ TEST(BreakdownScreen, WideCountsStayInsideTheirBox) {
 TEST(BreakdownPrint, PrintsTheFiveLines) {
     TestApp app("{Enter}{Enter}p");
     UseGame(app, {"1234"});
-    EXPECT_FALSE(app.Run(BreakdownReport));
+    EXPECT_FALSE(app.Run(BreakdownReport, "game.dmg"));
     const auto lines = Lines(app.printer.output);
     ASSERT_EQ(lines.size(), 63u);
     const std::string rule(79, '-');
@@ -154,5 +154,5 @@ TEST(BreakdownPrint, FailingPrinterAbandonsTheReport) {
     TestApp app("{Enter}{Enter}p");
     app.printer.failWith = 27;
     UseGame(app, {"1234"});
-    EXPECT_EQ(FailureOf([&] { app.Run(BreakdownReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { app.Run(BreakdownReport, "game.dmg"); }), 27);
 }

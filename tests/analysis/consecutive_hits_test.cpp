@@ -55,7 +55,7 @@ TEST(ConsecutiveHits, CountsPastSixteenBits) {
 TEST(ConsecutiveHitsScreen, ShowsFiveBoxesOfCounts) {
     TestApp app("9{Enter}13{Enter}");
     UseGame(app, game);
-    EXPECT_FALSE(app.Run(ConsecutiveHitsReport));
+    EXPECT_FALSE(app.Run(ConsecutiveHitsReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  CONSECUTIVE HITS: GAME.DMG" + std::string(28, ' ') + "RECORDS 9 TO 13");
     EXPECT_EQ(app.At(1, 21).fg, 14);
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
@@ -88,7 +88,7 @@ TEST(ConsecutiveHitsScreen, ShowsFiveBoxesOfCounts) {
 TEST(ConsecutiveHitsScreen, ThreeNumberGameLeavesTheDColumnEmpty) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, {"123", "123", "456"});
-    EXPECT_FALSE(app.Run(ConsecutiveHitsReport));
+    EXPECT_FALSE(app.Run(ConsecutiveHitsReport, "game.dmg"));
     EXPECT_EQ(app.Text(6, 18, 4), "   1");
     EXPECT_EQ(app.Text(6, 57, 4), "    ");
     EXPECT_EQ(app.Text(7, 70, 4), "   1");
@@ -99,7 +99,7 @@ TEST(ConsecutiveHitsScreen, WideCountsStayInsideTheirBoxes) {
     // and move left inside their boxes, whose frames stay.
     TestApp app("{Enter}{Enter}");
     UseGame(app, std::vector<std::string>(100001, "1111"));
-    EXPECT_FALSE(app.Run(ConsecutiveHitsReport));
+    EXPECT_FALSE(app.Run(ConsecutiveHitsReport, "game.dmg"));
     EXPECT_EQ(app.Text(6, 15, 10), "\xBA %100000\xBA");
     EXPECT_EQ(app.Text(6, 67, 10), "\xBA %400000\xBA");
 }
@@ -121,7 +121,7 @@ TEST(ConsecutiveHitsScreen, KeysPrintBeepOrStartOver) {
         TestApp app("{Enter}{Enter}");
         app.terminal.TypeAt(milliseconds(1000), c.keys);
         UseGame(app, game);
-        EXPECT_FALSE(app.Run(ConsecutiveHitsReport)) << c.keys;
+        EXPECT_FALSE(app.Run(ConsecutiveHitsReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
         EXPECT_EQ(app.Text(9, 52, 5) == "First", c.prompt) << c.keys;
@@ -130,20 +130,20 @@ TEST(ConsecutiveHitsScreen, KeysPrintBeepOrStartOver) {
 
     TestApp typedAhead("{Enter}{Enter}p");
     UseGame(typedAhead, game);
-    EXPECT_FALSE(typedAhead.Run(ConsecutiveHitsReport));
+    EXPECT_FALSE(typedAhead.Run(ConsecutiveHitsReport, "game.dmg"));
     EXPECT_TRUE(typedAhead.printer.output.empty());
 
     TestApp leave("{Enter}{Enter}");
     leave.terminal.TypeAt(milliseconds(1000), "{Esc}{Esc}");
     UseGame(leave, game);
-    EXPECT_TRUE(leave.Run(ConsecutiveHitsReport));
+    EXPECT_TRUE(leave.Run(ConsecutiveHitsReport, "game.dmg"));
 }
 
 TEST(ConsecutiveHitsPrint, PrintsTheTableAndAFormFeed) {
     TestApp app("9{Enter}13{Enter}");
     app.terminal.TypeAt(milliseconds(1000), "p");
     UseGame(app, game);
-    EXPECT_FALSE(app.Run(ConsecutiveHitsReport));
+    EXPECT_FALSE(app.Run(ConsecutiveHitsReport, "game.dmg"));
     auto lines = Lines(app.printer.output);
     ASSERT_EQ(lines.size(), 15u);
     const std::string rule(79, '-');
@@ -165,5 +165,5 @@ TEST(ConsecutiveHitsPrint, PrintsTheTableAndAFormFeed) {
     failing.terminal.TypeAt(milliseconds(1000), "p");
     failing.printer.failWith = 25;
     UseGame(failing, game);
-    EXPECT_EQ(FailureOf([&] { failing.Run(ConsecutiveHitsReport); }), 25);
+    EXPECT_EQ(FailureOf([&] { failing.Run(ConsecutiveHitsReport, "game.dmg"); }), 25);
 }

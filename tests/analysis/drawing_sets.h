@@ -55,7 +55,6 @@ inline std::vector<Record> RunningDigits(int count) {
 
 inline void UseRecords(TestApp& app, const std::vector<Record>& records, std::string_view name = "game.dmg") {
     app.WriteRecords(name, records);
-    app.state.gameFileName = app.state.currentFileName = std::string(name);
 }
 
 inline void UseGame(TestApp& app, const std::vector<std::string>& texts, std::string_view name = "game.dmg") {

@@ -104,7 +104,7 @@ TEST(HotRange, OrderAgreesWithTheWideningTolerance) {
 TEST(HotRangeScreen, BoxesListsAndKeys) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, ties);
-    EXPECT_FALSE(app.Run(HotRangeReport));
+    EXPECT_FALSE(app.Run(HotRangeReport, "game.dmg"));
     EXPECT_EQ(app.Text(1, 1, 22), "  HOT RANGE: GAME.DMG ");
     EXPECT_EQ(app.At(1, 14).fg, 14);
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
@@ -148,14 +148,14 @@ TEST(HotRangeScreen, TypedAheadKeysAreDroppedThenOthersBeep) {
     TestApp app("{Enter}{Enter}xyz");
     app.terminal.TypeAt(std::chrono::milliseconds(5000), "x{Left}");
     UseGame(app, ties);
-    EXPECT_FALSE(app.Run(HotRangeReport));
+    EXPECT_FALSE(app.Run(HotRangeReport, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 2);
 
     // Esc goes back to the range prompt; Esc there leaves.
     TestApp leave("{Enter}{Enter}");
     leave.terminal.TypeAt(std::chrono::milliseconds(5000), "{Esc}{Esc}");
     UseGame(leave, ties);
-    EXPECT_TRUE(leave.Run(HotRangeReport));
+    EXPECT_TRUE(leave.Run(HotRangeReport, "game.dmg"));
     EXPECT_NE(Status(leave).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
@@ -163,7 +163,7 @@ TEST(HotRangeScreen, ThreeNumberGameLeavesTheDBoxEmpty) {
     TestApp app("{Enter}{Enter}");
     app.terminal.TypeAt(std::chrono::milliseconds(5000), "p");
     UseGame(app, {"123", "456", "789", "123"});
-    EXPECT_FALSE(app.Run(HotRangeReport));
+    EXPECT_FALSE(app.Run(HotRangeReport, "game.dmg"));
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(app.Text(4 + 2 * k, 58, 2), "  ") << k;
     EXPECT_EQ(app.Text(6, 45, 2), " 1");
     const auto lines = Lines(app.printer.output);
@@ -175,7 +175,7 @@ TEST(HotRangePrint, PrintsTheFourListsThenTheKeyLineAgain) {
     TestApp app("{Enter}{Enter}");
     app.terminal.TypeAt(std::chrono::milliseconds(5000), "P");
     UseGame(app, ties);
-    EXPECT_FALSE(app.Run(HotRangeReport));
+    EXPECT_FALSE(app.Run(HotRangeReport, "game.dmg"));
     const std::string rule(79, '-');
     const std::vector<std::string> expected = {
         " HOT RANGE: GAME.DMG" + std::string(41, ' ') + "GAMES 1 TO 10 ",
@@ -201,5 +201,5 @@ TEST(HotRangePrint, FailingPrinterAbandonsTheReport) {
     app.terminal.TypeAt(std::chrono::milliseconds(5000), "p");
     app.printer.failWith = 27;
     UseGame(app, ties);
-    EXPECT_EQ(FailureOf([&] { app.Run(HotRangeReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { app.Run(HotRangeReport, "game.dmg"); }), 27);
 }

@@ -150,7 +150,7 @@ TEST(MasterChart, HotColdOrderKeepsNumberOrderAmongEquals) {
 TEST(MasterChartScreen, PageShowsItsColumns) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, sevens);
-    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_FALSE(app.Run(MasterChart, "game.dmg"));
 
     EXPECT_EQ(app.Text(1, 3, 52), "GAME MASTER CHART: POSITION A (NORMAL ORDER)        ");
     EXPECT_EQ(app.At(1, 22).fg, 14);
@@ -179,7 +179,7 @@ TEST(MasterChartScreen, CountsOnlyTheChosenRange) {
     // From record 3 the two 7s open the range: no leading gap, 8 drawings in all.
     TestApp app("3{Enter}{Enter}");
     UseGame(app, sevens);
-    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_FALSE(app.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(app.Text(1, 60, 16), "RECORDS 3 TO 10 ");
     EXPECT_EQ(app.TrimmedRow(11), "     7       2   25.0       6    75.0       4.0       6      0- 0        OVER");
     EXPECT_EQ(app.TrimmedRow(6), "     2       0    0.0       8   100.0       0.0       8      0- 0        OVER");
@@ -210,7 +210,7 @@ TEST(MasterChartScreen, KeysPickPagesAndOrders) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, sevens);
-        EXPECT_FALSE(app.Run(MasterChart)) << c.keys;
+        EXPECT_FALSE(app.Run(MasterChart, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         if (!c.title) {  // Esc leaves the chart for the range prompt
             EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: GAME.DMG") << c.keys;
@@ -227,7 +227,7 @@ TEST(MasterChartScreen, SummaryOrderPutsMostHitsFirst) {
     // 5 is drawn once in A and ten times in D, 3 ten times in B, 4 ten times in C.
     TestApp app("{Enter}{Enter}so");
     UseGame(app, sevens);
-    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_FALSE(app.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(app.Text(5, 5, 2), " 5");
     EXPECT_EQ(app.Text(5, 11, 4), "  11");
     EXPECT_EQ(app.Text(7, 5, 2), " 4");
@@ -239,7 +239,7 @@ TEST(MasterChartScreen, SummaryOrderPutsMostHitsFirst) {
 TEST(MasterChartScreen, ThreeNumberGameRefusesD) {
     TestApp app("{Enter}{Enter}d");
     UseGame(app, {"123", "456", "789"});
-    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_FALSE(app.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(1, 22, 10), "POSITION A");
 }
@@ -250,7 +250,7 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
     texts[0] = texts[119] = "3111";
     TestApp app("{Enter}{Enter}");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_FALSE(app.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(app.Text(7, 60, 8), "  0-%118");
     EXPECT_EQ(app.Text(7, 70, 8), "IN RANGE");
 
@@ -260,18 +260,18 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
     wide[1000] = wide[2200] = "3111";
     TestApp paged("{Enter}{Enter}");
     UseGame(paged, wide);
-    EXPECT_FALSE(paged.Run(MasterChart));
+    EXPECT_FALSE(paged.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(paged.Text(7, 60, 11), "%1000-%1199");
     EXPECT_NE(paged.Text(7, 78, 2), "  ");
     TestApp next("{Enter}{Enter}b");
     UseGame(next, wide);
-    EXPECT_FALSE(next.Run(MasterChart));
+    EXPECT_FALSE(next.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(next.Text(2, 3, 1), "B");
     EXPECT_EQ(next.Text(7, 78, 3), "   ");
 
     TestApp big("{Enter}{Enter}s");
     UseGame(big, std::vector<std::string>(30000, "1111"));
-    EXPECT_FALSE(big.Run(MasterChart));
+    EXPECT_FALSE(big.Run(MasterChart, "game.dmg"));
     EXPECT_EQ(big.Text(5, 11, 14), "%120000 100.0 ");
     EXPECT_EQ(big.TrimmedRow(5).size(), 77u);
 }
@@ -279,7 +279,7 @@ TEST(MasterChartScreen, OverflowingFieldsPushTheRestRight) {
 TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
     TestApp app("{Enter}{Enter}op");
     UseGame(app, sevens);
-    EXPECT_FALSE(app.Run(MasterChart));
+    EXPECT_FALSE(app.Run(MasterChart, "game.dmg"));
     const auto lines = Lines(app.printer.output);
     // Two sheets: A to C on the first, then a form feed, so that D is not split over the two.
     ASSERT_EQ(lines.size(), 62u + 1 + 66);
@@ -320,12 +320,12 @@ TEST(MasterChartPrint, FailingPrinterAbandonsTheChart) {
     TestApp app("{Enter}{Enter}p");
     app.printer.failWith = 27;
     UseGame(app, sevens);
-    EXPECT_EQ(FailureOf([&] { app.Run(MasterChart); }), 27);
+    EXPECT_EQ(FailureOf([&] { app.Run(MasterChart, "game.dmg"); }), 27);
 }
 
 TEST(MasterChartScreen, EscAtTheRangePromptLeaves) {
     TestApp app("{Enter}{Enter}{Esc}{Esc}");
     UseGame(app, sevens);
-    EXPECT_TRUE(app.Run(MasterChart));
+    EXPECT_TRUE(app.Run(MasterChart, "game.dmg"));
     EXPECT_NE(Status(app).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }

@@ -137,7 +137,7 @@ TEST(NumberPairing, PrintoutLineForLine) {
 TEST(NumberPairingScreen, ShowsCountsNamesAndLists) {
     TestApp app("{Enter}{Enter}5");
     UseGame(app, {"5512", "5555", "1115", "5152", "5173"});
-    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  NUMBER PAIRING: FIVES" + std::string(36, ' ') + "GAMES 1 TO 5");
     EXPECT_EQ(app.At(1, 19).fg, 14);
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
@@ -187,7 +187,7 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, {"5512", "0555"});
-        EXPECT_FALSE(app.Run(NumberPairingReport)) << c.keys;
+        EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
         const std::string name = c.name;
@@ -195,18 +195,18 @@ TEST(NumberPairingScreen, KeysTargetsPrintAndEsc) {
     }
     TestApp zero("{Enter}{Enter}0");
     UseGame(zero, {"5512", "0555"});
-    EXPECT_FALSE(zero.Run(NumberPairingReport));
+    EXPECT_FALSE(zero.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(zero.Text(3, 4, 4), " 0 1");
     EXPECT_EQ(zero.Text(7, 15, 24), "   1         1         1");
 
     TestApp failing("{Enter}{Enter}1p");  // a failing printer abandons the report
     failing.printer.failWith = 27;
     UseGame(failing, {"1234"});
-    EXPECT_EQ(FailureOf([&] { failing.Run(NumberPairingReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { failing.Run(NumberPairingReport, "game.dmg"); }), 27);
 
     TestApp leave("{Enter}{Enter}5{Esc}{Esc}");
     UseGame(leave, {"5512"});
-    EXPECT_TRUE(leave.Run(NumberPairingReport));
+    EXPECT_TRUE(leave.Run(NumberPairingReport, "game.dmg"));
     EXPECT_NE(Status(leave).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
@@ -217,7 +217,7 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
     texts.push_back("7123");
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg"));
     // One write: each overflow moves the counts behind it right, and the row stops at the panel.
     EXPECT_EQ(app.Text(7, 15, 30), "%12000      %12000      %12000");
     EXPECT_EQ(app.Text(7, 45, 1), " ");
@@ -226,7 +226,7 @@ TEST(NumberPairingScreen, LongCountsStayOnTheirRow) {
 
     TestApp next("{Enter}{Enter}51");
     UseGame(next, texts);
-    EXPECT_FALSE(next.Run(NumberPairingReport));
+    EXPECT_FALSE(next.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(next.Text(7, 15, 30), "   0         0         0      ");
     EXPECT_EQ(next.Text(5, 65, 13), std::string(11, ' ') + "  ");
     EXPECT_EQ(next.At(5, 77).bg, 1);
@@ -236,7 +236,7 @@ TEST(NumberPairingScreen, LongRangeStaysOnRowOne) {
     // "GAMES 100000 TO 100001 " would end at column 82: it drops its last blank and moves left.
     TestApp app("100000{Enter}{Enter}");
     UseGame(app, std::vector<std::string>(100001, "1234"));
-    EXPECT_FALSE(app.Run(NumberPairingReport));
+    EXPECT_FALSE(app.Run(NumberPairingReport, "game.dmg"));
     EXPECT_EQ(app.Text(1, 59, 22), "GAMES 100000 TO 100001");
     EXPECT_EQ(app.Text(2, 1, 2), "  ");
 }

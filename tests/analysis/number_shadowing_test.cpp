@@ -98,7 +98,7 @@ TEST(NumberShadowing, MatchesTheCountPerTargetOnRandomGames) {
 TEST(NumberShadowingScreen, ShowsTheChosenTarget) {
     TestApp app("41{Enter}{Enter}7");
     UseGame(app, ThreeSevenTwo());
-    EXPECT_FALSE(app.Run(NumberShadowingReport));
+    EXPECT_FALSE(app.Run(NumberShadowingReport, "game.dmg"));
 
     EXPECT_EQ(app.Text(1, 3, 24), "NUMBER SHADOWING: SEVENS");
     EXPECT_EQ(app.At(1, 21).fg, 14);
@@ -136,7 +136,7 @@ TEST(NumberShadowingScreen, KeysBeforeAndBetweenTargets) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, ThreeSevenTwo());
-        EXPECT_FALSE(app.Run(NumberShadowingReport)) << c.keys;
+        EXPECT_FALSE(app.Run(NumberShadowingReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(1, 21, static_cast<int>(std::string(c.name).size())), c.name) << c.keys;
         EXPECT_TRUE(app.printer.output.empty()) << c.keys;
@@ -146,7 +146,7 @@ TEST(NumberShadowingScreen, KeysBeforeAndBetweenTargets) {
 TEST(NumberShadowingScreen, ThreeNumberGameLeavesDEmpty) {
     TestApp app("{Enter}{Enter}2");
     UseGame(app, {"123", "234", "321"});
-    EXPECT_FALSE(app.Run(NumberShadowingReport));
+    EXPECT_FALSE(app.Run(NumberShadowingReport, "game.dmg"));
     EXPECT_EQ(app.Text(5, 15, 10), "  1    0  ");  // 1 before the 2 in A
     EXPECT_EQ(app.Text(17, 15, 50), std::string(50, ' '));
     EXPECT_EQ(app.Text(18, 15, 50), std::string(50, ' '));
@@ -159,7 +159,7 @@ TEST(NumberShadowingScreen, LongRowsStopAtTheFrameAndLeaveNothingBehind) {
         for (char v = '0'; v <= '9'; ++v) texts.insert(texts.end(), {std::string(1, v) + "000", "7000"});
     TestApp app("{Enter}{Enter}7");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(NumberShadowingReport));
+    EXPECT_FALSE(app.Run(NumberShadowingReport, "game.dmg"));
     EXPECT_EQ(app.Text(5, 15, 63),
               "%1000  %1000  %1000  %1000  %1000  %1000  %2000  %1000  %1000  ");  // 7 also follows 7
     EXPECT_EQ(app.Text(5, 78, 1), "\xBA");
@@ -169,7 +169,7 @@ TEST(NumberShadowingScreen, LongRowsStopAtTheFrameAndLeaveNothingBehind) {
     // Then 1, preceded only by 7: the shorter row blanks what the longer one left.
     TestApp next("{Enter}{Enter}71");
     UseGame(next, texts);
-    EXPECT_FALSE(next.Run(NumberShadowingReport));
+    EXPECT_FALSE(next.Run(NumberShadowingReport, "game.dmg"));
     EXPECT_EQ(next.Text(5, 15, 63), "  0    0    0    0    0    0  %1000    0    0    0  " + std::string(11, ' '));
     EXPECT_EQ(next.At(5, 77).bg, 7);
     EXPECT_EQ(next.Text(5, 78, 1), "\xBA");
@@ -178,7 +178,7 @@ TEST(NumberShadowingScreen, LongRowsStopAtTheFrameAndLeaveNothingBehind) {
 TEST(NumberShadowingPrint, PrintsTheTargetLastShown) {
     TestApp app("41{Enter}{Enter}70p");
     UseGame(app, ThreeSevenTwo());
-    EXPECT_FALSE(app.Run(NumberShadowingReport));
+    EXPECT_FALSE(app.Run(NumberShadowingReport, "game.dmg"));
     const auto lines = Lines(app.printer.output);
     ASSERT_EQ(lines.size(), 20u);
     const std::string rule(79, '-');
@@ -209,5 +209,5 @@ TEST(NumberShadowingPrint, FailingPrinterAbandonsTheReport) {
     TestApp app("{Enter}{Enter}7p");
     app.printer.failWith = 27;
     UseGame(app, ThreeSevenTwo());
-    EXPECT_EQ(FailureOf([&] { app.Run(NumberShadowingReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { app.Run(NumberShadowingReport, "game.dmg"); }), 27);
 }

@@ -61,7 +61,7 @@ TEST(PositionHistory, LoadsLongRangesInOrder) {
     TestApp app;
     const int count = 20000;
     UseRecords(app, RunningDigits(count));
-    PositionHistory history = LoadPositionHistory(app.app, {3, count});
+    PositionHistory history = LoadPositionHistory(app.folder.path, "game.dmg", 3, count);
     ASSERT_EQ(history.rangeSize(), count - 2);
     for (std::int32_t r : {3, 8194, 8195, 8196, 16388, count}) {
         const int i = r - 1;

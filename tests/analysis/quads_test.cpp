@@ -92,7 +92,7 @@ TEST(Quads, PrintoutFormFeedsEveryFiftyAndAtTheEnd) {
 TEST(QuadsScreen, ShowsAPageOfEntries) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, {"1234", "5678", "4321", "2143", "0559", "5905"});
-    EXPECT_FALSE(app.Run(QuadsReport));
+    EXPECT_FALSE(app.Run(QuadsReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  QUADS REPORT: GAME.DMG" + std::string(35, ' ') + "RECORDS 1 TO 6");
     EXPECT_EQ(app.At(1, 17).fg, 14);
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
@@ -127,7 +127,7 @@ TEST(QuadsScreen, PagesOfSixtyWrapToTheFirst) {
         std::vector<std::string> texts = Repeated(c.combinations);
         if (texts.empty()) texts = {"1234", "5678"};
         UseGame(app, texts);
-        EXPECT_FALSE(app.Run(QuadsReport)) << c.combinations << c.keys;
+        EXPECT_FALSE(app.Run(QuadsReport, "game.dmg")) << c.combinations << c.keys;
         EXPECT_EQ(app.Text(3, 3, static_cast<int>(std::string(c.firstSlot).size())), c.firstSlot)
             << c.combinations << c.keys;
         EXPECT_EQ(app.Text(22, 55, 21), c.lastSlot) << c.combinations << c.keys;
@@ -149,26 +149,26 @@ TEST(QuadsScreen, KeysPrintAndEsc) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, c.drawings);
-        EXPECT_FALSE(app.Run(QuadsReport)) << c.keys;
+        EXPECT_FALSE(app.Run(QuadsReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
     }
     TestApp none("{Enter}{Enter}");
     UseGame(none, {"1234", "5678"});
-    EXPECT_FALSE(none.Run(QuadsReport));
+    EXPECT_FALSE(none.Run(QuadsReport, "game.dmg"));
     EXPECT_EQ(none.Text(24, 31, 19), "Press [ESC] TO EXIT");
     EXPECT_EQ(none.At(24, 38).fg, 4);
 
     TestApp printed("{Enter}{Enter}p");
     UseGame(printed, {"1234", "4321"});
-    EXPECT_FALSE(printed.Run(QuadsReport));
+    EXPECT_FALSE(printed.Run(QuadsReport, "game.dmg"));
     EXPECT_EQ(printed.printer.output.substr(printed.printer.output.size() - 23), " 1  2  3  4       2 \r\n\f");
     EXPECT_EQ(printed.Text(3, 3, 21), " 1   2   3   4      2");  // the page stays
     EXPECT_EQ(printed.Text(1, 35, 15), std::string(15, ' '));
 
     TestApp leave("{Enter}{Enter}{Esc}{Esc}");
     UseGame(leave, {"1234"});
-    EXPECT_TRUE(leave.Run(QuadsReport));
+    EXPECT_TRUE(leave.Run(QuadsReport, "game.dmg"));
 }
 
 TEST(QuadsScreen, RefusesAThreeNumberGame) {
@@ -184,7 +184,7 @@ TEST(QuadsScreen, RefusesAThreeNumberGame) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         UseGame(app, c.drawings);
-        EXPECT_FALSE(app.Run(QuadsReport)) << c.drawings.size() << c.keys;
+        EXPECT_FALSE(app.Run(QuadsReport, "game.dmg")) << c.drawings.size() << c.keys;
         if (!c.refused) {
             EXPECT_EQ(app.Text(3, 3, 14), " 1   2   3   4");
             continue;
@@ -196,11 +196,11 @@ TEST(QuadsScreen, RefusesAThreeNumberGame) {
         EXPECT_EQ(app.Text(1, 35, 11), std::string(11, ' '));
         // Any key: the title and the range prompt again.
         app.Type("x");
-        EXPECT_FALSE(app.Run(QuadsReport));
+        EXPECT_FALSE(app.Run(QuadsReport, "game.dmg"));
     }
     TestApp again("{Enter}{Enter}x");
     UseGame(again, {"123"});
-    EXPECT_FALSE(again.Run(QuadsReport));
+    EXPECT_FALSE(again.Run(QuadsReport, "game.dmg"));
     EXPECT_EQ(again.Text(9, 52, 5), "First");
     EXPECT_EQ(again.Text(3, 3, 11), std::string(11, ' '));
 }

@@ -75,7 +75,7 @@ TEST(Ranking, ThreeNumberGameRanksDLast) {
 TEST(RankingScreen, FillsTheGridDownThenAcross) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, {"1234"});
-    EXPECT_FALSE(app.Run(RankingReport));
+    EXPECT_FALSE(app.Run(RankingReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  RANKING REPORT: GAME.DMG" + std::string(31, ' ') + "RECORDS 1 TO 1");
     EXPECT_EQ(app.Text(2, 3, 76), "  NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS ");
     EXPECT_EQ(app.At(2, 78).bg, 7);
@@ -101,7 +101,7 @@ TEST(RankingScreen, WideCountsPushRightAndStopAtTheRowEnd) {
     for (int i = 0; i < 100000; ++i) texts.push_back(std::string(4, static_cast<char>('0' + i % 10)));
     TestApp app("{Enter}{Enter}x");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(RankingReport));
+    EXPECT_FALSE(app.Run(RankingReport, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(1, 56, 25), "  RECORDS 1 TO 100000    ") << "nothing left of the range at column 60";
     EXPECT_EQ(app.Text(3, 5, 19), " 1A     1    %10000");
@@ -115,7 +115,7 @@ TEST(RankingScreen, WideCountsPushRightAndStopAtTheRowEnd) {
 TEST(RankingPrint, PrintsTheFortyEntries) {
     TestApp app("{Enter}{Enter}p");
     UseGame(app, {"1234"});
-    EXPECT_FALSE(app.Run(RankingReport));
+    EXPECT_FALSE(app.Run(RankingReport, "game.dmg"));
     const auto lines = Lines(app.printer.output);
     ASSERT_EQ(lines.size(), 59u);
     const std::string rule(79, '-');
@@ -137,5 +137,5 @@ TEST(RankingPrint, FailingPrinterAbandonsTheReport) {
     TestApp app("{Enter}{Enter}p");
     app.printer.failWith = 27;
     UseGame(app, {"1234"});
-    EXPECT_EQ(FailureOf([&] { app.Run(RankingReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { app.Run(RankingReport, "game.dmg"); }), 27);
 }

@@ -22,7 +22,7 @@ namespace {
 // Runs the range prompt; nullopt when it was left, "(waiting)" reads as {0, -1}.
 std::optional<RecordRange> Ask(TestApp& app) {
     std::optional<RecordRange> range;
-    if (!app.Run([&](App& a) { range = PromptRecordRange(a, 50); })) return RecordRange{0, -1};
+    if (!app.Run([&](App& a) { range = PromptRecordRange(a, "game.dmg", 50); })) return RecordRange{0, -1};
     return range;
 }
 constexpr RecordRange waiting{0, -1};
@@ -145,7 +145,6 @@ TEST(RangePrompt, RefusesEveryNumberOfAnEmptyFile) {
 TEST(RangePrompt, CountsOnlyWholeRecords) {
     TestApp app("3{Enter}{Enter}{Enter}");
     app.WriteFile("game.dmg", std::string(27, '1'));
-    app.state.gameFileName = "game.dmg";
     const std::optional<RecordRange> range = Ask(app);
     EXPECT_EQ(app.terminal.Beeps(), 1);
     ASSERT_NE(range, waiting);
@@ -182,21 +181,19 @@ TEST(ReportFrame, KeyLineMarksKeyNamesRed) {
 
 TEST(ReportFrame, TitleRowPlacesTheFileName) {
     TestApp app;
-    app.state.gameFileName = "Sample.dmg";
-    DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
+    DrawReportTitle(app.app, "Sample.dmg", "GAME MASTER CHART:", 22);
     EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: SAMPLE.DMG");
     EXPECT_EQ(app.At(1, 22).fg, 14);
     EXPECT_EQ(app.At(1, 3).fg, 15);
     EXPECT_EQ(app.Text(2, 3, 76), std::string(76, '\xCD'));
     EXPECT_EQ(app.At(23, 80).bg, 1);
 
-    DrawReportTitle(app.app, "SKIP TRACE: ", nameBehindTitle);
+    DrawReportTitle(app.app, "Sample.dmg", "SKIP TRACE: ", nameBehindTitle);
     EXPECT_EQ(app.Text(1, 15, 10), "SAMPLE.DMG");
     EXPECT_EQ(app.At(1, 15).fg, 14);
 
     // A long name is cut before the working marker and the range, which then stay whole.
-    app.state.gameFileName = "a-name-longer-than-its-place.dmg";
-    DrawReportTitle(app.app, "GAME MASTER CHART:", 22);
+    DrawReportTitle(app.app, "a-name-longer-than-its-place.dmg", "GAME MASTER CHART:", 22);
     ShowRangeAndWorking(app.app, {1, 250});
     EXPECT_EQ(app.TrimmedRow(1), "  GAME MASTER CHART: A-NAME-LONGE\xAF(WORKING)                RECORDS 1 TO 250");
 }
@@ -250,7 +247,7 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
         ReportSteps steps{.title = "TEST: ",
                           .workingMessage = c.message,
                           .view =
-                              [&](App&, const PositionHistory& history, RecordRange range) {
+                              [&](App&, const std::string&, const PositionHistory& history, RecordRange range) {
                                   ++views;
                                   EXPECT_EQ(range, (RecordRange{c.asked, 10})) << c.keys;
                                   EXPECT_EQ(history.firstRecord, c.loadedFirst) << c.keys;
@@ -266,7 +263,7 @@ TEST(ReportLoop, ReadsTheRangeWithTheRecordsBeforeItAndShowsItsOpening) {
                 EXPECT_EQ(range, (RecordRange{c.asked, 10})) << c.keys;
                 ShowWorking(a.console, " (OWN)");
             };
-        EXPECT_TRUE(app.Run([&](App& a) { ReportLoop(a, steps); })) << c.keys;
+        EXPECT_TRUE(app.Run([&](App& a) { ReportLoop(a, "game.dmg", steps); })) << c.keys;
         EXPECT_EQ(views, 1) << c.keys;
         EXPECT_EQ(app.Text(1, 60, 5), "GAMES") << "left at the prompt of the next pass";
     }

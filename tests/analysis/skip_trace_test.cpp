@@ -189,7 +189,7 @@ TEST(SkipTrace, PagesBreakBeforeRowTwentyThree) {
 TEST(SkipTraceScreen, ChoosingScreen) {
     TestApp app("{Enter}{Enter}");
     UseGame(app, OnesAt(13, {3, 4, 10}));
-    EXPECT_FALSE(app.Run(SkipTraceReport));
+    EXPECT_FALSE(app.Run(SkipTraceReport, "game.dmg"));
     EXPECT_EQ(app.Text(1, 1, 56), "  SKIP TRACE: GAME.DMG" + std::string(34, ' '));
     EXPECT_EQ(app.Text(1, 57, 24), "RECORDS 1 TO 13 " + std::string(8, ' '));
     EXPECT_EQ(app.At(1, 15).fg, 14);
@@ -215,7 +215,7 @@ TEST(SkipTraceScreen, TraceRows) {
     texts.push_back("7222");
     TestApp app("{Enter}{Enter}a");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(SkipTraceReport));
+    EXPECT_FALSE(app.Run(SkipTraceReport, "game.dmg"));
     EXPECT_EQ(app.Text(1, 15, 10), "POSITION A");
     EXPECT_EQ(app.Text(23, 1, 80), std::string(80, ' '));  // the box is gone; 0's separator waits
     EXPECT_EQ(app.At(24, 18).fg, 4);
@@ -250,21 +250,21 @@ TEST(SkipTraceScreen, KeysAtTheChoiceAndInThePause) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, OnesAt(13, {3, 4, 10}));
-        EXPECT_FALSE(app.Run(SkipTraceReport)) << c.keys;
+        EXPECT_FALSE(app.Run(SkipTraceReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(app.Text(1, 15, 10), c.row1At15) << c.keys;
     }
     // Esc at the choice goes back to the range prompt, Esc there leaves.
     TestApp app("{Enter}{Enter}a{Esc}{Esc}{Esc}");
     UseGame(app, OnesAt(13, {3}));
-    EXPECT_TRUE(app.Run(SkipTraceReport));
+    EXPECT_TRUE(app.Run(SkipTraceReport, "game.dmg"));
     EXPECT_NE(Status(app).find("Enter Lowest To Include."), std::string::npos) << "left at the range prompt";
 }
 
 TEST(SkipTraceScreen, ThreeNumberGameRefusesD) {
     TestApp app("{Enter}{Enter}ds");
     UseGame(app, {"123", "456", "789"});
-    EXPECT_FALSE(app.Run(SkipTraceReport));
+    EXPECT_FALSE(app.Run(SkipTraceReport, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(1, 15, 10), "SUMMARY   ");
     EXPECT_EQ(app.Text(3, 6, 2), " 1");
@@ -275,7 +275,7 @@ TEST(SkipTraceScreen, PgDnGoesOnWhereThePageStopped) {
     // 1 in every one of 300 drawings: 24 rows of skips for 1, twenty of them on the first page.
     TestApp app("{Enter}{Enter}a{PgDn}");
     UseGame(app, std::vector<std::string>(300, "1222"));
-    EXPECT_FALSE(app.Run(SkipTraceReport));
+    EXPECT_FALSE(app.Run(SkipTraceReport, "game.dmg"));
     EXPECT_EQ(app.Text(3, 1, 15), "         |    0");
     EXPECT_EQ(app.Text(6, 65, 16), "|    0 |  1.0   ");
     EXPECT_EQ(app.Row(7), separator);
@@ -283,14 +283,14 @@ TEST(SkipTraceScreen, PgDnGoesOnWhereThePageStopped) {
 
     TestApp first("{Enter}{Enter}a");
     UseGame(first, std::vector<std::string>(300, "1222"));
-    EXPECT_FALSE(first.Run(SkipTraceReport));
+    EXPECT_FALSE(first.Run(SkipTraceReport, "game.dmg"));
     EXPECT_EQ(first.Text(22, 65, 8), "|      |");
     EXPECT_EQ(first.Text(23, 1, 80), std::string(80, ' '));
 
     // PgDn at the end of the trace (on the third page) starts it again from 1.
     TestApp again("{Enter}{Enter}a{PgDn}{PgDn}{PgDn}");
     UseGame(again, std::vector<std::string>(300, "1222"));
-    EXPECT_FALSE(again.Run(SkipTraceReport));
+    EXPECT_FALSE(again.Run(SkipTraceReport, "game.dmg"));
     EXPECT_EQ(again.Text(3, 6, 6), " 1  | ");
     EXPECT_EQ(again.Text(24, 18, 4), "PGDN");
 }
@@ -301,7 +301,7 @@ TEST(SkipTraceScreen, WideValuesStayOnTheirRow) {
     auto texts = OnesAt(11202, {0, 10001});
     TestApp app("{Enter}{Enter}a");
     UseGame(app, texts, "averyveryverylongname.dmg");
-    EXPECT_FALSE(app.Run(SkipTraceReport));
+    EXPECT_FALSE(app.Run(SkipTraceReport, "averyveryverylongname.dmg"));
     EXPECT_EQ(app.Text(3, 12, 10), "   0%10000");
     EXPECT_EQ(app.Text(3, 65, 16), "|  %1200 |%10000");
     EXPECT_EQ(app.Text(4, 1, 1), "\xC4");
@@ -312,7 +312,7 @@ TEST(SkipTraceScreen, WideValuesStayOnTheirRow) {
 TEST(SkipTracePrint, PrintsEveryNumberAndComesBackToOne) {
     TestApp app("{Enter}{Enter}a{PgDn}p");
     UseGame(app, {"1000", "2000", "1000", "3000", "3000"});
-    EXPECT_FALSE(app.Run(SkipTraceReport));
+    EXPECT_FALSE(app.Run(SkipTraceReport, "game.dmg"));
     const auto lines = Lines(app.printer.output);
     const std::string rule = " " + std::string(79, '-');
     std::vector<std::string> expected = {
@@ -384,5 +384,5 @@ TEST(SkipTracePrint, FailingPrinterAbandonsTheReport) {
     TestApp app("{Enter}{Enter}ap");
     app.printer.failWith = 27;
     UseGame(app, OnesAt(13, {3}));
-    EXPECT_EQ(FailureOf([&] { app.Run(SkipTraceReport); }), 27);
+    EXPECT_EQ(FailureOf([&] { app.Run(SkipTraceReport, "game.dmg"); }), 27);
 }

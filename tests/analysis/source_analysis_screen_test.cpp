@@ -65,7 +65,7 @@ TEST(SourceAnalysisScreen, PromptBoxRefusesValuesOutOfBounds) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         UseGame(app, ten);
-        EXPECT_FALSE(app.Run(SourceAnalysisReport)) << c.keys;
+        EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         const int col = c.waitingRow == 16 ? 71 : 68;
         EXPECT_EQ(app.At(c.waitingRow, col).fg, 16) << c.keys << ": blinking cursor";
@@ -75,7 +75,7 @@ TEST(SourceAnalysisScreen, PromptBoxRefusesValuesOutOfBounds) {
 TEST(SourceAnalysisScreen, BoxShowsItsFieldsAndAcceptedValues) {
     TestApp app("3{Enter}7{Enter}4{Enter}");
     UseGame(app, ten);
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "SOURCE ANALYSIS: GAME.DMG");
     EXPECT_EQ(app.At(1, 18).fg, 14);
     EXPECT_EQ(app.Row(2), std::string(80, '\xCD'));
@@ -94,7 +94,7 @@ TEST(SourceAnalysisScreen, BoxShowsItsFieldsAndAcceptedValues) {
 TEST(SourceAnalysisScreen, EscRestartsTheBoxOrLeaves) {
     TestApp later("3{Enter}7{Enter}{Esc}");
     UseGame(later, ten);
-    EXPECT_FALSE(later.Run(SourceAnalysisReport));
+    EXPECT_FALSE(later.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(later.Text(12, 68, 4), "....");
     EXPECT_EQ(later.Text(13, 68, 4), "    ");  // the box without its answers
     EXPECT_EQ(later.At(12, 68).fg, 16);
@@ -102,12 +102,12 @@ TEST(SourceAnalysisScreen, EscRestartsTheBoxOrLeaves) {
 
     TestApp mode("3{Enter}7{Enter}4{Enter}10{Enter}{Esc}");
     UseGame(mode, ten);
-    EXPECT_FALSE(mode.Run(SourceAnalysisReport));
+    EXPECT_FALSE(mode.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(mode.At(12, 68).fg, 16);
 
     TestApp first("3{Enter}7{Enter}{Esc}{Esc}");
     UseGame(first, ten);
-    EXPECT_TRUE(first.Run(SourceAnalysisReport));
+    EXPECT_TRUE(first.Run(SourceAnalysisReport, "game.dmg"));
     for (int row : {1, 2, 3, 24}) {
         EXPECT_EQ(first.Row(row), std::string(80, ' ')) << row;
         EXPECT_EQ(first.At(row, 40).bg, 1) << row;
@@ -118,7 +118,7 @@ TEST(SourceAnalysisScreen, SummaryShowsBothTablesAndTheClosingLine) {
     // Distance 3 only, over records 4 to 10; record 10 against 7 agrees in two positions.
     TestApp app("3{Enter}3{Enter}4{Enter}10{Enter}s");
     UseGame(app, ten);
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(app.Text(1, 1, 31), "SOURCE ANALYSIS (SUMMARY)      ");
     EXPECT_EQ(app.Text(1, 33, 13), "LAST 3 GAMES ");
     EXPECT_EQ(app.Text(1, 62, 19), "RECORDS 4 - 10     ");
@@ -142,7 +142,7 @@ TEST(SourceAnalysisScreen, SummaryShowsBothTablesAndTheClosingLine) {
     // The scanned range reaches the printout too.
     TestApp printed("3{Enter}3{Enter}4{Enter}10{Enter}sp");
     UseGame(printed, ten);
-    EXPECT_FALSE(printed.Run(SourceAnalysisReport));
+    EXPECT_FALSE(printed.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_NE(printed.printer.output.find("RECORDS 4 - 10 "), std::string::npos) << printed.printer.output;
 }
 
@@ -161,7 +161,7 @@ TEST(SourceAnalysisScreen, SummaryPagesTurnOnEnterAndComeRound) {
     for (const auto& c : cases) {
         TestApp app(std::string("1{Enter}20{Enter}21{Enter}30{Enter}s") + c.keys);
         UseGame(app, texts);
-        EXPECT_FALSE(app.Run(SourceAnalysisReport)) << c.keys;
+        EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.Text(5, 1, 5), c.row5) << c.keys;
         EXPECT_EQ(app.Text(23, 9, 7) == "Average", c.closing) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.keys[0] == 'x' ? 2 : 0) << c.keys;
@@ -174,7 +174,7 @@ TEST(SourceAnalysisScreen, SummaryPagesTurnOnEnterAndComeRound) {
 TEST(SourceAnalysisScreen, EscFromTheSummaryAsksAgain) {
     TestApp app("3{Enter}3{Enter}4{Enter}10{Enter}s{Esc}");
     UseGame(app, ten);
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "SOURCE ANALYSIS: GAME.DMG");
     EXPECT_EQ(app.At(12, 68).fg, 16);
 }
@@ -185,7 +185,7 @@ TEST(SourceAnalysisScreen, DetailedListingPausesPageByPage) {
     const std::string keys = "1{Enter}6{Enter}2{Enter}10{Enter}d";
     TestApp app(keys);
     UseGame(app, ten);
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(2), " GAME       GAME     GAME #     GAME      HIT     GAME BACK    RUNNING    GAME");
     EXPECT_EQ(app.At(2, 1).bg, 7);
     EXPECT_EQ(app.Text(1, 33, 18), "LAST 1 TO 6 GAMES ");
@@ -207,7 +207,7 @@ TEST(SourceAnalysisScreen, DetailedListingPausesPageByPage) {
     TestApp next(keys);
     next.terminal.TypeAt(milliseconds(5000), " ");
     UseGame(next, ten);
-    EXPECT_FALSE(next.Run(SourceAnalysisReport));
+    EXPECT_FALSE(next.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(next.Text(4, 1, 26), "    7          6         1");  // the record's number again
     EXPECT_EQ(next.At(4, 2).bg, 0);
     EXPECT_EQ(next.Text(5, 1, 26), "    8          1         7");
@@ -232,7 +232,7 @@ TEST(SourceAnalysisScreen, DetailedListingEndsInTheSummaryOrRunsAgain) {
         app.terminal.TypeAt(milliseconds(5000), c.pauseKey);
         if (c.endKey) app.terminal.TypeAt(milliseconds(6000), c.endKey);
         UseGame(app, ten);
-        EXPECT_FALSE(app.Run(SourceAnalysisReport)) << c.pauseKey;
+        EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg")) << c.pauseKey;
         if (c.summary) {
             EXPECT_EQ(app.Text(1, 1, 25), "SOURCE ANALYSIS (SUMMARY)") << c.pauseKey;
             // Distance 3 holds the only match; the others follow in order.
@@ -249,7 +249,7 @@ TEST(SourceAnalysisScreen, DetailedListingEndsInTheSummaryOrRunsAgain) {
 TEST(SourceAnalysisScreen, PrintsTheSummary) {
     TestApp app("3{Enter}3{Enter}4{Enter}10{Enter}sp");
     UseGame(app, ten);
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     auto lines = Lines(app.printer.output);
     ASSERT_EQ(lines.size(), 66u);  // empty lines to the end of the page
     EXPECT_EQ(lines[0], "SOURCE ANALYSIS SUMMARY: GAME.DMG     LAST 3 GAMES     RECORDS 4 - 10 ");
@@ -260,7 +260,7 @@ TEST(SourceAnalysisScreen, PrintsTheSummary) {
     TestApp failing("3{Enter}3{Enter}4{Enter}10{Enter}sp");
     failing.printer.failWith = 25;
     UseGame(failing, ten);
-    EXPECT_EQ(FailureOf([&] { failing.Run(SourceAnalysisReport); }), 25);
+    EXPECT_EQ(FailureOf([&] { failing.Run(SourceAnalysisReport, "game.dmg"); }), 25);
 }
 
 TEST(SourceAnalysisScreen, LongRangeIsCutAtTheRowsEnd) {
@@ -268,7 +268,7 @@ TEST(SourceAnalysisScreen, LongRangeIsCutAtTheRowsEnd) {
     // needs no Enter.
     TestApp app("1{Enter}1{Enter}10001200{Enter}");
     UseGame(app, std::vector<std::string>(1200, "1234"));
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 0);
     EXPECT_EQ(app.Text(1, 62, 19), "RECORDS 1000 - 1200");
     EXPECT_EQ(app.Row(2).substr(0, 5), "   MO");
@@ -279,7 +279,7 @@ TEST(SourceAnalysisScreen, FilesPastSixteenBitsWork) {
     // 40,000 records; one distance over 9,000 scanned records totals 35,996 matches.
     TestApp app("1{Enter}1{Enter}1{Enter}9000{Enter}");
     UseGame(app, std::vector<std::string>(40000, "1234"));
-    EXPECT_FALSE(app.Run(SourceAnalysisReport));
+    EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     EXPECT_EQ(app.terminal.Beeps(), 0);
     EXPECT_EQ(app.TrimmedRow(5), "    1     %35996    4.000     100.00          1     %35996    4.000     100.00");
 }

@@ -62,7 +62,7 @@ TEST(Triples, PrintoutLineForLine) {
 TEST(TriplesScreen, ShowsTheMatrixOfTheTarget) {
     TestApp app("{Enter}{Enter}5");
     UseGame(app, {"5127", "5127", "5133", "1234"});
-    EXPECT_FALSE(app.Run(TriplesReport));
+    EXPECT_FALSE(app.Run(TriplesReport, "game.dmg"));
     EXPECT_EQ(app.TrimmedRow(1), "  TRIPLES REPORT: FIVES" + std::string(36, ' ') + "RECORDS 1 TO 4");
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
     EXPECT_EQ(app.Text(2, 3, 13), " PAIR     1  ");
@@ -96,7 +96,7 @@ TEST(TriplesScreen, KeysTargetsPrintAndEsc) {
     for (const auto& c : cases) {
         TestApp app(std::string("{Enter}{Enter}") + c.keys);
         UseGame(app, {"5127", "5133"});
-        EXPECT_FALSE(app.Run(TriplesReport)) << c.keys;
+        EXPECT_FALSE(app.Run(TriplesReport, "game.dmg")) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
         EXPECT_EQ(app.Text(4, 8, 18), c.row4) << c.keys;
@@ -114,7 +114,7 @@ TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
     texts.push_back("5100");
     TestApp app("{Enter}{Enter}5");
     UseGame(app, texts);
-    EXPECT_FALSE(app.Run(TriplesReport));
+    EXPECT_FALSE(app.Run(TriplesReport, "game.dmg"));
     EXPECT_EQ(app.Text(3, 8, 30), "     0   %1500   %1500     0  ");
     EXPECT_EQ(app.Text(3, 74, 4), " 1 5");
 
@@ -123,7 +123,7 @@ TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
     for (char x = '0'; x <= '9'; ++x) wide.insert(wide.end(), 1000, std::string("51") + x + x);
     TestApp full("{Enter}{Enter}5");
     UseGame(full, wide);
-    EXPECT_FALSE(full.Run(TriplesReport));
+    EXPECT_FALSE(full.Run(TriplesReport, "game.dmg"));
     EXPECT_EQ(full.Text(3, 11, 24), "%1000   %1000   %1000   ");
     EXPECT_EQ(full.Text(3, 67, 7), "%1000  ");
     EXPECT_EQ(full.Text(3, 74, 4), " 1 5");
@@ -132,7 +132,7 @@ TEST(TriplesScreen, LongCountsStayLeftOfThePairLabels) {
     texts.push_back("7777");
     TestApp after("{Enter}{Enter}57");
     UseGame(after, texts);
-    EXPECT_FALSE(after.Run(TriplesReport));
+    EXPECT_FALSE(after.Run(TriplesReport, "game.dmg"));
     std::string zeros;
     for (int x = 0; x < 10; ++x) zeros += "  0   ";
     EXPECT_EQ(after.Text(3, 11, 63), zeros + "   ");

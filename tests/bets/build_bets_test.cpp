@@ -25,10 +25,9 @@ const std::vector<Record> exampleWheel = {Line("322z", '1', '1', '1'), Line("322
 struct Build {
     Build(const std::vector<Record>& wheel, std::string_view keys) : app(keys) {
         app.WriteRecords("w.dmw", wheel);
-        app.state.currentFileName = "w.dmw";
         app.state.wheelFileName = "w.dmw";
     }
-    bool Run() { return app.Run(BuildBets); }
+    bool Run() { return app.Run(BuildBets, "w.dmw"); }
     std::set<std::string> Files() const { return FileNamesIn(app.folder.path); }
     TestApp app;
 };
@@ -49,7 +48,7 @@ TEST(BuildBets, TheWorkedExample) {
               (std::vector<BetRecord>{Ticket("322z", '4', '0', '2', ' '), Ticket("322z", '7', '5', '2', ' '),
                                       Ticket("322z", '9', '0', '8', ' ')}));
     EXPECT_EQ(b.app.state.betFileName, "mine.dmb");
-    EXPECT_EQ(b.app.state.currentFileName, "w.dmw");
+    EXPECT_EQ(b.app.state.wheelFileName, "w.dmw");
     EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw", "mine.dmb"}));  // no work file stays
 }
 

@@ -176,8 +176,7 @@ TEST(Simulation, SixTicketsRunThroughFiveRows) {
     app.terminal.TypeAt(later, "{Esc}");
     FixClock(app);
     app.WriteRecords("mine.dmb", sixTickets);
-    app.state.currentFileName = "mine.dmb";
-    ASSERT_TRUE(app.Run(SimulateBets));
+    ASSERT_TRUE(app.Run(SimulateBets, "mine.dmb"));
     EXPECT_FALSE(app.terminal.KeysLeft());
 
     const CheckCounts counts = CountMatches(sixTickets, MakeRandomDrawings(3, DrawingSeed(app.app)));
@@ -201,8 +200,7 @@ TEST(Simulation, SixTicketsRunThroughFiveRows) {
 TEST(Simulation, FrameAndRangePanel) {
     TestApp app("{Enter}");
     app.WriteRecords("mine.dmb", sixTickets);
-    app.state.currentFileName = "mine.dmb";
-    EXPECT_FALSE(app.Run(SimulateBets));
+    EXPECT_FALSE(app.Run(SimulateBets, "mine.dmb"));
     EXPECT_EQ(app.Text(1, 3, 18), "BET FILE: MINE.DMB");
     EXPECT_EQ(app.At(1, 13).fg, 14);
     EXPECT_EQ(app.Text(1, 49, 28), "          DRAWING SIMULATION");
@@ -225,8 +223,7 @@ TEST(Simulation, DrawingsFromOneToAThousand) {
         "1000");
     app.terminal.TypeAt(later, "{Esc}");
     app.WriteRecords("mine.dmb", sixTickets);
-    app.state.currentFileName = "mine.dmb";
-    ASSERT_TRUE(app.Run(SimulateBets));
+    ASSERT_TRUE(app.Run(SimulateBets, "mine.dmb"));
     EXPECT_EQ(app.terminal.Beeps(), 2);
     EXPECT_EQ(app.Text(18, 10, 61), "RESULTS OF 1000 SIMULATED DRAWINGS.   6 BET RECORDS SEARCHED.");
     EXPECT_EQ(app.Text(4, 23, 4), "1000");
@@ -253,8 +250,7 @@ TEST(Simulation, RangeKeys) {
         app.terminal.TypeAt(later, "{Esc}");
         FixClock(app);
         app.WriteRecords("mine.dmb", sixTickets);
-        app.state.currentFileName = "mine.dmb";
-        ASSERT_TRUE(app.Run(SimulateBets)) << c.keys;
+        ASSERT_TRUE(app.Run(SimulateBets, "mine.dmb")) << c.keys;
         // Tickets first to last ran, against one drawing: the summary is theirs, and up to five
         // of them stand on rows 4 to 8 (five leave the rows cleared for the next).
         const std::vector<BetRecord> ran(sixTickets.begin() + (c.first - 1), sixTickets.begin() + c.last);
@@ -275,8 +271,7 @@ TEST(Simulation, RangeKeys) {
 TEST(Simulation, AnEmptyFileRefusesEveryRecordAndEscLeaves) {
     TestApp app("1{Enter}{Enter}{Esc}");
     app.WriteFile("none.dmb", "");
-    app.state.currentFileName = "none.dmb";
-    ASSERT_TRUE(app.Run(SimulateBets));
+    ASSERT_TRUE(app.Run(SimulateBets, "none.dmb"));
     EXPECT_EQ(app.terminal.Beeps(), 2);
 }
 
@@ -284,8 +279,7 @@ TEST(Simulation, AKeyStartsAgain) {
     TestApp app("{Enter}{Enter}2{Enter}");
     app.terminal.TypeAt(later, "x");
     app.WriteRecords("mine.dmb", sixTickets);
-    app.state.currentFileName = "mine.dmb";
-    EXPECT_FALSE(app.Run(SimulateBets));
+    EXPECT_FALSE(app.Run(SimulateBets, "mine.dmb"));
     EXPECT_EQ(app.Text(8, 32, 5), "First");
     EXPECT_EQ(app.TrimmedRow(4), "");
     EXPECT_EQ(app.TrimmedRow(16), "");  // the summary box is gone

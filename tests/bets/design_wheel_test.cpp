@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "bets/wheel_picture.h"
@@ -12,12 +13,11 @@ namespace {
 struct Design {
     explicit Design(std::string_view keys) : app("w{Enter}") {
         app.Type(keys);
-        app.state.currentExtension = ".dmw";
-        app.state.currentFileName = "old.dmw";
-        finished = app.Run(DesignNewWheel);
+        finished = app.Run([&](App& a) { made = DesignNewWheel(a); });
     }
     TestApp app;
     bool finished = false;
+    std::optional<std::string> made;
 };
 
 // A wheel line is stored as a record with the shape in the date field.
@@ -38,9 +38,8 @@ TEST(DesignWheel, StoresTheShapeAsTyped) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        app.state.currentFileName = "w.dmw";
         std::optional<Record> shape;
-        EXPECT_TRUE(app.Run([&](App& a) { shape = DesignWheel(a, 30); })) << c.keys;
+        EXPECT_TRUE(app.Run([&](App& a) { shape = DesignWheel(a, "w.dmw", 30); })) << c.keys;
         ASSERT_TRUE(shape.has_value()) << c.keys;
         EXPECT_EQ(app.terminal.Beeps(), c.beeps) << c.keys;
         auto records = app.ReadRecords("w.dmw");
@@ -52,18 +51,16 @@ TEST(DesignWheel, StoresTheShapeAsTyped) {
 
 TEST(DesignWheel, EscAtTheFirstAmountWritesNothing) {
     TestApp app("32{Esc}{Esc}");
-    app.state.currentFileName = "w.dmw";
     app.WriteFile("w.dmw", "");
     std::optional<Record> shape = Record{};
-    EXPECT_TRUE(app.Run([&](App& a) { shape = DesignWheel(a, 30); }));
+    EXPECT_TRUE(app.Run([&](App& a) { shape = DesignWheel(a, "w.dmw", 30); }));
     EXPECT_FALSE(shape.has_value());
     EXPECT_EQ(app.ReadFile("w.dmw"), "");
 }
 
 TEST(DesignWheel, AsksInAGridTwoRowsHigher) {
     TestApp app("3");
-    app.state.currentFileName = "w.dmw";
-    EXPECT_FALSE(app.Run([&](App& a) { DesignWheel(a, 30); }));
+    EXPECT_FALSE(app.Run([&](App& a) { DesignWheel(a, "w.dmw", 30); }));
     EXPECT_EQ(app.Text(1, 9, 5), "W.DMW");
     EXPECT_EQ(app.At(1, 9).fg, 14);
     EXPECT_EQ(app.Text(12, 30, 1), "\xC9");
@@ -111,7 +108,8 @@ TEST(WheelFormula, ThePromptsFollowTheShape) {
 TEST(WheelFormula, EscAtTheShapeLeavesAnEmptyWheel) {
     Design d("{Esc}");
     EXPECT_TRUE(d.finished);
-    EXPECT_EQ(d.app.state.currentFileName, "w.dmw") << "the new wheel stays current";
+    EXPECT_EQ(d.made, "w.dmw");
+    EXPECT_EQ(d.app.state.wheelFileName, "w.dmw") << "the new wheel stays current";
     EXPECT_TRUE(d.app.Exists("w.dmw"));
     EXPECT_EQ(d.app.ReadFile("w.dmw"), "");
     EXPECT_EQ(d.app.Text(1, 55, 23), "       DESIGN NEW WHEEL");
@@ -194,8 +192,7 @@ TEST(WheelPicture, WidthsAndLeftColumns) {
 
 TEST(WheelFormula, TheNewNameIsAskedInABoxAtColumnThirty) {
     TestApp app("w");
-    app.state.currentExtension = ".dmw";
-    app.state.currentFileName = "old.dmw";
+    app.state.wheelFileName = "old.dmw";
     EXPECT_FALSE(app.Run(DesignNewWheel));
     EXPECT_EQ(app.Text(1, 3, 8), "FILE:   ");  // the old name is gone from the title
     EXPECT_EQ(app.Text(1, 55, 23), "       DESIGN NEW WHEEL");

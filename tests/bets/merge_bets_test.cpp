@@ -45,11 +45,12 @@ TEST(MergeBets, ThreeAndFiveGiveEight) {
         app.WriteRecords("a.dmb", three);
         app.WriteRecords("b.dmb", five);
         app.WriteRecords("long.dmb", Tickets(20, '0'));
-        ASSERT_TRUE(app.Run(MergeBetFiles)) << c.target;
+        std::optional<std::string> made;
+        ASSERT_TRUE(app.Run([&](App& a) { made = MergeBetFiles(a); })) << c.target;
         EXPECT_EQ(app.ReadRecords(c.file), Joined(three, five)) << c.target;
         EXPECT_EQ(app.ReadFile(c.file).size(), 8u * 13) << c.target;
         EXPECT_EQ(app.state.betFileName, c.file);
-        EXPECT_EQ(app.state.currentFileName, c.file);
+        EXPECT_EQ(made, c.file);
         EXPECT_EQ(FileNamesIn(app.folder.path).size(), c.target == std::string("new") ? 4u : 3u)
             << c.target;  // no work file stays
     }

@@ -37,7 +37,6 @@ TEST(FilePicker, ShowsGridAndSelects) {
     TestApp app("{Right}{Right}{Enter}");
     app.WriteFile("A.DMG", "");
     app.WriteFile("B.DMG", "");
-    app.state.currentExtension = ".dmg";
     std::optional<std::string> picked;
     ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
 
@@ -58,8 +57,7 @@ TEST(FilePicker, ShowsGridAndSelects) {
     EXPECT_EQ(app.TrimmedRow(4), "");
 
     EXPECT_EQ(app.terminal.Count(beepTone), 1);  // Right beyond B.DMG
-    EXPECT_EQ(app.state.gameFileName, "B.DMG");
-    EXPECT_EQ(app.state.currentFileName, "B.DMG");
+    EXPECT_EQ(app.state.gameFileName, "") << "the caller makes the pick current";
     EXPECT_EQ(picked, "B.DMG");
 }
 
@@ -86,7 +84,6 @@ TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
         app.state.gameFileName = "G.DMG";
         app.state.betFileName = "B.DMB";
         app.state.wheelFileName = "W.DMW";
-        app.state.currentFileName = "C";
         std::optional<std::string> picked = "none";
         ASSERT_TRUE(app.Run([&](App& a) { picked = PickFile(a, c.kind, c.mode, c.pattern); }));
         EXPECT_EQ(app.Text(1, 49, 28), c.title);
@@ -96,7 +93,6 @@ TEST(FilePicker, TitlesByKindAndModeAndEscChangesNoName) {
         EXPECT_EQ(app.state.gameFileName, "G.DMG");
         EXPECT_EQ(app.state.betFileName, "B.DMB");
         EXPECT_EQ(app.state.wheelFileName, "W.DMW");
-        EXPECT_EQ(app.state.currentFileName, "C");
         EXPECT_EQ(app.ReadFile("two.dmg"), "");  // nothing erased by Esc
     }
 }
@@ -121,10 +117,11 @@ TEST(FilePicker, CursorMovesAndRefusals) {
         SCOPED_TRACE(c.keys);
         TestApp app(c.keys);
         MakeFiles(app, 12);
-        ASSERT_TRUE(PickGame(app));
+        std::optional<std::string> picked;
+        ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
         char expected[16];
         std::snprintf(expected, sizeof expected, "F%02d.DMG", c.chosen);
-        EXPECT_EQ(app.state.gameFileName, expected);
+        EXPECT_EQ(picked, expected);
         EXPECT_EQ(app.terminal.Count(beepTone), c.beeps);
         for (int pick = 1; pick <= 12; ++pick) {
             char cell[16];
@@ -146,9 +143,10 @@ TEST(FilePicker, NamesPast100ShowOnRow23AsTheCursorPasses) {
         "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
         "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
         "{Right}{Right}{Right}{Right}{Right}{Enter}");
-    ASSERT_TRUE(PickGame(app));
-    EXPECT_EQ(app.terminal.Count(beepTone), 2);     // Down on row 23, Right at column 64
-    EXPECT_EQ(app.state.gameFileName, "F105.DMG");  // 106 and 107 are never offered
+    std::optional<std::string> picked;
+    ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
+    EXPECT_EQ(app.terminal.Count(beepTone), 2);  // Down on row 23, Right at column 64
+    EXPECT_EQ(picked, "F105.DMG");               // 106 and 107 are never offered
     EXPECT_EQ(app.Text(23, 4, 12), "    F101.DMG");
     EXPECT_EQ(app.At(23, 4).bg, 1);
     EXPECT_EQ(app.Text(23, 64, 12), "    F105.DMG");
@@ -177,16 +175,17 @@ TEST(FilePicker, NoMatchingFile) {
 TEST(FilePicker, SortsWithoutCaseAndMarksLongNames) {
     TestApp app("{Right}{Right}{Enter}");
     for (const char* name : {"zed.DMG", "averyverylongname.dmg", "Old.dmg", "abcdefgh.dmg"}) app.WriteFile(name, "");
-    ASSERT_TRUE(PickGame(app));
+    std::optional<std::string> picked;
+    ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
     EXPECT_EQ(app.Text(3, 4, 12), "abcdefgh.dmg");
     EXPECT_EQ(app.Text(3, 19, 12), "averyverylo\xAF");
     EXPECT_EQ(app.Text(3, 34, 12), "     Old.dmg");
     EXPECT_EQ(app.Text(3, 49, 12), "     zed.DMG");
-    EXPECT_EQ(app.state.gameFileName, "Old.dmg");
+    EXPECT_EQ(picked, "Old.dmg");
 
     app.Type("{Right}{Enter}");
-    ASSERT_TRUE(PickGame(app));
-    EXPECT_EQ(app.state.gameFileName, "averyverylongname.dmg");  // the real name, not the cell's
+    ASSERT_TRUE(PickGame(app, PickMode::select, &picked));
+    EXPECT_EQ(picked, "averyverylongname.dmg");  // the real name, not the cell's
 }
 
 TEST(FilePicker, EraseAsksDeletesAndStartsAgain) {

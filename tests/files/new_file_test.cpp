@@ -27,12 +27,10 @@ void KeepNames(ProgramState& state) {
     state.gameFileName = "G.DMG";
     state.betFileName = "B.DMB";
     state.wheelFileName = "W.DMW";
-    state.currentFileName = "G.DMG";
 }
 
 bool NamesKept(const ProgramState& state) {
-    return state.gameFileName == "G.DMG" && state.betFileName == "B.DMB" && state.wheelFileName == "W.DMW" &&
-           state.currentFileName == "G.DMG";
+    return state.gameFileName == "G.DMG" && state.betFileName == "B.DMB" && state.wheelFileName == "W.DMW";
 }
 
 }  // namespace
@@ -63,27 +61,24 @@ TEST(NewFileName, AsksInItsBox) {
 TEST(NewFileName, NewNameCreatesAnEmptyFileAndClearsTheBox) {
     const struct {
         FileKind kind;
-        const char* extension;
         const char* keys;
         std::string ProgramState::*field;
-        const char* file;
+        const char* file;  // the kind's extension behind the name
         int clearLeft, clearRight;
     } cases[] = {
-        {FileKind::game, ".dmg", "pick3{Enter}", &ProgramState::gameFileName, "pick3.dmg", 49, 71},
-        {FileKind::bet, ".dmb", "Tix{Enter}", &ProgramState::betFileName, "Tix.dmb", 49, 71},
-        {FileKind::wheel, ".dmw", "w12345678", &ProgramState::wheelFileName, "w1234567.dmw", 29, 52},
+        {FileKind::game, "pick3{Enter}", &ProgramState::gameFileName, "pick3.dmg", 49, 71},
+        {FileKind::bet, "Tix{Enter}", &ProgramState::betFileName, "Tix.dmb", 49, 71},
+        {FileKind::wheel, "w12345678", &ProgramState::wheelFileName, "w1234567.dmw", 29, 52},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(KindInfo(c.kind).name);
         TestApp app(c.keys);
         FillScreen(app);
-        app.state.currentExtension = c.extension;
         std::optional<std::string> named;
         ASSERT_TRUE(app.Run([&](App& a) { named = EnterNewFileName(a, c.kind, 50); }));
         EXPECT_TRUE(app.Exists(c.file));
         EXPECT_EQ(app.ReadFile(c.file), "");
         EXPECT_EQ(app.state.*c.field, c.file);
-        EXPECT_EQ(app.state.currentFileName, c.file);
         EXPECT_EQ(named, c.file);
         for (int row = 10; row <= 15; ++row) {
             EXPECT_EQ(app.Text(row, c.clearLeft, c.clearRight - c.clearLeft + 1),
@@ -105,7 +100,6 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
     // The name matches PICK3.DMG without regard to case, so it is that file.
     TestApp asked("pick3{Enter}");
     asked.WriteRecords("PICK3.DMG", held);
-    asked.state.currentExtension = ".dmg";
     EXPECT_FALSE(asked.Run([](App& a) { EnterNewFileName(a, FileKind::game, 50); }));
     EXPECT_EQ(Status(asked), overwriteQuestion);
     EXPECT_EQ(asked.At(24, 3).fg, 14);
@@ -131,7 +125,6 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         SCOPED_TRACE(c.keys);
         TestApp app(c.keys);
         app.WriteRecords("PICK3.DMG", held);
-        app.state.currentExtension = ".dmg";
         KeepNames(app.state);
         std::optional<std::string> named = "none";
         EXPECT_EQ(app.Run([&](App& a) { named = EnterNewFileName(a, FileKind::game, 50); }), c.finished);
@@ -141,7 +134,6 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
         }
         EXPECT_EQ(app.state.gameFileName, c.gameName);
         if (c.finished) {
-            EXPECT_EQ(app.state.currentFileName, c.gameName);
             EXPECT_EQ(named.has_value(), !c.cancelled);
             if (named) {
                 EXPECT_EQ(*named, c.gameName);
@@ -159,7 +151,6 @@ TEST(NewFileName, OverwriteQuestionForAFileWithRecords) {
 TEST(NewFileName, FileWithoutWholeRecordIsTakenOverUntouched) {
     TestApp app("OLD{Enter}");
     app.WriteFile("old.dmb", "12345");
-    app.state.currentExtension = ".dmb";
     ASSERT_TRUE(app.Run([](App& a) { EnterNewFileName(a, FileKind::bet, 50); }));
     EXPECT_EQ(app.state.betFileName, "old.dmb");
     EXPECT_EQ(app.ReadFile("old.dmb"), "12345");
@@ -176,7 +167,6 @@ TEST(NewFileName, UnsafeNamesAreFailure64AndTouchNothing) {
         TestApp app(keys);
         std::filesystem::create_directories(app.PathOf("work/a"));
         app.app.folder = app.PathOf("work");
-        app.state.currentExtension = ".dmg";
         KeepNames(app.state);
         int failure = 0;
         EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, FileKind::game, 50); }); }));
@@ -191,7 +181,6 @@ TEST(NewFileName, UnsafeNamesAreFailure64AndTouchNothing) {
 TEST(NewFileName, NameOfSomethingNotARegularFileIsFailure75) {
     TestApp app("x{Enter}");
     std::filesystem::create_directory(app.PathOf("X.DMG"));
-    app.state.currentExtension = ".dmg";
     KeepNames(app.state);
     int failure = 0;
     EXPECT_TRUE(app.Run([&](App& a) { failure = FailureOf([&] { EnterNewFileName(a, FileKind::game, 50); }); }));
@@ -210,7 +199,6 @@ TEST(NewFileName, WriteProtectedFolder) {
         {"a new name cannot be created",
          [](TestApp& app) {
              app.Type("new{Enter}");
-             app.state.currentExtension = ".dmg";
              ::chmod(app.folder.path.c_str(), 0555);
              int failure = FailureOf([&] { EnterNewFileName(app.app, FileKind::game, 50); });
              return failure + (NamesKept(app.state) ? 0 : 100) + (app.Exists("new.dmg") ? 200 : 0);
@@ -220,7 +208,6 @@ TEST(NewFileName, WriteProtectedFolder) {
          [](TestApp& app) {
              app.Type("old{Enter}y");
              app.WriteRecords("old.dmg", {Drawing("01/01/90", '1', '2', '3')});
-             app.state.currentExtension = ".dmg";
              ::chmod(app.folder.path.c_str(), 0555);
              int failure = FailureOf([&] { EnterNewFileName(app.app, FileKind::game, 50); });
              return failure + (app.state.gameFileName == "old.dmg" ? 0 : 100) + (app.Exists("old.dmg") ? 0 : 200);
@@ -265,27 +252,24 @@ TEST(NameNewFile, CreateModeTitleAndName) {
         app.console.WriteAt(1, 3, "FILE: ");
         app.console.SetColor(14, 1);
         app.console.WriteAt(1, 9, "AVERYLONGOLDNAME.DMG");
-        app.state.currentFileName = "averylongoldname.dmg";
-        app.state.currentExtension = c.extension;
-        bool named = false;
+        std::optional<std::string> named;
         ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, c.kind); }));
-        EXPECT_TRUE(named);
+        EXPECT_TRUE(named.has_value());
         EXPECT_EQ(app.Text(1, 55, 23), c.title);
         EXPECT_EQ(app.At(1, 55).fg, 15);
         EXPECT_EQ(app.Text(1, 3, 26), "FILE: " + std::string(c.shown) + std::string(13, ' '));
         EXPECT_EQ(app.At(1, 9).fg, 14);
-        EXPECT_EQ(app.state.currentFileName, "new" + std::string(c.extension));
+        EXPECT_EQ(named, "new" + std::string(c.extension));
     }
 }
 
 TEST(NameNewFile, EscEndsCreateMode) {
     TestApp app("ab{Esc}");
-    app.state.currentExtension = ".dmb";
     KeepNames(app.state);
-    bool named = true;
+    std::optional<std::string> named = "none";
     ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, FileKind::bet); }));
-    EXPECT_FALSE(named);
-    EXPECT_EQ(app.state.gameFileName + app.state.betFileName + app.state.wheelFileName + app.state.currentFileName, "");
+    EXPECT_FALSE(named.has_value());
+    EXPECT_EQ(app.state.gameFileName + app.state.betFileName + app.state.wheelFileName, "");
     EXPECT_TRUE(std::filesystem::is_empty(app.folder.path));
 }
 
@@ -293,17 +277,18 @@ TEST(NewFileName, NamesAbove127AreUtf8OnDiskAndShownThroughTheCodePage) {
     // é typed (code 130) is stored as its UTF-8; a name with no glyph shows as "?" but the
     // picker still hands on the real name.
     TestApp app("\x82t{Enter}");
-    app.state.currentExtension = ".dmg";
-    ASSERT_TRUE(app.Run([](App& a) { NameNewFile(a, FileKind::game); }));
+    std::optional<std::string> named;
+    ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, FileKind::game); }));
     EXPECT_TRUE(app.Exists("\xC3\xA9t.dmg"));
-    EXPECT_EQ(app.state.currentFileName, "\xC3\xA9t.dmg");
+    EXPECT_EQ(named, "\xC3\xA9t.dmg");
     EXPECT_EQ(app.Text(1, 9, 6), "\x82T.DMG");
 
     app.WriteRecords("\xE6\x97\xA5.dmg", {Drawing("01/01/90", '1', '2', '3', '4')});
     app.Type("{Right}{Enter}");
-    ASSERT_TRUE(app.Run([](App& a) { PickFile(a, FileKind::game, PickMode::select, "*.dmg"); }));
+    std::optional<std::string> picked;
+    ASSERT_TRUE(app.Run([&](App& a) { picked = PickFile(a, FileKind::game, PickMode::select, "*.dmg"); }));
     EXPECT_EQ(app.Text(3, 4, 27), "      \x82t.dmg          ?.dmg");
-    EXPECT_EQ(app.state.gameFileName, "\xE6\x97\xA5.dmg");
+    EXPECT_EQ(picked, "\xE6\x97\xA5.dmg");
 
     // Typing é again reaches the file that shows that name: it holds a record, so the
     // question comes.
@@ -311,5 +296,5 @@ TEST(NewFileName, NamesAbove127AreUtf8OnDiskAndShownThroughTheCodePage) {
     app.Type("\x82T{Enter}");
     EXPECT_FALSE(app.Run([](App& a) { NameNewFile(a, FileKind::game); }));
     EXPECT_EQ(Status(app), overwriteQuestion);
-    EXPECT_EQ(app.state.currentFileName, "\xC3\xA9t.dmg");
+    EXPECT_EQ(app.state.gameFileName, "\xC3\xA9t.dmg");
 }

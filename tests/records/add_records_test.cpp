@@ -9,16 +9,15 @@
 #include "records_fixture.h"
 
 namespace {
-void Add(TestApp& app, FileKind kind, AddMode mode = AddMode::add) {
-    EXPECT_TRUE(app.Run([&](App& a) { AddRecords(a, kind, mode); }));
+void Add(TestApp& app, FileKind kind, const std::string& file, AddMode mode = AddMode::add) {
+    EXPECT_TRUE(app.Run([&](App& a) { AddRecords(a, kind, mode, file); }));
     EXPECT_FALSE(app.terminal.KeysLeft());
 }
 }  // namespace
 
 TEST(AddRecords, AnEmptyFileSaysSoThenListsTheFirstRecord) {
     TestApp app("{Esc}");
-    app.state.currentFileName = "pick.dmg";
-    Add(app, FileKind::game);
+    Add(app, FileKind::game, "pick.dmg");
     EXPECT_EQ(app.Text(1, 3, 14), "FILE: PICK.DMG");
     EXPECT_EQ(app.At(1, 9).fg, 14);
     EXPECT_EQ(app.Text(1, 55, 23), "ADD RECORDS TO DATABASE");
@@ -34,7 +33,7 @@ TEST(AddRecords, AnEmptyFileSaysSoThenListsTheFirstRecord) {
     app.Type(
         "3{Enter}7{Enter}5{Enter}123{Enter}{Enter}"
         "1231999998{Enter}{Esc}");
-    Add(app, FileKind::game);
+    Add(app, FileKind::game, "pick.dmg");
     ASSERT_EQ(app.ReadRecords("pick.dmg"),
               (std::vector<Record>{Drawing("03/07/5", '1', '2', '3'), Drawing("12/31/99", '9', '9', '9', '8')}));
     EXPECT_EQ(app.ReadFile("pick.dmg").substr(0, 13), std::string("03/07/5 123A\0", 13));
@@ -45,9 +44,8 @@ TEST(AddRecords, AnEmptyFileSaysSoThenListsTheFirstRecord) {
 
 TEST(AddRecords, ListsTheLatestTwentyRecords) {
     TestApp app("{Esc}");
-    app.state.currentFileName = "pick.dmg";
     app.WriteRecords("pick.dmg", Numbered(25));
-    Add(app, FileKind::game);
+    Add(app, FileKind::game, "pick.dmg");
     EXPECT_EQ(app.Text(3, 4, 6), "000006");
     EXPECT_EQ(app.Text(22, 4, 6), "000025");
     EXPECT_EQ(app.Text(22, 32, 9), "<--- LAST");
@@ -56,12 +54,11 @@ TEST(AddRecords, ListsTheLatestTwentyRecords) {
 
 TEST(AddRecords, BetsShowNoDateAndAppendBehindTheLastRecord) {
     TestApp app("4567{Enter}{Esc}");
-    app.state.currentFileName = "mine.dmb";
     // A partial record behind the last one stays behind the records.
     auto bets = Numbered(2);
     app.WriteRecords("mine.dmb", bets);
     app.WriteFile("mine.dmb", app.ReadFile("mine.dmb") + "xyz");
-    Add(app, FileKind::bet);
+    Add(app, FileKind::bet, "mine.dmb");
     EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 0 0 4");
     EXPECT_EQ(app.TrimmedRow(5), "   000003  None      4 5 6 7   <--- LAST");
     std::string bytes = app.ReadFile("mine.dmb");
@@ -71,9 +68,7 @@ TEST(AddRecords, BetsShowNoDateAndAppendBehindTheLastRecord) {
 
 TEST(AddRecords, CreateModeEndsWhenTheNameIsLeft) {
     TestApp app("{Esc}");
-    app.state.currentFileName = "old.dmg";
-    app.state.currentExtension = ".dmg";
-    Add(app, FileKind::game, AddMode::create);
+    Add(app, FileKind::game, "old.dmg", AddMode::create);
     EXPECT_EQ(app.Text(1, 55, 23), "   CREATE NEW GAME FILE");  // the add title never came
 }
 
@@ -81,8 +76,7 @@ TEST(AddRecords, CreateModeAddsToTheNewFile) {
     TestApp app(
         "pick{Enter}"
         "1234{Enter}{Esc}");
-    app.state.currentExtension = ".dmb";
-    Add(app, FileKind::bet, AddMode::create);
+    Add(app, FileKind::bet, "", AddMode::create);
     EXPECT_EQ(app.Text(1, 55, 23), "ADD RECORDS TO DATABASE");
     EXPECT_EQ(app.Text(1, 9, 8), "PICK.DMB");
     EXPECT_EQ(app.ReadRecords("pick.dmb").size(), 1u);
@@ -91,11 +85,10 @@ TEST(AddRecords, CreateModeAddsToTheNewFile) {
 
 TEST(AddRecords, TheLastRecordNumberIsTakenAndNoneAfterIt) {
     TestApp app("1234{Enter}1234{Enter}");
-    app.state.currentFileName = "full.dmb";
     app.WriteFile("full.dmb", "");
     ASSERT_EQ(::truncate(app.PathOf("full.dmb").c_str(), off_t{maxRecordCount - 1} * recordSize), 0);
     // Record 999,999 is written; record 1,000,000 is Overflow before anything is written.
-    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, FileKind::bet, AddMode::add); }); }),
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, FileKind::bet, AddMode::add, "full.dmb"); }); }),
               failures::overflow);
     EXPECT_EQ(std::filesystem::file_size(app.PathOf("full.dmb")), std::uintmax_t{maxRecordCount} * recordSize);
     EXPECT_EQ(app.TrimmedRow(22), "   999999  None      1 2 3 4   <--- LAST");

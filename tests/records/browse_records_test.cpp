@@ -6,8 +6,8 @@
 
 namespace {
 // Browses until the keys run out; the screen then shows the page they led to.
-void BrowseUntilKeysRunOut(TestApp& app, FileKind kind) {
-    EXPECT_FALSE(app.Run([&](App& a) { BrowseRecords(a, kind); }));
+void BrowseUntilKeysRunOut(TestApp& app, FileKind kind, const std::string& file) {
+    EXPECT_FALSE(app.Run([&](App& a) { BrowseRecords(a, kind, file); }));
 }
 }  // namespace
 
@@ -35,9 +35,8 @@ TEST(BrowseRecords, PagesThroughTheFile) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        app.state.currentFileName = "pick.dmg";
         app.WriteRecords("pick.dmg", Numbered(c.count));
-        BrowseUntilKeysRunOut(app, FileKind::game);
+        BrowseUntilKeysRunOut(app, FileKind::game, "pick.dmg");
         for (int row = 3; row <= 22; ++row) {
             int record = c.first + (row - 3);
             if (c.first > 0 && record <= c.last)
@@ -51,10 +50,9 @@ TEST(BrowseRecords, PagesThroughTheFile) {
 
 TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     TestApp app;
-    app.state.currentFileName = "w.dmw";
     Record line = Drawing("322z", '1', '2', '1');
     app.WriteRecords("w.dmw", {line});
-    BrowseUntilKeysRunOut(app, FileKind::wheel);
+    BrowseUntilKeysRunOut(app, FileKind::wheel, "w.dmw");
     EXPECT_EQ(app.Text(1, 49, 28), "             VIEW/EDIT WHEEL");
     EXPECT_EQ(app.Text(24, 3, 75), "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
     for (int col : {4, 11, 18, 25, 32, 42, 52, 60, 69, 71}) EXPECT_EQ(app.At(24, col).fg, 4) << col;
@@ -62,17 +60,15 @@ TEST(BrowseRecords, ShowsTheFrameLegendAndRows) {
     EXPECT_EQ(app.TrimmedRow(3), "   000001  None      1 2 1");  // a wheel line has no date
 
     TestApp game;
-    game.state.currentFileName = "pick.dmg";
     game.WriteRecords("pick.dmg", {Drawing("03/07/5", '1', '2', '3')});
-    BrowseUntilKeysRunOut(game, FileKind::game);
+    BrowseUntilKeysRunOut(game, FileKind::game, "pick.dmg");
     EXPECT_EQ(game.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
     EXPECT_EQ(game.TrimmedRow(3), "   000001  03/07/5   1 2 3");
 }
 
 TEST(BrowseRecords, AnEmptyFileTakesOnlyEsc) {
     TestApp app("{PgDn}ep{Esc}");
-    app.state.currentFileName = "pick.dmg";
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::bet); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::bet, "pick.dmg"); }));
     EXPECT_EQ(app.Text(3, 4, 21), "** No Data In File **");
     EXPECT_EQ(app.terminal.Beeps(), 3);
 }
@@ -83,9 +79,8 @@ TEST(BrowseRecords, RestartsAfterAnOperation) {
     TestApp app(
         "D1{Enter}3{Enter}{Enter}"
         "e1{Enter}{Esc}{Esc}");
-    app.state.currentFileName = "pick.dmg";
     app.WriteRecords("pick.dmg", Numbered(3));
-    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+    EXPECT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
     EXPECT_EQ(app.ReadFile("pick.dmg"), "");
     EXPECT_EQ(app.Text(3, 1, 80), std::string(80, ' '));
     EXPECT_EQ(app.terminal.Beeps(), 1);

@@ -11,9 +11,8 @@ namespace {
 // Runs one operation on file name of kind, as shown by the browser just before; true when it
 // returned before the keys ran out.
 bool Operate(TestApp& app, FileKind kind, std::string_view name, RecordOperation operation) {
-    app.state.currentFileName = std::string(name);
     const FileStamp shown = StampOf(FilePath(app.folder.path, name));
-    return app.Run([&](App& a) { EditRecords(a, kind, 50, operation, shown); });
+    return app.Run([&](App& a) { EditRecords(a, kind, std::string(name), 50, operation, shown); });
 }
 
 std::vector<Record> Pick(const std::vector<Record>& from, std::initializer_list<int> numbers) {
@@ -323,11 +322,10 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
     };
     for (const auto& c : cases) {
         TestApp app(c.keys);
-        app.state.currentFileName = "w.dmw";
         app.WriteRecords("w.dmw", {Drawing(c.shape, '1', '1', '1')});
         app.console.SetColor(0, 7);
         app.console.WriteAt(13, 50, std::string(21, 'x'));  // the old values are blanked
-        EXPECT_FALSE(app.Run([&](App& a) { EnterWheelLine(a, 50); }));
+        EXPECT_FALSE(app.Run([&](App& a) { EnterWheelLine(a, "w.dmw", 50); }));
         std::string row = app.TrimmedRow(24);
         EXPECT_EQ(row.substr(row.find_first_not_of(' ')), c.prompt) << c.shape << " " << c.keys;
         EXPECT_EQ(app.At(13, 68).code, c.cellD) << c.shape << " " << c.keys;
@@ -336,10 +334,9 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
     TestApp spades(
         "1115"
         "4{Enter}");
-    spades.state.currentFileName = "w.dmw";
     spades.WriteRecords("w.dmw", {Drawing("1114", '1', '1', '1')});
     std::optional<Record> record;
-    EXPECT_TRUE(spades.Run([&](App& a) { record = EnterWheelLine(a, 50); }));
+    EXPECT_TRUE(spades.Run([&](App& a) { record = EnterWheelLine(a, "w.dmw", 50); }));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(*record, Drawing("1114", '1', '1', '1', '4'));
     EXPECT_EQ(spades.terminal.Beeps(), 1);

@@ -299,8 +299,7 @@ TEST(RecordFile, MoreRecordsThanSixDigitsShowAreOverflow) {
         EXPECT_EQ(FailureOf([&] { OpenRecordFile(app.folder.path, "big.dmg"); }), count > maxRecordCount ? 6 : 0);
     }
     // The commands that open it stop before they change anything.
-    app.state.currentFileName = "big.dmg";
-    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }); }), 6);
-    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { BrowseRecords(a, FileKind::game); }); }), 6);
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add, "big.dmg"); }); }), 6);
+    EXPECT_EQ(FailureOf([&] { app.Run([](App& a) { BrowseRecords(a, FileKind::game, "big.dmg"); }); }), 6);
     EXPECT_EQ(std::filesystem::file_size(app.PathOf("big.dmg")), std::uintmax_t{maxRecordCount + 1} * recordSize);
 }

@@ -11,8 +11,7 @@ constexpr std::string_view wholeRange = "{Enter}{Enter}";
 constexpr std::string_view emptyPattern = "{Enter}{Enter}{Enter}{Enter}{Enter}";
 
 bool Search(TestApp& t, FileKind kind) {
-    t.state.currentFileName = kind == FileKind::game ? "pick.dmg" : "pick.dmb";
-    return t.Run([&](App& app) { SearchRecords(app, kind, 50); });
+    return t.Run([&](App& app) { SearchRecords(app, kind, kind == FileKind::game ? "pick.dmg" : "pick.dmb", 50); });
 }
 
 Record Pattern(char a, char b, char c, char d) {

@@ -23,13 +23,12 @@ std::vector<Record> Spliced(std::vector<Record> records, size_t at, const Record
 struct TwoPrograms {
     TwoPrograms() {
         second.app.folder = first.folder.path;
-        first.state.currentFileName = second.state.currentFileName = "pick.dmg";
         first.WriteRecords("pick.dmg", old);
     }
     // The second program's keys in its browser, run to the end at once.
     void SecondBrowses(std::string_view keys) {
         second.Type(keys);
-        EXPECT_TRUE(second.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+        EXPECT_TRUE(second.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
     }
     // Types the first program's keys in its browser around what the second does meanwhile, and
     // notes its status line after them.
@@ -39,7 +38,7 @@ struct TwoPrograms {
         first.Type(after);
         first.terminal.Meanwhile([this] { statusSeen = Status(first); });
         first.Type("x{Esc}");
-        EXPECT_TRUE(first.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+        EXPECT_TRUE(first.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
     }
     std::vector<Record> old = Numbered(100);
     TestApp first;
@@ -102,7 +101,7 @@ TEST(TwoPrograms, TheBrowserShowsAnotherProgramsChangeAtTheNextPageKey) {
         two.first.Type(c.key);
         two.first.terminal.Meanwhile([&] { row3 = two.first.TrimmedRow(3); });
         two.first.Type("{Esc}");
-        EXPECT_TRUE(two.first.Run([](App& a) { BrowseRecords(a, FileKind::game); }));
+        EXPECT_TRUE(two.first.Run([](App& a) { BrowseRecords(a, FileKind::game, "pick.dmg"); }));
         const auto now = Spliced(two.old, 0, other);
         EXPECT_EQ(row3, "   " + ListingLine(c.firstShown, now[c.firstShown - 1], true)) << c.key;
     }
@@ -114,14 +113,14 @@ TEST(TwoPrograms, AnAddAfterTheOtherAddedIsListedAgainFirst) {
     two.first.Type(typeDrawing);
     two.first.terminal.Meanwhile([&] {
         two.second.Type(std::string(typeOther) + "{Esc}");
-        EXPECT_TRUE(two.second.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }));
+        EXPECT_TRUE(two.second.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add, "pick.dmg"); }));
     });
     two.first.Type("{Enter}");
     two.first.terminal.Meanwhile([&] { two.statusSeen = Status(two.first); });
     two.first.Type("x");
     two.first.terminal.Meanwhile([&] { lastListed = two.first.TrimmedRow(22); });
     two.first.Type("{Esc}");
-    EXPECT_TRUE(two.first.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add); }));
+    EXPECT_TRUE(two.first.Run([](App& a) { AddRecords(a, FileKind::game, AddMode::add, "pick.dmg"); }));
     EXPECT_EQ(two.statusSeen, refused);
     auto expected = two.old;
     expected.push_back(other);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "console/failure.h"
@@ -125,7 +126,7 @@ TEST(MainMenu, UnservedItemsBeepAndTheSamePullDownStays) {
 TEST(MainMenu, AfterACommandTheSamePullDownReopens) {
     static int runs;
     runs = 0;
-    auto table = TableWith(3, "[4] ERASE", [](App& app) {
+    auto table = TableWith(3, "[4] ERASE", [](App& app, const std::string&) {
         ++runs;
         app.console.WriteAt(5, 40, "COMMAND");
     });
@@ -139,7 +140,7 @@ TEST(MainMenu, AfterACommandTheSamePullDownReopens) {
 }
 
 TEST(MainMenu, TrappedFailureIsReportedAndTheBarShowsGames) {
-    auto table = TableWith(2, "[7] MERGE", [](App&) { throw Failure{24}; });
+    auto table = TableWith(2, "[7] MERGE", [](App&, const std::string&) { throw Failure{24}; });
     TestApp t("b7x");
     t.state.gameFileName = "keep.dmg";
     t.state.betFileName = "lost.dmb";
@@ -155,7 +156,7 @@ TEST(MainMenu, TrappedFailureIsReportedAndTheBarShowsGames) {
 }
 
 TEST(MainMenu, ErrorMessageStaysUntilAKey) {
-    auto table = TableWith(2, "[7] MERGE", [](App&) { throw Failure{24}; });
+    auto table = TableWith(2, "[7] MERGE", [](App&, const std::string&) { throw Failure{24}; });
     TestApp t("b7");
     t.Run([&](App& app) { MainMenuLoop(app, table); });
     EXPECT_EQ(t.Text(24, 26, 29), "DEVICE TIMEOUT... PRESS A KEY");
@@ -163,7 +164,7 @@ TEST(MainMenu, ErrorMessageStaysUntilAKey) {
 }
 
 TEST(MainMenu, GoneTerminalEndsTheLoopUnreported) {
-    auto table = TableWith(2, "[7] MERGE", [](App&) { throw TerminalGone{}; });
+    auto table = TableWith(2, "[7] MERGE", [](App&, const std::string&) { throw TerminalGone{}; });
     TestApp t("b7");
     EXPECT_THROW(t.Run([&](App& app) { MainMenuLoop(app, table); }), TerminalGone);
     EXPECT_TRUE(t.terminal.tones.empty() || t.terminal.tones.back() != (PlayedTone{2000, 5}));
@@ -185,7 +186,7 @@ TEST(MainMenu, NeedsAFileRunsThePickerFirst) {
         TestApp t("a1x");
         EXPECT_FALSE(t.Run(Loop));
         EXPECT_TRUE(PullDownOpen(t, 5));
-        EXPECT_EQ(t.state.currentFileName, "");
+        EXPECT_EQ(t.state.gameFileName, "");
     }
     {
         // An analysis item not served yet: the file is asked for, then the beep, and the frame
@@ -203,19 +204,35 @@ TEST(MainMenu, NeedsAFileRunsThePickerFirst) {
     }
 }
 
-TEST(MainMenu, MenusSetTheCurrentFile) {
-    TestApp t("b{Right}");
+TEST(MainMenu, CommandsGetTheFileOfTheirMenu) {
+    static std::string given;
+    const Command note = [](App&, const std::string& file) { given = file; };
+    TestApp t("b{Right}3");
     t.state.gameFileName = "g.dmg";
     t.state.betFileName = "b.dmb";
-    t.Run(Loop);
-    EXPECT_EQ(t.state.currentFileName, "");  // the wheel file, emptied at the start
-    EXPECT_EQ(t.state.currentExtension, ".dmw");
-    TestApp a("a");
+    given = "none";
+    auto wheels = TableWith(3, "[3] DESIGN", note);
+    t.Run([&](App& app) { MainMenuLoop(app, wheels); });
+    EXPECT_EQ(given, "");  // the wheel file, emptied at the start
+    TestApp a("a1");
     a.state.gameFileName = "g.dmg";
-    a.state.currentExtension = ".dmb";
-    a.Run(Loop);
-    EXPECT_EQ(a.state.currentFileName, "g.dmg");
-    EXPECT_EQ(a.state.currentExtension, ".dmb") << "ANALYSIS leaves the extension";
+    auto analysis = TableWith(5, "[1] MASTER CHART", note);
+    a.Run([&](App& app) { MainMenuLoop(app, analysis); });
+    EXPECT_EQ(given, "g.dmg");
+
+    // A new file gets the extension of its menu, whichever menu was open before.
+    TestApp bet("a{Left}{Left}{Left}6x{Enter}{Esc}");
+    bet.Run(Loop);
+    EXPECT_TRUE(bet.Exists("x.dmb")) << "ANALYSIS leaves the extension";
+    TestApp wheel("b{Right}3y{Enter}{Esc}");
+    wheel.Run(Loop);
+    EXPECT_TRUE(wheel.Exists("y.dmw"));
+
+    // SELECT makes the file picked the current one of its kind.
+    TestApp select("g6{Enter}");
+    select.WriteRecords("a.dmg", {Drawing("01/02/25", '1', '2', '3')});
+    select.Run(Loop);
+    EXPECT_EQ(select.state.gameFileName, "a.dmg");
 }
 
 TEST(Title, AnimatesWithTonesAndPauses) {

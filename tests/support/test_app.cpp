@@ -43,6 +43,10 @@ bool TestApp::Run(const std::function<void(App&)>& command) {
     }
 }
 
+bool TestApp::Run(void (*command)(App&, const std::string&), const std::string& file) {
+    return Run([&](App& a) { command(a, file); });
+}
+
 std::string TestApp::Row(int row) const { return Text(row, 1, screenCols); }
 
 std::string TestApp::Text(int row, int col, int length) const {

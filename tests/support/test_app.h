@@ -37,6 +37,8 @@ public:
     void Type(std::string_view keys) { terminal.Type(keys); }
     // Runs a command; false when it was still waiting for a key when the script ran out.
     bool Run(const std::function<void(App&)>& command);
+    // Runs a command of the menus on file.
+    bool Run(void (*command)(App&, const std::string&), const std::string& file);
 
     // Screen text as code page 437 bytes, from the console's buffer.
     std::string Row(int row) const;

@@ -384,7 +384,7 @@ const Command importCommand = {
     "import",
     "import SOURCE GAME.dmg|BETS.dmb [--append] [--skip-bad] [--dry-run]\n"
     "                       [--column NAME]... [--draw NAME]...\n",
-    summary,
+    [] { return std::string(summary); },
     nullptr,
     options,
     RunImportCommand,

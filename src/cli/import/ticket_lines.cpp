@@ -30,7 +30,8 @@ struct TicketReader::Reading {
     void Line(std::string_view line, int number);
     void Bad(int number, std::string_view line, std::string reason) {
         ++result.badLineCount;
-        if (result.badLines.size() < listedLines) result.badLines.push_back({number, Shortened(line), std::move(reason)});
+        if (result.badLines.size() < listedLines)
+            result.badLines.push_back({number, Shortened(line), std::move(reason)});
     }
     ParsedTickets Finish();
 
@@ -74,9 +75,8 @@ void TicketReader::Reading::Line(std::string_view line, int number) {
             }
             // One name alone heads a list of one ticket a line ("Pick 3 tickets"); a line of
             // digits and a letter ("11x") is a ticket that cannot be read.
-            const auto letters = std::count_if(line.begin(), line.end(), [](char c) {
-                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            });
+            const auto letters = std::count_if(line.begin(), line.end(),
+                                               [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
             if (fields.size() <= 1 && letters > 0 && std::count_if(line.begin(), line.end(), IsDigit) <= 1) {
                 if (!wanted.empty()) result.refusal = "--column needs a header that names the columns";
                 result.columns = "one ticket a line under the header";
@@ -101,7 +101,7 @@ void TicketReader::Reading::Line(std::string_view line, int number) {
         std::vector<std::string_view> cells;
         for (int field : column.fields)
             cells.push_back(static_cast<size_t>(field) < fields.size() ? fields[static_cast<size_t>(field)]
-                                                                        : std::string_view());
+                                                                       : std::string_view());
         if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); })) {
             if (chosen.size() > 1) continue;  // a ticket fewer in that column
             return Bad(number, line, "no ticket in the column " + column.name);

@@ -187,4 +187,4 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
 }
 }  // namespace
 
-const Command checkCommand = {"check", checkUsage, checkSummary, CheckHelp, options, RunCheck};
+const Command checkCommand = {"check", checkUsage, CheckSummary, CheckHelp, options, RunCheck};

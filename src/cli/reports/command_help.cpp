@@ -1,5 +1,7 @@
 #include "cli/reports/command_help.h"
 
+#include <iterator>
+
 #include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 
@@ -9,23 +11,52 @@ const std::string_view checkUsage =
     "                [--format FORMAT]\n";
 const std::string_view simulateUsage = "simulate BETS.dmb --draws N [--seed S] [--format FORMAT]\n";
 
-const std::string_view reportSummary =
-    "report writes one of the eleven reports over a range of GAME.dmg: the lines\n"
-    "its print key prints, or its numbers as CSV or JSON, or for master-chart and\n"
-    "skip-trace a picture in SVG. quorvane report --help lists the reports.\n";
-const std::string_view checkSummary =
-    "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
-    "straight (every number in its position) or box (the same numbers in any\n"
-    "order), with the drawing's record and date; then the history check's summary.\n"
-    "  --wins-only  only the tickets with a win\n"
-    "  --summary    the summary alone\n";
-const std::string_view simulateSummary =
-    "simulate checks the tickets of BETS.dmb against N random drawings and writes\n"
-    "the summary and the seed it used.\n"
-    "  --draws N    1 to 999999 drawings\n"
-    "  --seed S     the same seed gives the same drawings and the same numbers\n";
+std::string CheckSummary() {
+    return "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
+           "straight (every number in its position) or box (the same numbers in any\n"
+           "order), with the drawing's record and date; then the history check's summary.\n"
+           "  --wins-only  only the tickets with a win\n"
+           "  --summary    the summary alone\n";
+}
+
+std::string SimulateSummary() {
+    return "simulate checks the tickets of BETS.dmb against N random drawings and writes\n"
+           "the summary and the seed it used.\n"
+           "  --draws N    1 to 999999 drawings\n"
+           "  --seed S     the same seed gives the same drawings and the same numbers\n";
+}
 
 namespace {
+// The text in lines of at most 78 columns, broken at blanks: the first behind lead, the others
+// behind indent.
+std::string Wrapped(std::string_view lead, std::string_view indent, std::string_view text) {
+    constexpr size_t width = 78;
+    std::string out, line(lead);
+    bool empty = true;
+    while (!text.empty()) {
+        const size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+        if (!empty && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line = indent;
+            empty = true;
+        }
+        line += std::string(empty ? "" : " ") + std::string(word);
+        empty = false;
+    }
+    return out + line + "\n";
+}
+
+// "eleven", as the help counts the reports.
+std::string CountWord(size_t count) {
+    constexpr std::string_view words[] = {"no",       "one",      "two",      "three",   "four",    "five",
+                                          "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                          "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                          "eighteen", "nineteen", "twenty"};
+    return count < std::size(words) ? std::string(words[count]) : std::to_string(count);
+}
+
 constexpr std::string_view rangeHelp =
     "RANGE, for report and check: the whole file unless one option sets the start\n"
     "and one the end.\n"
@@ -37,6 +68,14 @@ constexpr std::string_view rangeHelp =
     "  DD.MM.YYYY (13/05/2026 is day first: no month 13). A range that selects\n"
     "  nothing or runs past the file is refused.\n";
 }  // namespace
+
+std::string ReportSummary() {
+    return Wrapped("", "",
+                   "report writes one of the " + CountWord(Reports().size()) +
+                       " reports over a range of GAME.dmg: the lines its print key prints, or its numbers as CSV or "
+                       "JSON, or for " +
+                       PictureReports() + " a picture in SVG. quorvane report --help lists the reports.");
+}
 
 std::string ReportNotes() {
     return "FORMAT: text (the default), csv (one header row) or json (one document).\n"
@@ -60,22 +99,32 @@ std::string ReportHelp() {
         "\n"
         "CHOICE, for a report whose printout covers one choice; without it the report\n"
         "covers every choice in turn:\n"
-        "  --target N    pairs, triples, shadowing: the target number 0 to 9\n"
+        "  --target N    " +
+        ReportsTaking(ReportChoice::target) +
+        ": the target number 0 to 9\n"
         "                (every target: 1 to 9, then 0)\n"
-        "  --mode M      skip-trace: a, b, c, d, or s for the summary\n"
+        "  --mode M      " +
+        ReportsTaking(ReportChoice::mode) +
+        ": a, b, c, d, or s for the summary\n"
         "                (every mode; no d in a three-number game)\n"
-        "  --back N-M    source-analysis: sources N to M drawings back (--back 3 for\n"
+        "  --back N-M    " +
+        ReportsTaking(ReportChoice::back) +
+        ": sources N to M drawings back (--back 3 for\n"
         "                one distance; 1-10 when not given)\n"
         "\n"
         "FORMAT:\n"
         "  text   the lines the report's print key prints, without the form feeds\n"
         "  csv    the report's numbers, one header row of column names\n"
-        "  json   the report's numbers, one document with a \"rows\" array\n"
-        "  svg    master-chart: the hits of each number per position as bars, the\n"
-        "         expected count marked; skip-trace: a hit map of at most " +
-        std::to_string(hitMapMostDrawings) +
-        "\n"
-        "         drawings\n"
+        "  json   the report's numbers, one document with a \"rows\" array\n";
+    std::string pictures;
+    for (const ReportInfo& info : Reports()) {
+        const ReportPicture& picture = info.picture;
+        if (!picture.write) continue;
+        pictures += (pictures.empty() ? "" : "; ") + std::string(info.name) + ": " + std::string(picture.about);
+        if (picture.mostDrawings > 0) pictures += " of at most " + std::to_string(picture.mostDrawings) + " drawings";
+    }
+    text += Wrapped("  svg    ", "         ", pictures);
+    text +=
         "\n"
         "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
     return text;

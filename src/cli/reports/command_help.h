@@ -6,7 +6,10 @@
 
 // Each after "quorvane ", as a Command holds it.
 extern const std::string_view reportUsage, checkUsage, simulateUsage;
-extern const std::string_view reportSummary, checkSummary, simulateSummary;
+// Their paragraphs of quorvane --help.
+std::string ReportSummary();
+std::string CheckSummary();
+std::string SimulateSummary();
 // Paragraphs for quorvane --help, after the commands' own.
 std::string ReportNotes();
 

@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "cli/command_files.h"
+#include "cli/record_range.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/output_format.h"
+#include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/report_tables.h"
 #include "cli/reports/report_text.h"
@@ -30,8 +32,7 @@ constexpr int allTargets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 Format ReadReportFormat(const ReadArguments& args, const ReportInfo& report) {
     const Format format = ReadFormat(args, {Format::text, Format::csv, Format::json, Format::svg});
-    if (format == Format::svg && report.kind != ReportKind::masterChart && report.kind != ReportKind::skipTrace)
-        throw UsageError{"--format svg is for master-chart and skip-trace"};
+    if (format == Format::svg && !report.picture.write) throw UsageError{"--format svg is for " + PictureReports()};
     return format;
 }
 
@@ -61,12 +62,11 @@ std::pair<std::int32_t, std::int32_t> ReadBack(const std::string& value) {
 
 // Each choice option belongs to the reports whose printout covers one choice.
 ChoiceRequest ReadChoices(const ReadArguments& args, const ReportInfo& report) {
-    for (std::string_view option : {"--target", "--mode", "--back"}) {
-        if (!args.Has(option) || report.choiceOption == option) continue;
-        std::string owners;
-        for (const ReportInfo& info : Reports())
-            if (info.choiceOption == option) owners += (owners.empty() ? "" : ", ") + std::string(info.name);
-        throw UsageError{std::string(option) + " is for " + owners + ", not " + std::string(report.name)};
+    for (ReportChoice choice : {ReportChoice::target, ReportChoice::mode, ReportChoice::back}) {
+        const std::string_view option = OptionOf(choice);
+        if (!args.Has(option) || report.choice == choice) continue;
+        throw UsageError{std::string(option) + " is for " + ReportsTaking(choice) + ", not " +
+                         std::string(report.name)};
     }
     ChoiceRequest request;
     if (auto value = args.Value("--target")) request.target = static_cast<int>(WholeNumber("--target", *value, 0, 9));
@@ -75,34 +75,15 @@ ChoiceRequest ReadChoices(const ReadArguments& args, const ReportInfo& report) {
     return request;
 }
 
-// Only the drawings the draws keep, in order; history held records from..: the places of
-// range's first and last drawing among them.
-RecordRange KeepDrawings(PositionHistory& history, std::int32_t from, const RecordRange& range,
-                         const DrawLabels& labels, const DrawSelection& draws) {
-    RecordRange drawn{0, 0};
-    std::int32_t kept = 0;
-    for (std::int32_t n = from; n <= range.last; ++n) {
-        if (!KeepsRecord(labels, draws, n)) continue;
-        for (auto& values : history.positions)
-            values[static_cast<size_t>(kept)] = values[static_cast<size_t>(n - from)];
-        ++kept;
-        if (n >= range.first && drawn.first == 0) drawn.first = kept;
-    }
-    for (auto& values : history.positions) values.resize(static_cast<size_t>(kept));
-    history.firstRecord = 1;
-    drawn.last = kept;
-    return drawn;
-}
-
 // The choices of the report, the one asked for or all of them in turn; the source analysis scan.
 void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceRequest& request, std::int32_t recordCount,
                 const std::string& gameName) {
-    if (report.choiceOption == "--target") {
+    if (report.choice == ReportChoice::target) {
         if (request.target)
             input.targets = {*request.target};
         else
             input.targets.assign(std::begin(allTargets), std::end(allTargets));
-    } else if (report.kind == ReportKind::skipTrace) {
+    } else if (report.choice == ReportChoice::mode) {
         if (request.mode == TraceMode::positionD && input.threeNumbers)
             throw CommandError{gameName + ": a three-number game has no position D"};
         if (request.mode)
@@ -111,7 +92,7 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
             for (TraceMode mode : {TraceMode::positionA, TraceMode::positionB, TraceMode::positionC,
                                    TraceMode::positionD, TraceMode::summary})
                 if (mode != TraceMode::positionD || !input.threeNumbers) input.modes.push_back(mode);
-    } else if (report.kind == ReportKind::sourceAnalysis) {
+    } else if (report.choice == ReportChoice::back) {
         // Without --back: the ten nearest drawings, as far as the file allows. As on the screen,
         // the farthest source is at most the file's records less the nearest distance.
         const auto [nearest, farthest] = request.back.value_or(
@@ -123,8 +104,36 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
         if (farthest > recordCount - nearest)
             throw CommandError{gameName + ": --back reaches past the file: with " + std::to_string(recordCount) +
                                " records the farthest is " + std::to_string(recordCount - nearest)};
-        input.scan = {nearest, farthest, input.drawn.first, input.drawn.last};
+        input.scan = {nearest, farthest, input.range.first, input.range.last};
     }
+}
+
+// With --draw the report reads the drawings of those draws as a game file of their own would
+// hold them: input.range and the history count those drawings, from 1. The range of records
+// found in the file becomes the places of its drawings among them.
+void KeepDraws(ReportInput& input, const ReportInfo& report, const NamedRecordFile& game, const DrawLabels& labels,
+               const DrawSelection& draws) {
+    const RecordRange records = input.range;
+    std::int32_t before = 0, inRange = 0;
+    for (std::int32_t n = 1; n <= records.last; ++n)
+        if (KeepsRecord(labels, draws, n)) ++(n < records.first ? before : inRange);
+    const RecordRange drawn{before + 1, before + inRange};
+    // The drawings before the range that the report reads too, from record from on.
+    const std::int32_t wanted = std::min(before, report.recordsBefore);
+    std::int32_t from = records.first, taken = 0;
+    while (taken < wanted)
+        if (KeepsRecord(labels, draws, --from)) ++taken;
+    PositionHistory all = LoadPositionHistory(game.folder, game.name, from, records.last);
+    std::int32_t kept = 0;
+    for (std::int32_t n = from; n <= records.last; ++n) {
+        if (!KeepsRecord(labels, draws, n)) continue;
+        for (auto& values : all.positions) values[static_cast<size_t>(kept)] = values[static_cast<size_t>(n - from)];
+        ++kept;
+    }
+    for (auto& values : all.positions) values.resize(static_cast<size_t>(kept));
+    all.firstRecord = drawn.first - taken;
+    input.history = std::move(all);
+    input.range = drawn;
 }
 
 int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
@@ -142,60 +151,54 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
     const DrawLabels labels = LabelsForDraws(game.folder / game.name, gameName, draws);
     ReportInput input;
     input.fileName = game.name;
-    input.draws = DrawsText(draws);
     std::int32_t recordCount = 0;
     {
         RecordFile file = OpenRecordFile(game);
         recordCount = file.recordCount();
         input.range = FindRange(request, file, gameName, err, labels, draws);
-        input.firstDate = FileText(file.ReadRecord(input.range.first).Date());
-        input.lastDate = FileText(file.ReadRecord(input.range.last).Date());
+        // The dates of the first and last drawing the report counts.
+        std::int32_t firstKept = input.range.first, lastKept = input.range.last;
+        while (!KeepsRecord(labels, draws, firstKept)) ++firstKept;
+        while (!KeepsRecord(labels, draws, lastKept)) --lastKept;
+        input.firstDate = FileText(file.ReadRecord(firstKept).Date());
+        input.lastDate = FileText(file.ReadRecord(lastKept).Date());
         file.Close();
     }
+    if (draws.All()) {
+        // As the screen loads it.
+        const std::int32_t from = std::max(1, input.range.first - report.recordsBefore);
+        input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
+    } else {
+        KeepDraws(input, report, game, labels, draws);
+        recordCount = 0;
+        for (std::int32_t n = 1; n <= labels.recordCount(); ++n) recordCount += KeepsRecord(labels, draws, n);
+        // The headings say whose drawings they count; the tables have a field of their own.
+        if (format == Format::text || format == Format::svg) input.fileName += " (" + DrawsText(draws) + ")";
+    }
     const std::int32_t first = input.range.first;
-    // As the screens load it: the shadowing's BEFORE neighbour of its first drawing, and every
-    // source of the source analysis.
-    std::int32_t from = first;
-    if (report.kind == ReportKind::shadowing) from = std::max(1, first - 1);
-    if (report.kind == ReportKind::sourceAnalysis) from = 1;
-    // With --draw the neighbour and the sources are drawings of those draws too.
-    if (!draws.All() && report.kind == ReportKind::shadowing) {
-        from = first - 1;
-        while (from >= 1 && !KeepsRecord(labels, draws, from)) --from;
-        from = std::max(from, 1);
-    }
-    input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
-    input.drawn = input.range;
-    if (!draws.All()) {
-        input.drawn = KeepDrawings(input.history, from, input.range, labels, draws);
-        if (report.kind == ReportKind::sourceAnalysis) recordCount = input.drawn.last;
-    }
-    if (format == Format::svg && report.kind == ReportKind::skipTrace &&
-        input.drawn.last - input.drawn.first + 1 > hitMapMostDrawings)
-        throw CommandError{gameName + ": a hit map shows at most " + std::to_string(hitMapMostDrawings) +
-                           " drawings; choose a shorter range (--recent " + std::to_string(hitMapMostDrawings) + ")"};
-    input.threeNumbers = input.history.At(3, input.drawn.first) == noNumber;
+    if (format == Format::svg) CheckPictureRange(report, input.range, gameName);
+    input.threeNumbers = input.history.At(3, first) == noNumber;
     SetChoices(input, report, choices, recordCount, gameName);
 
-    if (report.kind == ReportKind::quads) {
+    if (!report.threeNumberRefusal.empty()) {
         const auto& d = input.history.positions[3];
         if (std::find(d.begin(), d.end(), noNumber) != d.end())
-            throw CommandError{gameName + ": no quads possible in a three-number game"};
+            throw CommandError{gameName + ": " + std::string(report.threeNumberRefusal)};
     }
 
     switch (format) {
-        case Format::text: WriteReportText(out, report.kind, input); break;
+        case Format::text: WriteReportText(out, report, input); break;
         case Format::csv:
-        case Format::json: WriteTable(out, ReportTable(report.kind, input), FormOf(format)); break;
-        case Format::svg:
-            if (report.kind == ReportKind::masterChart)
-                WriteMasterChartSvg(out, input);
-            else
-                WriteSkipTraceSvg(out, input);
+        case Format::json: {
+            Table table = ReportTable(report, input);
+            if (!draws.All()) table.fields.insert(table.fields.begin() + 2, {"draws", TextValue(DrawsText(draws))});
+            WriteTable(out, table, FormOf(format));
             break;
+        }
+        case Format::svg: WriteReportPicture(out, report, input); break;
     }
     return 0;
 }
 }  // namespace
 
-const Command reportCommand = {"report", reportUsage, reportSummary, ReportHelp, options, RunReport};
+const Command reportCommand = {"report", reportUsage, ReportSummary, ReportHelp, options, RunReport};

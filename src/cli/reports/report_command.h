@@ -1,5 +1,5 @@
 // quorvane report NAME GAME.dmg [range] [choice] [--format text|csv|json|svg]: one of the
-// eleven reports over a range of a game file, on standard output.
+// reports over a range of a game file, on standard output.
 #pragma once
 #include "cli/command.h"
 

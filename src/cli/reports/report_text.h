@@ -3,6 +3,6 @@
 #pragma once
 #include <ostream>
 
-#include "cli/reports/report_input.h"
+#include "analysis/report_list.h"
 
-void WriteReportText(std::ostream& out, ReportKind kind, const ReportInput& input);
+void WriteReportText(std::ostream& out, const ReportInfo& report, const ReportInput& input);

@@ -63,4 +63,4 @@ int RunSimulate(const ReadArguments& read, const std::filesystem::path& folder, 
 }
 }  // namespace
 
-const Command simulateCommand = {"simulate", simulateUsage, simulateSummary, SimulateHelp, options, RunSimulate};
+const Command simulateCommand = {"simulate", simulateUsage, SimulateSummary, SimulateHelp, options, RunSimulate};

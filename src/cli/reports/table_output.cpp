@@ -123,20 +123,6 @@ void WriteTable(std::ostream& out, const Table& table, TableForm form) {
     stream.End();
 }
 
-std::string NameText(std::string_view name) {
-    std::string out;
-    while (!name.empty()) {
-        const Utf8Char ch = DecodeUtf8(name);
-        const size_t length = std::max<size_t>(ch.length, 1);
-        if (ch.kind != Utf8Char::whole || ch.codePoint < 32 || ch.codePoint == 127)
-            out += '?';
-        else
-            out.append(name.substr(0, length));
-        name.remove_prefix(length);
-    }
-    return out;
-}
-
 std::string FileText(std::string_view bytes) {
     std::string text;
     for (char ch : bytes) {

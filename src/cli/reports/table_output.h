@@ -2,26 +2,11 @@
 // one row per line of the table) or as one JSON document (the table's fields, then "rows":
 // one object per row, keyed by the column names).
 #pragma once
-#include <cstdint>
 #include <ostream>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
-// Empty (CSV) or null (JSON); a whole number; a single-precision value as the reports hold it,
-// written with the fewest digits that read back as the same float; a text; a list of whole
-// numbers (CSV: one field, separated by blanks; JSON: an array).
-using TableValue = std::variant<std::monostate, std::int64_t, float, std::string, std::vector<std::int32_t>>;
-
-struct Table {
-    // Of the whole run (the report, the file, the range), for JSON only.
-    std::vector<std::pair<std::string, TableValue>> fields;
-    std::vector<std::string> columns;
-    std::vector<std::vector<TableValue>> rows;  // each as long as columns
-
-    void Field(std::string name, TableValue value) { fields.emplace_back(std::move(name), std::move(value)); }
-};
+#include "analysis/table.h"
 
 enum class TableForm { csv, json };
 
@@ -44,10 +29,6 @@ private:
 };
 
 void WriteTable(std::ostream& out, const Table& table, TableForm form);
-
-// A file name (UTF-8 on disk) for a value or a picture: control codes and bytes that are not
-// UTF-8 as "?".
-std::string NameText(std::string_view name);
 
 // A text of the files (code page 437) as UTF-8, control codes as blanks and trailing blanks
 // dropped, for a value of a table.

@@ -42,7 +42,7 @@ TEST(ReportCommand, TextIsThePrintoutOfTheSameRangeAndChoice) {
         return args;
     };
     const struct {
-        void (*screen)(App&);
+        void (*screen)(App&, const std::string&);
         std::string keys;  // after the range
         std::vector<std::string> args;
     } cases[] = {
@@ -72,7 +72,7 @@ TEST(ReportCommand, TextIsThePrintoutOfTheSameRangeAndChoice) {
         // Typed after the count, as a report that drops keys typed ahead would otherwise lose them.
         screen.terminal.TypeAt(later, c.screen == SourceAnalysisReport ? "p" : c.keys);
         UseGame(screen, SixtyDrawings());
-        screen.Run(c.screen);
+        screen.Run(c.screen, "game.dmg");
         ASSERT_FALSE(screen.printer.output.empty()) << c.args[0];
 
         const CliRun run = Cli(screen, Args(c.args));
@@ -132,7 +132,7 @@ TEST(ReportCommand, ThreeNumberGamesSkipPositionDWhereTheScreenDoes) {
     std::vector<Record> three = SixtyDrawings();
     for (Record& record : three) record.posD = noNumberMark;
     UseGame(screen, three);
-    screen.Run(SkipTraceReport);
+    screen.Run(SkipTraceReport, "game.dmg");
     const CliRun run = Cli(screen, {"report", "skip-trace", "game.dmg"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, AsText(screen.printer.output));
