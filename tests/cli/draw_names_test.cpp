@@ -42,7 +42,8 @@ TEST(DrawNames, ImportKeepsThemAndAppendAddsItsOwn) {
     now.push_back("-");
     EXPECT_EQ(LabelTexts(app, "pick.dmg"), now);
     // One with names adds its own after them.
-    app.WriteFile("next.csv", "Draw Date,Draw Time,Winning Numbers\n08/04/2025,Evening,3-2-1\n08/04/2025,Midday,9-9-9\n");
+    app.WriteFile("next.csv",
+                  "Draw Date,Draw Time,Winning Numbers\n08/04/2025,Evening,3-2-1\n08/04/2025,Midday,9-9-9\n");
     ASSERT_EQ(Cli(app, {"import", "--append", "next.csv", "pick.dmg"}).status, 0);
     now.insert(now.end(), {"Midday", "Evening"});
     EXPECT_EQ(LabelTexts(app, "pick.dmg"), now);
@@ -96,12 +97,14 @@ TEST(DrawNames, ShownByExportAndCheckOnlyWhereKnown) {
               "     Match 0     Match 1     Match 2     Match 3     Match 4       Total\n"
               "          10           2           0           2           0           4\n");
     run = Cli(app, {"check", "mine.dmb", "pick.dmg", "--wins-only", "--format", "csv"});
-    EXPECT_TRUE(Contains(run.out, "ticket,numbers,win,box_ways,record,date,draw\n1,112,straight,3,3,08/01/25,Night 11:34pm\n"
-                                  "2,555,straight,1,7,08/03/25,\n"))
+    EXPECT_TRUE(Contains(run.out,
+                         "ticket,numbers,win,box_ways,record,date,draw\n1,112,straight,3,3,08/01/25,Night 11:34pm\n"
+                         "2,555,straight,1,7,08/03/25,\n"))
         << run.out;
     // Without names the rows are as they always were.
     run = Cli(app, {"check", "mine.dmb", "plain.dmg", "--wins-only"});
-    EXPECT_TRUE(Contains(run.out, "TICKET  NUMBERS  WIN         RECORD  DATE\n000002  5 5 5    straight    000001  08/03/25\n"))
+    EXPECT_TRUE(
+        Contains(run.out, "TICKET  NUMBERS  WIN         RECORD  DATE\n000002  5 5 5    straight    000001  08/03/25\n"))
         << run.out;
 }
 
@@ -149,14 +152,17 @@ TEST(DrawNames, DrawPicksTheDrawingsOfACombinedFile) {
          1,
          "",
          "quorvane: pick.dmg: no night drawing in the range (record 7 to record 7)\n"},
-        {{"import", "mine.txt", "more.dmb", "--draw", "night"}, 1, "", "--draw picks drawings; a bet file holds tickets"},
+        {{"import", "mine.txt", "more.dmb", "--draw", "night"},
+         1,
+         "",
+         "--draw picks drawings; a bet file holds tickets"},
     };
     ExpectCliCases(app, refusals);
     // A file without names cannot tell its draws apart.
     ASSERT_EQ(Cli(app, {"import", "plain.csv", "plain.dmg"}).status, 0);
-    for (std::vector<std::string> args : {std::vector<std::string>{"export", "plain.dmg"},
-                                          std::vector<std::string>{"check", "mine.dmb", "plain.dmg"},
-                                          std::vector<std::string>{"report", "ranking", "plain.dmg"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"export", "plain.dmg"}, std::vector<std::string>{"check", "mine.dmb", "plain.dmg"},
+          std::vector<std::string>{"report", "ranking", "plain.dmg"}}) {
         args.insert(args.end(), {"--draw", "evening"});
         run = Cli(app, args);
         EXPECT_EQ(run.status, 1);
