@@ -95,13 +95,13 @@ TEST(NightlyRecipe, ChecksEveryDrawingOfTheDayJustEnded) {
         auto six = [](int n) { return std::string(n < 10 ? "00000" : "0000") + std::to_string(n); };
         const int ticket = (day - 1) * 3 + 1;  // the day's midday ticket
         const int record = (day - 2) * 3 + 1;  // and drawing: the file starts on 8/2
-        EXPECT_EQ(wins, (std::vector<std::string>{
-                            six(ticket) + "  1 " + d + " 1    straight    " + six(record) + "  " + date + "Midday 12:29pm",
-                            six(ticket + 1) + "  2 " + d + " 2    straight    " + six(record + 1) + "  " + date +
-                                "Evening 6:59pm",
-                            six(ticket + 2) + "  3 " + d + " 3    straight    " + six(record + 2) + "  " + date +
-                                "Night 11:34pm",
-                        }))
+        EXPECT_EQ(
+            wins,
+            (std::vector<std::string>{
+                six(ticket) + "  1 " + d + " 1    straight    " + six(record) + "  " + date + "Midday 12:29pm",
+                six(ticket + 1) + "  2 " + d + " 2    straight    " + six(record + 1) + "  " + date + "Evening 6:59pm",
+                six(ticket + 2) + "  3 " + d + " 3    straight    " + six(record + 2) + "  " + date + "Night 11:34pm",
+            }))
             << checked.out;
     }
 }
