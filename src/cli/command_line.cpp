@@ -4,6 +4,8 @@
 #include <iostream>
 #include <optional>
 
+#include "build_version.h"
+
 #include "cli/check_command.h"
 #include "cli/command_errors.h"
 #include "cli/command_files.h"
@@ -61,7 +63,13 @@ std::string HelpDetails() {
            "Exit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
 
-constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
+// The release and the commit, which the build writes into build_version.h.
+std::string VersionText() {
+    std::string text = "quorvane (Quorvane Daily) " QUORVANE_RELEASE;
+    if (std::string_view(QUORVANE_COMMIT).empty()) return text + ", built outside a git checkout\n";
+    text += ", commit " QUORVANE_COMMIT;
+    return text + (QUORVANE_CHANGED ? " with changes not committed\n" : "\n");
+}
 
 struct Arguments {
     std::string command;
@@ -196,7 +204,7 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
             return 0;
         }
         if (parsed.version) {
-            out << version;
+            out << VersionText();
             return 0;
         }
         if (parsed.command == "import")

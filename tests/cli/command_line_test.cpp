@@ -73,7 +73,7 @@ TEST(CommandLine, UsageAndExitStatuses) {
         {{"--help"}, 0, "YYYY-MM-DD", ""},
         {{"--help"}, 0, "--column NAME", ""},
         {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
-        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a\n", ""},
+        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a, ", ""},
         {{"frob"}, 2, "", "quorvane: unknown command frob\nusage: quorvane\n"},
         {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg\nusage:"},
         {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg only"},
@@ -443,7 +443,7 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     };
     std::string output;
     EXPECT_EQ(run("--version", output), 0);
-    EXPECT_EQ(output, "quorvane (Quorvane Daily) 1.0a\n");
+    EXPECT_TRUE(output.starts_with("quorvane (Quorvane Daily) 1.0a, ")) << output;
     output.clear();
     EXPECT_EQ(run("import", output), 2);
     EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
