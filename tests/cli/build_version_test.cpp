@@ -26,9 +26,9 @@ bool HaveGit() { return ExitStatus(RunCommand("git --version >/dev/null 2>&1").s
 
 // Runs the build's script over tree and returns the header it leaves.
 std::string VersionHeader(const fs::path& tree, const fs::path& header) {
-    RunCommand(Quote(QUORVANE_CMAKE) + " -DSOURCE=" + Quote(tree.string()) + " -DRELEASE=9.9z -DOUTPUT=" +
-               Quote(header.string()) + " -P " + Quote(std::string(QUORVANE_SOURCE_DIR) + "/tools/build_version.cmake") +
-               " 2>&1");
+    RunCommand(Quote(QUORVANE_CMAKE) + " -DSOURCE=" + Quote(tree.string()) +
+               " -DRELEASE=9.9z -DOUTPUT=" + Quote(header.string()) + " -P " +
+               Quote(std::string(QUORVANE_SOURCE_DIR) + "/tools/build_version.cmake") + " 2>&1");
     std::ifstream in(header);
     std::stringstream text;
     text << in.rdbuf();
@@ -55,8 +55,8 @@ TEST(BuildVersion, TheProgramNamesTheCommitOfItsSource) {
         return;
     }
     const bool changed = !Git(QUORVANE_SOURCE_DIR, "status --porcelain --untracked-files=no").empty();
-    EXPECT_EQ(version, "quorvane (Quorvane Daily) 1.0a, commit " + commit +
-                           (changed ? " with changes not committed\n" : "\n"));
+    EXPECT_EQ(version,
+              "quorvane (Quorvane Daily) 1.0a, commit " + commit + (changed ? " with changes not committed\n" : "\n"));
 }
 
 TEST(BuildVersion, TheScriptFollowsTheCheckoutAndLeavesAnUnchangedHeaderAlone) {
