@@ -62,8 +62,8 @@ TEST(Completion, CommandsReportsOptionsValuesAndFiles) {
         std::filesystem::create_directories((folder.path / name).parent_path());
         std::ofstream(folder.path / name) << "";
     }
-    const Words reports = {"master-chart", "pairs",          "triples",   "quads",          "breakdown", "ranking",
-                           "skip-trace",   "hot-range",      "shadowing", "source-analysis", "consecutive-hits"};
+    const Words reports = {"master-chart", "pairs",     "triples",   "quads",           "breakdown",       "ranking",
+                           "skip-trace",   "hot-range", "shadowing", "source-analysis", "consecutive-hits"};
     const struct {
         std::vector<std::string> words;
         Words offered;
@@ -118,7 +118,8 @@ TEST(Completion, ListsWhatTheProgramsHelpNames) {
     // The commands and their options as the usage lines give them; report, check and simulate
     // have a help of their own.
     const std::string help = ProgramSays("--help");
-    const std::string usage = help.substr(help.find("usage:"), help.find("\n\n", help.find("usage:")) - help.find("usage:"));
+    const std::string usage =
+        help.substr(help.find("usage:"), help.find("\n\n", help.find("usage:")) - help.find("usage:"));
     Words commands;
     std::map<std::string, std::string> usageOf;
     std::string current;
