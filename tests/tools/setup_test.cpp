@@ -57,8 +57,9 @@ TEST(SetupScript, WaitsWhileAnotherInstallHoldsTheLock) {
     SetupRun setup = RunSetup(3, lockHeld);
     EXPECT_EQ(setup.status, 0) << setup.out;
     EXPECT_EQ(setup.out, "installing: a b\n" + waitLine);
-    EXPECT_EQ(setup.aptCalls, "update -qq\nupdate -qq\nupdate -qq\nupdate -qq\n"
-                              "install -y -qq --no-install-recommends a b\n");
+    EXPECT_EQ(setup.aptCalls,
+              "update -qq\nupdate -qq\nupdate -qq\nupdate -qq\n"
+              "install -y -qq --no-install-recommends a b\n");
 
     // The lock of the package lists, and the frontend's own message, are waited for too.
     setup = RunSetup(1, "E: Unable to lock directory /var/lib/apt/lists/");
