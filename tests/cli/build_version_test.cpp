@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -43,20 +44,26 @@ std::string Define(const std::string& header, const std::string& name) {
 }
 }  // namespace
 
+// The commit named is one of the checkout's history (the program may be older than the newest
+// commit, or than an edit made since).
 TEST(BuildVersion, TheProgramNamesTheCommitOfItsSource) {
     const char* binary = std::getenv("QUORVANE_BIN");
     if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
     if (!HaveGit()) GTEST_SKIP() << "git is not installed";
     int status = 0;
-    const std::string commit = Git(QUORVANE_SOURCE_DIR, "rev-parse --short=12 HEAD", &status);
+    Git(QUORVANE_SOURCE_DIR, "rev-parse --short=12 HEAD", &status);
     const std::string version = RunCommand(Quote(binary) + " --version").out;
     if (status != 0) {
         EXPECT_EQ(version, "quorvane (Quorvane Daily) 1.0a, built outside a git checkout\n");
         return;
     }
-    const bool changed = !Git(QUORVANE_SOURCE_DIR, "status --porcelain --untracked-files=no").empty();
-    EXPECT_EQ(version,
-              "quorvane (Quorvane Daily) 1.0a, commit " + commit + (changed ? " with changes not committed\n" : "\n"));
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(
+        version, match,
+        std::regex("quorvane \\(Quorvane Daily\\) 1\\.0a, commit ([0-9a-f]{12})( with changes not committed)?\n")))
+        << version;
+    Git(QUORVANE_SOURCE_DIR, "merge-base --is-ancestor " + match[1].str() + " HEAD", &status);
+    EXPECT_EQ(status, 0) << match[1].str() << " is no commit of this checkout's history";
 }
 
 TEST(BuildVersion, TheScriptFollowsTheCheckoutAndLeavesAnUnchangedHeaderAlone) {

@@ -139,7 +139,8 @@ std::string CsvDate(int day) {
 // download of one drawing a day.
 std::string Download(int first, int last) {
     std::string csv = "Date,Numbers\n";
-    for (int day = first; day <= last; ++day) csv += CsvDate(day) + "," + (day >= gameDays ? "123" : Digits(day)) + "\n";
+    for (int day = first; day <= last; ++day)
+        csv += CsvDate(day) + "," + (day >= gameDays ? "123" : Digits(day)) + "\n";
     return csv;
 }
 
@@ -171,7 +172,8 @@ public:
         fs::create_directory(work);
         for (const auto& entry : fs::directory_iterator(folder.path))
             if (entry.is_regular_file()) fs::copy_file(entry.path(), work / entry.path().filename());
-        if (withGame && fs::exists(folder.path / "game/pick3.dmg")) fs::copy_file(folder.path / "game/pick3.dmg", work / "pick3.dmg");
+        if (withGame && fs::exists(folder.path / "game/pick3.dmg"))
+            fs::copy_file(folder.path / "game/pick3.dmg", work / "pick3.dmg");
         return RunCommand("cd " + Quote(work.string()) + " && PATH=" + Quote((folder.path / "bin").string()) +
                           ":\"$PATH\" sh -c " + Quote(command) + " 2>" + Quote((folder.path / "stderr").string()));
     }
@@ -195,8 +197,8 @@ void RunAll(const std::string& document, bool manPage) {
         // Only the program's own examples (not the apt lines), and not the full-screen program.
         if (!command.starts_with("quorvane ")) continue;
         ++run;
-        const bool newGame = command.find("quorvane import") != std::string::npos &&
-                             command.find("--append") == std::string::npos;
+        const bool newGame =
+            command.find("quorvane import") != std::string::npos && command.find("--append") == std::string::npos;
         const CommandOutput output = folder.Run(command, !newGame);
         const int status = ExitStatus(output.status);
         if (example.cron) {
