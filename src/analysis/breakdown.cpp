@@ -170,7 +170,7 @@ std::vector<std::string> BreakdownPrintout(const BreakdownStats& stats, std::str
         out.push_back(line);
     }
     out.insert(out.end(), 54, std::string());
-    return out;
+    return OnSheets(out);
 }
 
 void BreakdownReport(App& app, const std::string& gameFile) {

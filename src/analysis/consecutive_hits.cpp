@@ -107,7 +107,7 @@ std::vector<std::string> ConsecutiveHitsPrintout(const ConsecutiveCounts& counts
                         "      " + FormatNumber("####", r[3][n]) + "      " + FormatNumber("####", counts.total[n]));
     }
     lines.emplace_back("\f");
-    return lines;
+    return OnSheets(lines);
 }
 
 void ConsecutiveHitsReport(App& app, const std::string& gameFile) {

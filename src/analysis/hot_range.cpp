@@ -139,7 +139,7 @@ std::vector<std::string> HotRangePrintout(const HotRange& hot, std::string_view 
         lines.push_back("     " + entry(0, k) + "       " + entry(1, k) + "       " + entry(2, k) + "       " +
                         entry(3, k));
     lines.emplace_back("\f");
-    return lines;
+    return OnSheets(lines);
 }
 
 void HotRangeReport(App& app, const std::string& gameFile) {

@@ -287,6 +287,7 @@ std::vector<std::string> MasterChartPrintout(const MasterChartStats& stats, std:
             }
             pages.EmptyLines(printGap[p]);
         }
+        pages.Finish();
     });
 }
 

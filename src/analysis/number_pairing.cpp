@@ -208,7 +208,7 @@ std::vector<std::string> NumberPairingPrintout(const NumberPairing& pairing, std
         if (p == 3 && !list.empty() && list.size() < 10)
             lines.resize(std::max(lines.size(), std::min<size_t>(lines.size() + 10, PrintedPages::pageLines)));
     }
-    return lines;
+    return OnSheets(lines);
 }
 
 void NumberPairingReport(App& app, const std::string& gameFile) {

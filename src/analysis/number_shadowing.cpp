@@ -187,7 +187,7 @@ std::vector<std::string> ShadowingPrintout(const ShadowCounts& counts, int targe
         if (p < positionCount - 1) lines.emplace_back();
     }
     lines.emplace_back("\f");
-    return lines;
+    return OnSheets(lines);
 }
 
 void NumberShadowingReport(App& app, const std::string& gameFile) {

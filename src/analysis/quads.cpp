@@ -182,7 +182,7 @@ std::vector<std::string> QuadsPrintout(const std::vector<QuadEntry>& entries, st
     }
     if (entries.empty()) lines.emplace_back(noneFound);
     lines.emplace_back("\f");
-    return lines;
+    return OnSheets(lines);
 }
 
 void QuadsReport(App& app, const std::string& gameFile) {

@@ -130,7 +130,7 @@ std::vector<std::string> RankingPrintout(const std::array<RankedEntry, rankedCou
         lines.push_back("  " + LabelOf(entry) + "    " + FormatNumber("##", entry.rank) + "   " +
                         FormatNumber("###", entry.hits));
     lines.insert(lines.end(), 15, std::string());
-    return lines;
+    return OnSheets(lines);
 }
 
 void RankingReport(App& app, const std::string& gameFile) {

@@ -349,7 +349,7 @@ void SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view 
         }
     }
     pages.EmptyLines(2);
-    pages.FormFeed();
+    pages.Finish();
 }
 
 std::vector<std::string> SkipTracePrintout(const SkipTrace& trace, TraceMode mode, std::string_view fileName,

@@ -223,6 +223,7 @@ void SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileN
     pages.EmptyLines(2);
     pages.Line(ClosingLine("        Average for combined games back =", summary));
     pages.FillPage();
+    pages.Finish();
 }
 
 std::vector<std::string> SourceAnalysisPrintout(const SourceSummary& summary, std::string_view fileName) {

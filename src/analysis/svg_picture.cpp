@@ -4,20 +4,6 @@
 
 #include "console/text.h"
 
-std::string XmlText(std::string_view text) {
-    std::string out;
-    for (char ch : NameText(text)) {
-        switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += ch;
-        }
-    }
-    return out;
-}
-
 std::string OneDecimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);

@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "analysis/report_list.h"
+#include "analysis/svg_writer.h"
 
 constexpr std::string_view svgFont = "font-family=\"sans-serif\"";
 
-// Text for XML: the markup characters as entities, and a name that is not plain UTF-8 made so,
-// so the document stays well-formed whatever the file is called.
-std::string XmlText(std::string_view text);
 // One decimal: "12.5".
 std::string OneDecimal(double value);
 // "MASTER CHART: GAME.DMG, RECORDS 1 TO 50 (01/02/26 TO 03/04/26)", the dates when stored.

@@ -114,7 +114,7 @@ std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32
         lines.push_back(line);
     }
     lines.insert(lines.end(), 3, std::string());
-    return lines;
+    return OnSheets(lines);
 }
 
 void TriplesReport(App& app, const std::string& gameFile) {

@@ -62,7 +62,10 @@ std::optional<FileStamp> NameBetFile(App& app) {
         for (;;) {
             std::string key = console.WaitKey();
             if (keys::IsLetter(key, 'y')) {
-                DeleteFile(app.folder / name);
+                {
+                    const FileLock lock(app.folder / name);
+                    DeleteFile(app.folder / name);
+                }
                 return FileStamp{};
             }
             if (keys::IsLetter(key, 'n')) break;
@@ -175,9 +178,11 @@ void BuildBets(App& app, const std::string& wheelFile) {
     ClearArea(console, 1, 80, 3, 23);
 
     std::vector<WheelRecord> lines;
+    FileStamp wheelRead;
     {
         RecordFile wheel = OpenRecordFile(app.folder, wheelFile);
         lines = wheel.ReadRecords(1, wheel.recordCount());
+        wheelRead = wheel.Stamp();
         wheel.Close();
     }
     // Garbage in record 1 is no wheel at all: said so before anything is asked.
@@ -201,7 +206,8 @@ void BuildBets(App& app, const std::string& wheelFile) {
     bytes.reserve(lines.size() * recordSize);
     for (const BetRecord& ticket : MakeTickets(lines, shape, chosen)) AppendRecordBytes(bytes, ticket);
     CheckRecordCount(static_cast<std::int64_t>(lines.size()));
-    // Written over the file as it was named, not over one another program made meanwhile.
-    ChangeAsShown(app, FilePath(app.folder, state.betFileName), *named,
-                  [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
+    // Written over the file as it was named, not over one another program made meanwhile, and
+    // from the wheel as it was read, not one another program has redesigned since.
+    ChangeAsShownFrom(app, FilePath(app.folder, wheelFile), wheelRead, FilePath(app.folder, state.betFileName), *named,
+                      [&](const FileLock& lock) { WriteWholeFile(lock, bytes); });
 }

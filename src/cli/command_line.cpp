@@ -4,6 +4,7 @@
 #include <array>
 #include <iostream>
 
+#include "build_version.h"
 #include "cli/command.h"
 #include "cli/command_errors.h"
 #include "cli/command_files.h"
@@ -50,7 +51,13 @@ std::string HelpOf(const Command& command) {
            std::string(exitStatuses);
 }
 
-constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
+// The release and the commit, which the build writes into build_version.h.
+std::string VersionText() {
+    std::string text = "quorvane (Quorvane Daily) " QUORVANE_RELEASE;
+    if (std::string_view(QUORVANE_COMMIT).empty()) return text + ", built outside a git checkout\n";
+    text += ", commit " QUORVANE_COMMIT;
+    return text + (QUORVANE_CHANGED ? " with changes not committed\n" : "\n");
+}
 
 bool Names(const OptionSpec& spec, std::string_view typed) {
     return typed == "--" + std::string(spec.name) || (spec.letter && typed == std::string{'-', spec.letter});
@@ -85,6 +92,15 @@ std::vector<OptionSpec> EveryOption() {
     return every;
 }
 
+// What --help and --version print: lost to a full disk or a closed pipe, it must not pass for
+// read.
+int Written(std::ostream& out, std::string_view text, std::string_view what) {
+    out << text;
+    out.flush();
+    if (!out) throw CommandError{"standard output: " + std::string(what) + " could not be written"};
+    return 0;
+}
+
 const Command* Find(std::string_view name) {
     for (const Command* command : commands)
         if (command->name == name) return command;
@@ -99,28 +115,16 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& folde
     if (!command) {
         // quorvane --help frob still helps.
         const ReadArguments all = ReadOptions(args, EveryOption());
-        if (all.Has("--help")) {
-            out << Help();
-            return 0;
-        }
-        if (all.Has("--version")) {
-            out << version;
-            return 0;
-        }
+        if (all.Has("--help")) return Written(out, Help(), "the help");
+        if (all.Has("--version")) return Written(out, VersionText(), "the version");
         throw UsageError{before.operands.empty() ? "no command given" : "unknown command " + before.operands.front()};
     }
     std::vector<std::string> rest(args);
     rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(before.read) - 1);
     ReadArguments read = ReadOptions(rest, OptionsOf(*command), OwnerOf);
     read.now = now;
-    if (read.Has("--help")) {
-        out << HelpOf(*command);
-        return 0;
-    }
-    if (read.Has("--version")) {
-        out << version;
-        return 0;
-    }
+    if (read.Has("--help")) return Written(out, HelpOf(*command), "the help");
+    if (read.Has("--version")) return Written(out, VersionText(), "the version");
     const int status = command->run(read, folder, out, err);
     out.flush();
     if (!out) throw CommandError{"standard output: the " + std::string(command->name) + " could not be written"};
@@ -156,7 +160,10 @@ int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::
     } catch (const Failure& failure) {
         const std::string_view message = FailureMessage(failure.number);
         const std::string file = failure.file.empty() ? "" : ShownFile(failure.file, folder, args);
-        if (file.empty())
+        // Every command explains the record limit as import and export do.
+        if (failure.number == failures::overflow && !file.empty())
+            err << "quorvane: " << Escaped(file) << ": " << tooManyRecords << "\n";
+        else if (file.empty())
             err << "quorvane: failure " << failure.number << " (" << message << ")\n";
         else if (message.empty())
             err << "quorvane: " << Escaped(file) << ": failure " << failure.number << "\n";

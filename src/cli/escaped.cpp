@@ -10,6 +10,21 @@ void AppendHex(std::string& out, unsigned char byte) {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The code point of a valid sequence of length bytes.
+char32_t CodePoint(std::string_view bytes, size_t length) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    char32_t point = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (size_t i = 1; i < length; ++i) point = point << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    return point;
+}
+
+// The C1 controls, which some terminals obey as escapes, and the invisible format and bidi
+// controls, which reorder or hide the rest of a message.
+bool IsControl(char32_t point) {
+    return (point >= 0x80 && point <= 0x9F) || (point >= 0x200B && point <= 0x200F) ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) || point == 0xFEFF;
+}
+
 // The length of the valid UTF-8 sequence at the start of bytes, 0 when it is not one.
 size_t SequenceLength(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -55,8 +70,7 @@ std::string Escaped(std::string_view bytes) {
             AppendHex(out, byte);
             bytes.remove_prefix(1);
         } else {
-            // U+0080-U+009F are the C1 controls, which some terminals obey as escapes.
-            const bool control = byte == 0xC2 && static_cast<unsigned char>(bytes[1]) < 0xA0;
+            const bool control = IsControl(CodePoint(bytes, length));
             for (size_t i = 0; i < length; ++i) {
                 if (control)
                     AppendHex(out, static_cast<unsigned char>(bytes[i]));

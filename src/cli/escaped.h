@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Valid UTF-8 stays as it is; control characters (below 32, 127 and the C1 controls 128-159),
-// each byte of invalid UTF-8 and a NUL become \xHH, and a backslash becomes \\, so the text
-// shown tells what the bytes were.
+// Valid UTF-8 stays as it is; control characters (below 32, 127, the C1 controls 128-159 and
+// the format and bidi controls U+200B-U+200F, U+202A-U+202E, U+2066-U+2069 and U+FEFF), each
+// byte of invalid UTF-8 and a NUL become \xHH, and a backslash becomes \\, so the text shown
+// tells what the bytes were.
 std::string Escaped(std::string_view bytes);

@@ -50,8 +50,16 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
     if (RecordKind(outName)) throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
     const std::filesystem::path outPath = Located(folder, outName);
     RemoveStaleWorkFilesBeside(outPath);
-    WriteWholeFile(outPath, csv);
-    return 0;
+    // The CSV replaces whatever the name holds, so a file another export gave the name while
+    // this one wrote is replaced in turn (under its lock now): the last to finish wins.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            WriteWholeFile(outPath, csv);
+            return 0;
+        } catch (const Failure& failure) {
+            if (failure.number != failures::fileAlreadyExists || attempt == 10) throw;
+        }
+    }
 }
 }  // namespace
 

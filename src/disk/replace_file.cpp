@@ -111,6 +111,8 @@ WorkFile CreateWorkFile(const std::filesystem::path& folder, mode_t mode, const 
             ThrowErrno(errno, file);
         }
         work.lock = FileDescriptor(::open(work.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        // Removed as stale by another program before it could be opened again: another name.
+        if (!work.lock.valid() && errno == ENOENT && attempt < 100) continue;
         if (!work.lock.valid() || ::flock(work.lock.get(), LOCK_EX) != 0) {
             int err = errno;
             ::unlink(work.name.c_str());

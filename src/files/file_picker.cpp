@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "console/keys.h"
 #include "disk/data_file.h"
+#include "disk/file_lock.h"
 #include "files/file_kind.h"
 #include "files/find_files.h"
 #include "ui/app.h"
@@ -85,7 +86,12 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
             if (mode == PickMode::select) return {name};
             if (ConfirmErase(app)) {
                 ShowWorking(console, "** ERASING FILE **", 31);
-                DeleteFile(app.folder / name);
+                {
+                    // Under the file's lock: a change another program makes waits, and one it
+                    // prepared on the file is refused.
+                    const FileLock lock(app.folder / name);
+                    DeleteFile(app.folder / name);
+                }
                 console.WriteAt(1, markerCol, std::string(20, ' '));
                 KindFileName(app.state, kind) = "";
             }

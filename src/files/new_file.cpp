@@ -8,6 +8,7 @@
 #include "console/failure.h"
 #include "console/keys.h"
 #include "disk/data_file.h"
+#include "disk/file_lock.h"
 #include "disk/file_names.h"
 #include "files/file_kind.h"
 #include "ui/app.h"
@@ -23,6 +24,8 @@ bool ConfirmOverwrite(App& app, const std::string& name) {
     for (;;) {
         std::string key = app.console.WaitKey();
         if (keys::IsLetter(key, 'y')) {
+            // Under the file's lock, as any change: a change another program prepared is refused.
+            const FileLock lock(app.folder / name);
             DeleteFile(app.folder / name);
             return true;
         }

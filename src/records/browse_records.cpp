@@ -87,14 +87,21 @@ void BrowseRecords(App& app, FileKind kind, const std::string& name) {
         std::int64_t count = 0;
         DrawLabels labels;
         bool labelsShown = false;  // the page holds names that the next must clear
-        auto open = [&] {
+        // Opening makes a missing file: one another program erased while it was browsed is not
+        // made again, and the browser goes back to the menu.
+        auto open = [&](bool again) {
             file.reset();
+            if (again && !StampOf(FilePath(app.folder, name)).exists) {
+                ReportProblem(app, "File Erased By Another Program");
+                return false;
+            }
             file.emplace(OpenRecordFile(app.folder, name));
             shown = file->Stamp();
             count = file->recordCount();
             if (kind == FileKind::game) labels = ReadDrawLabels(FilePath(app.folder, name));
+            return true;
         };
-        open();
+        if (!open(!firstPage)) return;
         std::int64_t pageMark = ShowPage(app, *file, kind, 1, labels, labelsShown);
         bool emptyFile = firstPage && count == 0;
         if (emptyFile) {
@@ -119,7 +126,7 @@ void BrowseRecords(App& app, FileKind kind, const std::string& name) {
             const bool pageKey = key == keys::home || key == keys::end || key == keys::pgUp || key == keys::pgDn;
             // A file another program has changed is read again, and the key turns its pages.
             if (pageKey && ChangedSince(FilePath(app.folder, name), shown)) {
-                open();
+                if (!open(true)) return;
                 emptyFile = false;
             }
             if (emptyFile) {

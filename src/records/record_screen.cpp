@@ -45,6 +45,23 @@ bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp&
     return false;
 }
 
+bool ChangeAsShownFrom(App& app, const std::filesystem::path& source, const FileStamp& read,
+                       const std::filesystem::path& path, const FileStamp& shown,
+                       const std::function<void(const FileLock&)>& change) {
+    {
+        const FileLock sourceLock(source);
+        if (sourceLock.Unchanged(read)) {
+            const FileLock lock(path);
+            if (lock.Unchanged(shown)) {
+                change(lock);
+                return true;
+            }
+        }
+    }
+    ReportProblem(app, changedMeanwhile);
+    return false;
+}
+
 bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown) {
     if (!ChangedSince(path, shown)) return true;
     ReportProblem(app, changedMeanwhile);

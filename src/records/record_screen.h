@@ -55,5 +55,10 @@ std::optional<char> EnterPosition(App& app, std::string_view prompt, int col, in
 // false comes back, and the screen shows the file again.
 bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown,
                    const std::function<void(const FileLock&)>& change);
+// The same for a change made from another file, read when its stamp read was taken: that file
+// is held under its lock too and must be as it was read.
+bool ChangeAsShownFrom(App& app, const std::filesystem::path& source, const FileStamp& read,
+                       const std::filesystem::path& path, const FileStamp& shown,
+                       const std::function<void(const FileLock&)>& change);
 // The same check and report before a dialogue starts on the file.
 bool StillAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown);

@@ -128,7 +128,8 @@ TEST(BreakdownPrint, PrintsTheFiveLines) {
     UseGame(app, {"1234"});
     EXPECT_FALSE(app.Run(BreakdownReport, "game.dmg"));
     const auto lines = Lines(app.printer.output);
-    ASSERT_EQ(lines.size(), 63u);
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines.back(), "\f");
     const std::string rule(79, '-');
     EXPECT_EQ(lines[0], "BREAKDOWN REPORT: GAME.DMG" + std::string(28, ' ') + "RECORDS 1 TO 1 ");
     EXPECT_EQ(lines[1], rule);
@@ -139,7 +140,7 @@ TEST(BreakdownPrint, PrintsTheFiveLines) {
     EXPECT_EQ(lines[6], "ODD NMBRS        1              0              1              0              2");
     EXPECT_EQ(lines[7], "ODD PCNTG    100.0            0.0          100.0            0.0           50.0");
     EXPECT_EQ(lines[8], "AVG VALUE      1.0            2.0            3.0            4.0           10.0");
-    for (size_t i = 9; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
+    for (size_t i = 9; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
     // The results come back after printing.
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
     EXPECT_EQ(app.Text(24, 26, 29), "[P] = Print      [ESC] = EXIT");

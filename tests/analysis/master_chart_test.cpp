@@ -307,7 +307,9 @@ TEST(MasterChartPrint, PrintsEveryPageInNumberOrder) {
     EXPECT_EQ(lines[12], "   7      2    20.0       8     80.0      5.0       6      0- 2        OVER");
     EXPECT_EQ(lines[16], "");
     EXPECT_EQ(lines[17], "");
-    EXPECT_TRUE(std::all_of(lines.begin() + 99, lines.end(), [](const std::string& l) { return l.empty(); }));
+    // The summary's 30 empty lines stop at the end of the sheet the form feed began.
+    EXPECT_TRUE(std::all_of(lines.begin() + 99, lines.end() - 1, [](const std::string& l) { return l.empty(); }));
+    EXPECT_EQ(lines.back(), "\f");
     EXPECT_TRUE(std::all_of(lines.begin() + 52, lines.begin() + 62, [](const std::string& l) { return l.empty(); }));
     EXPECT_EQ(lines[62], "\f");
 

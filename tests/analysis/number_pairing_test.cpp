@@ -87,7 +87,7 @@ TEST(NumberPairing, PrintoutLineForLine) {
     texts.insert(texts.end(), 3, "5114");
     NumberPairing pairing = Pair(texts, 5);
     auto lines = NumberPairingPrintout(pairing, 1, 12);
-    ASSERT_EQ(lines.size(), 14u + 5 + 3 + 2 + 2 + 1);
+    ASSERT_EQ(lines.size(), 14u + 5 + 3 + 2 + 2 + 1 + 1);
     EXPECT_EQ(lines[0], "NUMBER PAIRING REPORT: FIVES " + std::string(30, ' ') + "GAMES 1 TO 12 ");
     EXPECT_EQ(lines[1], std::string(79, '-'));
     EXPECT_EQ(lines[2], " NMBRS    SINGLED   DOUBLED   TRIPLED");
@@ -106,7 +106,7 @@ TEST(NumberPairing, PrintoutLineForLine) {
     EXPECT_EQ(lines[24], "POSITION C");
     EXPECT_EQ(lines[25], "");
     EXPECT_EQ(lines[26], "POSITION D");
-    EXPECT_EQ(lines.back(), "POSITION D");  // an empty D list ends the printout
+    EXPECT_EQ(lines[27], "\f");  // an empty D list ends the printout
 
     // Ten ties in A run straight into B's heading; one line in D gets ten empty lines behind it.
     NumberPairing wide = Pair({"5111", "5222", "5333", "5444", "5005", "5666", "5777", "5888", "5999"}, 5);
@@ -115,9 +115,9 @@ TEST(NumberPairing, PrintoutLineForLine) {
     EXPECT_EQ(full[19], "POSITION A");
     EXPECT_EQ(full[29], " 1C =  1 ");  // the first ten of 27 ties: B's nine, then C's first
     EXPECT_EQ(full[30], "POSITION B");
-    EXPECT_EQ(full.back(), "");
-    EXPECT_EQ(std::count(full.end() - 10, full.end(), ""), 10);
-    EXPECT_EQ(full[full.size() - 14], "POSITION D");  // 5 0 0 5: the 5 in A, the 0s in B and C
+    EXPECT_EQ(full.back(), "\f");
+    EXPECT_EQ(std::count(full.end() - 11, full.end() - 1, ""), 10);
+    EXPECT_EQ(full[full.size() - 15], "POSITION D");  // 5 0 0 5: the 5 in A, the 0s in B and C
 
     // Nine ties in every position: the empty lines behind D stop at the page's 66th line.
     std::vector<std::string> spread;
@@ -128,10 +128,11 @@ TEST(NumberPairing, PrintoutLineForLine) {
             spread.push_back(drawing);
         }
     auto page = NumberPairingPrintout(Pair(spread, 5), 1, 12);
-    ASSERT_EQ(page.size(), 66u);
-    EXPECT_EQ(page[page.size() - 5], " 0C =  1 ");  // D's ninth tie, then four of its ten empty lines
-    EXPECT_EQ(page.back(), "");
-    EXPECT_EQ(full[full.size() - 11], " 0C =  1 ");
+    ASSERT_EQ(page.size(), 67u);
+    EXPECT_EQ(page[page.size() - 6], " 0C =  1 ");  // D's ninth tie, then four of its ten empty lines
+    EXPECT_EQ(page[65], "");
+    EXPECT_EQ(page.back(), "\f");
+    EXPECT_EQ(full[full.size() - 12], " 0C =  1 ");
 }
 
 TEST(NumberPairingScreen, ShowsCountsNamesAndLists) {

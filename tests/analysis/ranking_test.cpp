@@ -117,7 +117,8 @@ TEST(RankingPrint, PrintsTheFortyEntries) {
     UseGame(app, {"1234"});
     EXPECT_FALSE(app.Run(RankingReport, "game.dmg"));
     const auto lines = Lines(app.printer.output);
-    ASSERT_EQ(lines.size(), 59u);
+    ASSERT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines.back(), "\f");
     const std::string rule(79, '-');
     EXPECT_EQ(lines[0], "RANKING REPORT: GAME.DMG" + std::string(30, ' ') + "RECORDS 1 TO 1 ");
     EXPECT_EQ(lines[1], rule);
@@ -126,7 +127,7 @@ TEST(RankingPrint, PrintsTheFortyEntries) {
     EXPECT_EQ(lines[4], "   1A     1     1");
     EXPECT_EQ(lines[8], "   1B     2     0");
     EXPECT_EQ(lines[43], "   0D     2     0");
-    for (size_t i = 44; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
+    for (size_t i = 44; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
     // The entries stay and the keys come back.
     EXPECT_EQ(app.Text(3, 5, 16), " 1A     1      1");
     EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));

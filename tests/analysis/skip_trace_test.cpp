@@ -363,7 +363,8 @@ TEST(SkipTracePrint, PagesHoldSixtySixLinesAtMost) {
         for (size_t k = 1; k <= c.blankRun; ++k) EXPECT_EQ(lines[66 - k], "") << c.name;
         EXPECT_NE(lines[65 - c.blankRun], "") << c.name;
         EXPECT_EQ(lines[67].substr(0, c.next.size()), c.next) << c.name;
-        // Every page between form feeds holds 66 lines, the last at most as many.
+        // Every sheet between form feeds holds 66 line ends, the form feed's own the first of
+        // each after the first, the last at most as many.
         size_t onPage = 0;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (lines[i] != "\f") {
@@ -373,7 +374,7 @@ TEST(SkipTracePrint, PagesHoldSixtySixLinesAtMost) {
             if (i + 1 < lines.size()) {
                 EXPECT_EQ(onPage, 66u) << c.name << " at line " << i;
             }
-            onPage = 0;
+            onPage = 1;
         }
         EXPECT_LE(onPage, 66u) << c.name;
         EXPECT_EQ(lines.back(), "\f") << c.name;

@@ -251,7 +251,7 @@ TEST(SourceAnalysisScreen, PrintsTheSummary) {
     UseGame(app, ten);
     EXPECT_FALSE(app.Run(SourceAnalysisReport, "game.dmg"));
     auto lines = Lines(app.printer.output);
-    ASSERT_EQ(lines.size(), 66u);  // empty lines to the end of the page
+    ASSERT_EQ(lines.size(), 67u);  // empty lines to the end of the page, and its form feed
     EXPECT_EQ(lines[0], "SOURCE ANALYSIS SUMMARY: GAME.DMG     LAST 3 GAMES     RECORDS 4 - 10 ");
     EXPECT_EQ(lines[6], "   3        2      0.286     100.00          3        2      0.286     100.00");
     EXPECT_EQ(lines[9], "        Average for combined games back =  0.286 hits per record scanned   ");

@@ -142,7 +142,8 @@ TEST(SourceAnalysis, DetailedRowsRunUpToTheSummary) {
 
 TEST(SourceAnalysisPrint, PrintsPagesWithHeadingsAndTheClosingLine) {
     // Fifty distances: 49 lines fill the first page (empty lines up to its 66th), the fiftieth
-    // starts the next behind a form feed and the headings; the last page is filled too.
+    // starts the next behind a form feed and the headings; the last page is filled to
+    // the end of its sheet, which the form feed's line end began, and fed.
     PositionHistory file = History(std::vector<std::string>(60, "1234"));
     SourceSummary summary = SummariseSources(file, {1, 50, 51, 60});
     auto lines = SourceAnalysisPrintout(summary, "game.dmg");
@@ -165,5 +166,6 @@ TEST(SourceAnalysisPrint, PrintsPagesWithHeadingsAndTheClosingLine) {
     EXPECT_EQ(lines[74], "");
     EXPECT_EQ(lines[75], "");
     EXPECT_EQ(lines[76], "        Average for combined games back =200.000 hits per record scanned   ");
-    EXPECT_TRUE(std::all_of(lines.begin() + 77, lines.end(), [](const std::string& l) { return l.empty(); }));
+    EXPECT_TRUE(std::all_of(lines.begin() + 77, lines.end() - 1, [](const std::string& l) { return l.empty(); }));
+    EXPECT_EQ(lines.back(), "\f");
 }

@@ -48,7 +48,8 @@ TEST(Triples, OnePassTallyAgreesWithTheRecordWalk) {
 TEST(Triples, PrintoutLineForLine) {
     TriplesMatrix matrix = ComputeTriples(TallyDrawings(History({"5127", "5127", "5133"})), 5);
     auto lines = TriplesPrintout(matrix, 4, 6);
-    ASSERT_EQ(lines.size(), 17u);
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines.back(), "\f");
     EXPECT_EQ(lines[0], "TRIPLES REPORT: FIVES " + std::string(35, ' ') + "RECORDS 4 TO 6 ");
     EXPECT_EQ(lines[1], std::string(79, '-'));
     EXPECT_EQ(lines[2], "PAIR|   1    2    3    4    5    6    7    8    9    0");
@@ -101,7 +102,7 @@ TEST(TriplesScreen, KeysTargetsPrintAndEsc) {
         EXPECT_EQ(!app.printer.output.empty(), c.printed) << c.keys;
         EXPECT_EQ(app.Text(4, 8, 18), c.row4) << c.keys;
         if (c.printed) {
-            EXPECT_EQ(Lines(app.printer.output).size(), 17u);
+            EXPECT_EQ(Lines(app.printer.output).size(), 18u);
             EXPECT_EQ(app.Text(1, 35, 15), std::string(15, ' '));
         }
     }

@@ -261,3 +261,16 @@ TEST(BuildBets, ABetFileAnotherProgramWroteMeanwhileIsKept) {
     EXPECT_EQ(Status(b.app), "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
     EXPECT_EQ(b.app.ReadRecords("mine.dmb"), (std::vector<BetRecord>{Ticket("", '1', '1', '1', '1')}));
 }
+
+// Another program redesigns the wheel while the numbers are chosen: no bets from the old one.
+TEST(BuildBets, AWheelRedesignedMeanwhileBuildsNothing) {
+    Build b(exampleWheel, "mine{Enter}4790528");
+    b.app.terminal.Meanwhile([&] {
+        b.app.WriteRecords("w.dmw", {Line("322z", '1', '1', '1'), Line("322z", '2', '2', '2')});
+    });
+    b.app.Type("{Enter}x");
+    ASSERT_TRUE(b.Run());
+    EXPECT_EQ(Status(b.app), "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    EXPECT_EQ(b.app.ReadRecords("mine.dmb"), std::vector<BetRecord>{});
+    EXPECT_EQ(b.Files(), (std::set<std::string>{"w.dmw", "mine.dmb"}));
+}

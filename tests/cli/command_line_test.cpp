@@ -7,8 +7,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "cli/cli_fixture.h"
 #include "records/record_file.h"
@@ -21,7 +24,8 @@ TEST(CommandLine, UsageAndExitStatuses) {
     const CliCase cases[] = {
         {{"--help"}, 0, "YYYY-MM-DD", ""},
         {{"--help"}, 0, "--column NAME", ""},
-        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a\n", ""},
+        {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
+        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a, ", ""},
         {{"frob"}, 2, "", "quorvane: unknown command frob\nusage: quorvane\n"},
         {{"--append"}, 2, "", "no command given"},
     };
@@ -67,7 +71,7 @@ TEST(CommandLine, OneRuleSetForEveryCommand) {
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.out.starts_with("usage: quorvane " + std::string(command) + " ")) << help.out;
         EXPECT_TRUE(Contains(help.out, "Exit status: 0 done, 1 failed, 2 wrong usage.\n")) << command;
-        EXPECT_EQ(Cli(app, {command, "--version"}).out, "quorvane (Quorvane Daily) 1.0a\n");
+        EXPECT_EQ(Cli(app, {command, "--version"}).out, Cli(app, {"--version"}).out) << command;
     }
     // Options may come before the command's name, a value even when it reads like one.
     app.WriteFile("pick.csv", download);
@@ -91,6 +95,20 @@ TEST(CommandLine, SizesAreCheckedBeforeAnythingIsRead) {
          "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
         {{"import", "--append", "pick.csv", "huge.dmg"},
          "quorvane: huge.dmg: more than 999999 records, the most a record file holds; not read\n"},
+        // Every command that reads a record file explains the limit alike.
+        {{"report", "master-chart", "huge.dmg"},
+         "quorvane: huge.dmg: more than 999999 records, the most a record file holds; not read\n"},
+        {{"check", "huge.dmb", "huge.dmg"},
+         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
+        {{"simulate", "huge.dmb", "--draws", "1"},
+         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
+        // Every command that reads a record file explains the limit alike.
+        {{"report", "master-chart", "huge.dmg"},
+         "quorvane: huge.dmg: more than 999999 records, the most a record file holds; not read\n"},
+        {{"check", "huge.dmb", "huge.dmg"},
+         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
+        {{"simulate", "huge.dmb", "--draws", "1"},
+         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
         {{"import", "huge.csv", "new.dmg"},
          "quorvane: huge.csv: larger than 256 MB, the most an import reads; nothing written\n"},
         // Neither waits for a writer nor reads without end.
@@ -127,6 +145,67 @@ TEST(CommandLine, WorkFilesAKilledCommandLeftGoBeforeAWrite) {
     ::close(other);
 }
 
+// Every command fails when its standard output cannot take what it says, as a script that tests
+// the exit status of "import ... >/dev/null && check ..." relies on.
+TEST(CommandLine, AFullStandardOutputFailsEveryCommand) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TestApp app;
+    app.WriteFile("pick.csv", download);
+    app.WriteRecords("game.dmg", {Drawing("12/19/26", '4', '0', '7')});
+    app.WriteRecords("bets.dmb", {Drawing("", '4', '0', '7', noNumberMark)});
+    const struct {
+        const char* args;
+        const char* err;
+    } cases[] = {
+        {"--help", "quorvane: standard output: the help could not be written\n"},
+        {"--version", "quorvane: standard output: the version could not be written\n"},
+        {"import --help", "quorvane: standard output: the help could not be written\n"},
+        {"import pick.csv new.dmg", "quorvane: standard output: the import could not be written\n"},
+        {"import --dry-run pick.csv dry.dmg", "quorvane: standard output: the import could not be written\n"},
+        {"export game.dmg", "quorvane: standard output: the CSV could not be written\n"},
+        {"report master-chart game.dmg", nullptr},
+        {"check bets.dmb game.dmg", nullptr},
+        {"simulate bets.dmb --draws 5", nullptr},
+    };
+    const std::string in = "cd '" + app.folder.path.string() + "' && '" + binary + "' ";
+    for (const auto& c : cases) {
+        CommandOutput run = RunCommand(in + c.args + " </dev/null 2>&1 >/dev/full");
+        EXPECT_EQ(ExitStatus(run.status), 1) << c.args << ": " << run.out;
+        if (c.err) {
+            EXPECT_EQ(run.out, c.err) << c.args;
+        }
+    }
+    // The import itself is done; only its summary is lost.
+    EXPECT_EQ(app.ReadRecords("new.dmg").size(), 3u);
+    EXPECT_FALSE(app.Exists("dry.dmg"));
+}
+
+// Exports started at once to one new name: each is done, and the name holds one whole CSV.
+TEST(CommandLine, ExportsToOneNewNameAllSucceed) {
+    const char* binary = std::getenv("QUORVANE_BIN");
+    if (binary == nullptr || *binary == '\0') GTEST_SKIP() << "QUORVANE_BIN is not set";
+    TestApp app;
+    constexpr int copies = 6;
+    std::set<std::string> csvs;
+    for (int i = 0; i < copies; ++i) {
+        const std::string name = "g" + std::to_string(i) + ".dmg";
+        app.WriteRecords(name, std::vector<Record>(static_cast<size_t>(200 + i), Drawing("12/19/26", '4', '0', '7')));
+        csvs.insert(Cli(app, {"export", name}).out);
+    }
+    const std::string in = "cd '" + app.folder.path.string() + "' && ";
+    for (int round = 0; round < 5; ++round) {
+        std::remove(app.PathOf("x.csv").c_str());
+        CommandOutput run = RunCommand(in + "for i in 0 1 2 3 4 5; do ('" + binary +
+                                       "' export g$i.dmg -o x.csv 2>&1; echo \"exit $?\") & done; wait");
+        std::string exits = run.out;
+        EXPECT_EQ(std::count(exits.begin(), exits.end(), '\n'), copies) << exits;
+        EXPECT_EQ(exits.find("exit 1"), std::string::npos) << exits;
+        EXPECT_TRUE(csvs.contains(app.ReadFile("x.csv")));
+    }
+    EXPECT_EQ(FileNamesIn(app.folder.path).size(), copies + 1u);  // no work file left
+}
+
 // The built program takes the command line before the terminal: without one it still answers.
 TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     const char* binary = std::getenv("QUORVANE_BIN");
@@ -138,7 +217,7 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     };
     std::string output;
     EXPECT_EQ(run("--version", output), 0);
-    EXPECT_EQ(output, "quorvane (Quorvane Daily) 1.0a\n");
+    EXPECT_TRUE(output.starts_with("quorvane (Quorvane Daily) 1.0a, ")) << output;
     output.clear();
     EXPECT_EQ(run("import", output), 2);
     EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage: quorvane\n"))

@@ -22,6 +22,17 @@ TEST(Escaped, KeepsTextAndShowsEveryOtherByte) {
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
         {"\xe2\x95", "\\xe2\\x95"},                    // cut short at the end
         {"\xe2\x95x", "\\xe2\\x95x"},                  // cut short by a letter
+        // Format and bidi controls, at both ends of each range, and their neighbours kept.
+        {"a\xe2\x80\xae"
+         "b",
+         "a\\xe2\\x80\\xae"
+         "b"},  // U+202E right-to-left override
+        {"\xe2\x80\x8b\xe2\x80\x8f", "\\xe2\\x80\\x8b\\xe2\\x80\\x8f"},
+        {"\xe2\x80\xaa\xe2\x81\xa6\xe2\x81\xa9", "\\xe2\\x80\\xaa\\xe2\\x81\\xa6\\xe2\\x81\\xa9"},
+        {"\xef\xbb\xbf", "\\xef\\xbb\\xbf"},  // U+FEFF
+        {"\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+         "\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},  // U+200A, 2010, 2029, 202F,
+                                                                                       // 2065, 206A
     };
     for (const auto& c : cases) EXPECT_EQ(Escaped(c.bytes), c.shown) << Escaped(c.bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_picker.h"
 #include "records/draw_labels.h"
 #include "records_fixture.h"
 
@@ -119,4 +120,49 @@ TEST(BrowseRecords, ShowsDrawNamesAfterTheNumbersAndClearsThemWhenPaging) {
     SaveDrawLabels(app.PathOf("pick.dmg"), labels);
     BrowseUntilKeysRunOut(app, FileKind::game, "pick.dmg");
     for (int row = 3; row <= 22; ++row) EXPECT_EQ(app.Text(row, 29, 22), std::string(22, ' ')) << row;
+}
+
+namespace {
+// A second copy of the program on app's folder, erasing name through GAMES [5].
+void EraseFromAnotherCopy(const TestApp& app, std::string_view name) {
+    TestApp other("{Enter}{Enter}{Esc}");
+    other.app.folder = app.folder.path;
+    ASSERT_TRUE(other.Run([](App& a) { PickFile(a, FileKind::game, PickMode::erase, "*.dmg"); }));
+    EXPECT_FALSE(app.Exists(name));
+}
+}  // namespace
+
+// Another copy erases the file being browsed: a page key does not make it again, and the
+// browser says so and goes back to the menu.
+TEST(BrowseRecords, AFileErasedMeanwhileIsNotMadeAgain) {
+    TestApp app;
+    app.WriteRecords("g.dmg", Numbered(45));
+    app.terminal.Meanwhile([&] { EraseFromAnotherCopy(app, "g.dmg"); });
+    app.Type("{PgDn}");
+    std::string status;
+    app.terminal.Meanwhile([&] { status = Status(app); });
+    app.Type("x");
+    ASSERT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "g.dmg"); }));
+    EXPECT_EQ(status, "FILE ERASED BY ANOTHER PROGRAM... PRESS A KEY");
+    EXPECT_FALSE(app.Exists("g.dmg"));
+}
+
+// An insert prepared on a file another copy erases meanwhile is refused, and the file stays
+// erased.
+TEST(BrowseRecords, AChangePreparedOnAFileErasedMeanwhileIsRefused) {
+    TestApp app;
+    app.WriteRecords("g.dmg", Numbered(3));
+    app.Type("i1{Enter}3{Enter}7{Enter}5{Enter}9876");
+    app.terminal.Meanwhile([&] { EraseFromAnotherCopy(app, "g.dmg"); });
+    app.Type("{Enter}");
+    std::string status;
+    app.terminal.Meanwhile([&] { status = Status(app); });
+    app.Type("x");
+    std::string after;
+    app.terminal.Meanwhile([&] { after = Status(app); });
+    app.Type("x");
+    ASSERT_TRUE(app.Run([](App& a) { BrowseRecords(a, FileKind::game, "g.dmg"); }));
+    EXPECT_EQ(status, "FILE CHANGED BY ANOTHER PROGRAM - NOTHING WRITTEN... PRESS A KEY");
+    EXPECT_EQ(after, "FILE ERASED BY ANOTHER PROGRAM... PRESS A KEY");
+    EXPECT_FALSE(app.Exists("g.dmg"));
 }

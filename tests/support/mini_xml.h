@@ -1,6 +1,6 @@
-// A strict reader of the XML the program writes, for tests: a declaration, one root element,
-// elements with quoted attributes, text with the five entities; throws std::runtime_error on
-// anything else (a tag not closed, a stray "<" or "&", two roots).
+// A strict reader of the XML the program writes, for tests: a declaration or an HTML document
+// type, one root element, elements with quoted attributes, text with the five entities; throws
+// std::runtime_error on anything else (a tag not closed, a stray "<" or "&", two roots).
 #pragma once
 #include <map>
 #include <stdexcept>
@@ -39,6 +39,13 @@ public:
             reader.at = end + 2;
         }
         reader.Blanks();
+        // An HTML page's document type, before its root.
+        if (reader.text.substr(reader.at, 9) == "<!DOCTYPE") {
+            const size_t end = text.find('>', reader.at);
+            if (end == std::string_view::npos) reader.Fail("document type not closed");
+            reader.at = end + 1;
+            reader.Blanks();
+        }
         XmlElement root = reader.Element();
         reader.Blanks();
         if (reader.at != text.size()) reader.Fail("text after the root element");

@@ -1,53 +1,148 @@
 #include "cli/import/append_start.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <set>
 
 #include "cli/import/drawing_dates.h"
 #include "cli/import/source_lines.h"
 
-AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings) {
+namespace {
+constexpr DrawName allDraws[] = {DrawName::morning, DrawName::midday, DrawName::afternoon, DrawName::evening,
+                                 DrawName::night};
+
+// How many draws of its day may come before and after a drawing; nullopt when nothing says.
+struct Room {
+    int before = 0;
+    int after = 0;
+};
+std::optional<Room> RoomOf(const ImportedDrawing& drawing, const DaySlots& slots) {
+    if (slots.columns > 1) return Room{drawing.column, slots.columns - 1 - drawing.column};
+    if (drawing.draw.name == DrawName::none) return std::nullopt;
+    Room room;
+    auto count = [&](DrawName name) {
+        room.before += name < drawing.draw.name;
+        room.after += name > drawing.draw.name;
+    };
+    if (slots.draws.empty())
+        for (DrawName name : allDraws) count(name);
+    else
+        for (DrawName name : std::set<DrawName>(slots.draws.begin(), slots.draws.end())) count(name);
+    return room;
+}
+
+bool SameNumbers(const ImportedDrawing& drawing, const Record& record) {
+    for (int p = 0; p < 4; ++p)
+        if (drawing.numbers.digits[static_cast<size_t>(p)] != record.Position(p)) return false;
+    return true;
+}
+
+// The drawings a day of this game has, when the history shows it: every whole day of the file
+// and of the source (not the first or last of either, which may be cut) holds as many, and
+// there are at least three such days. 0 when it does not show.
+long DrawsPerDay(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings) {
+    std::vector<long> counts;
+    auto wholeDays = [&](auto begin, auto end, auto dateOf) {
+        std::vector<long> runs;
+        for (auto at = begin; at != end;) {
+            auto next = at;
+            while (next != end && dateOf(*next) == dateOf(*at)) ++next;
+            runs.push_back(next - at);
+            at = next;
+        }
+        if (runs.size() > 2) counts.insert(counts.end(), runs.begin() + 1, runs.end() - 1);
+    };
+    wholeDays(existing.begin(), existing.end(), [](const Record& r) { return StoredDrawingDate(r); });
+    wholeDays(drawings.begin(), drawings.end(), [](const ImportedDrawing& d) { return d.date; });
+    if (counts.size() < 3 || std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
+        return 0;
+    return counts.front();
+}
+
+std::string NumbersOf(const Record& record) {
+    std::string numbers;
+    for (int p = 0; p < 4; ++p)
+        if (record.Position(p) != noNumberMark) numbers += record.Position(p);
+    return numbers;
+}
+}  // namespace
+
+AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
+                            const DaySlots& slots, const std::string& gameName) {
     using std::chrono::year_month_day;
+    using Outcome = AppendStart::Outcome;
     AppendStart start;
     if (existing.empty()) return start;
     const Record& last = existing.back();
     const std::optional<year_month_day> lastDate = StoredDrawingDate(last);
     if (!lastDate) {
-        start.agrees = false;
+        start.outcome = Outcome::disagrees;
         start.reason = "its last record has no readable date (\"" + std::string(TrimBlanks(last.Date())) + "\")";
         return start;
     }
-    // How many drawings of that day the file already holds.
-    size_t sameDay = 0;
-    for (auto r = existing.rbegin(); r != existing.rend() && StoredDrawingDate(*r) == lastDate; ++r) ++sameDay;
-    auto lo = std::partition_point(drawings.begin(), drawings.end(),
-                                   [&](const ImportedDrawing& d) { return d.date < *lastDate; });
-    auto hi = std::partition_point(lo, drawings.end(), [&](const ImportedDrawing& d) { return d.date == *lastDate; });
-    auto matches = [&](const ImportedDrawing& d) {
-        for (int p = 0; p < 4; ++p)
-            if (d.numbers.digits[static_cast<size_t>(p)] != last.Position(p)) return false;
-        return true;
-    };
-    if (lo == hi) {
-        start.first = static_cast<size_t>(hi - drawings.begin());
+    // The file's drawings of its last day, and the source's of that day.
+    size_t held = 0;
+    for (auto r = existing.rbegin(); r != existing.rend() && StoredDrawingDate(*r) == lastDate; ++r) ++held;
+    const auto* file = existing.data() + (existing.size() - held);
+    const auto lo = std::partition_point(drawings.begin(), drawings.end(),
+                                         [&](const ImportedDrawing& d) { return d.date < *lastDate; });
+    const auto hi =
+        std::partition_point(lo, drawings.end(), [&](const ImportedDrawing& d) { return d.date == *lastDate; });
+    const bool fileEarlier = existing.size() > held, sourceEarlier = lo != drawings.begin(),
+               sourceLater = hi != drawings.end();
+    const auto k = static_cast<long>(held), m = hi - lo;
+    std::string fileEnd;
+    for (size_t i = 0; i < held; ++i) fileEnd += (i == 0 ? "" : ", ") + NumbersOf(file[i]);
+    if (m == 0) {
+        // The source has the days around the file's last but not that day's drawings.
+        if (sourceEarlier && sourceLater) {
+            start.outcome = Outcome::disagrees;
+            start.reason = "its last drawing (" + DateText(*lastDate) + ", " + NumbersOf(last) +
+                           ") is not among the source's drawings of that day";
+        }
+        start.first = static_cast<size_t>(lo - drawings.begin());
         return start;
     }
-    // Of equal drawings on one day, the one at the file's count for that day, else the latest.
-    auto found = drawings.end();
-    if (static_cast<size_t>(hi - lo) >= sameDay && matches(*(lo + static_cast<long>(sameDay) - 1)))
-        found = lo + static_cast<long>(sameDay) - 1;
-    else
-        for (auto d = lo; d != hi; ++d)
-            if (matches(*d)) found = d;
-    if (found == drawings.end()) {
-        std::string numbers;
-        for (int p = 0; p < 4; ++p)
-            if (last.Position(p) != noNumberMark) numbers += last.Position(p);
-        start.agrees = false;
-        start.reason = "its last drawing (" + DateText(*lastDate) + ", " + numbers +
-                       ") is not among the source's drawings of that day";
+    const std::optional<Room> firstRoom = RoomOf(*lo, slots), lastRoom = RoomOf(*(hi - 1), slots);
+    const long perDay = DrawsPerDay(existing, drawings);
+
+    // The file's first drawing of the day stands at the source's index s. Between -k and m the
+    // two overlap. At -k the source begins after the file's last drawing, at m the file after
+    // the source's last of the day: possible unless slots say otherwise, but never taken alone,
+    // since no drawing would show it.
+    std::set<long> counts;  // how many of the source's drawings of the day the file holds
+    bool overlaps = false;  // at one s at least, drawings of both match
+    for (long s = -k; s <= m; ++s) {
+        if ((fileEarlier && s > 0) || (sourceEarlier && s < 0)) continue;
+        if (sourceLater && s + k > m) continue;  // the file would hold draws the source passed over
+        if (s < 0 && firstRoom && -s > firstRoom->before) continue;
+        if (s + k > m && lastRoom && s + k - m > lastRoom->after) continue;
+        if (perDay > 0 && std::max(s + k, m) - std::min(s, 0L) > perDay) continue;  // more than a day holds
+        bool matches = true;
+        for (long j = std::max(0L, -s); j < k && j + s < m && matches; ++j)
+            matches = SameNumbers(*(lo + j + s), file[j]);
+        if (!matches) continue;
+        counts.insert(std::clamp(s + k, 0L, m));
+        overlaps |= s != -k && s != m;
+    }
+    if (!overlaps) {
+        start.outcome = Outcome::disagrees;
+        start.reason = "its last drawings of " + DateText(*lastDate) + " (" + fileEnd +
+                       ") do not match the source's drawings of that day";
         return start;
     }
-    start.first = static_cast<size_t>(found - drawings.begin()) + 1;
+    if (counts.size() > 1) {
+        start.outcome = Outcome::unclear;
+        std::string told;
+        for (long count : counts)
+            told += (told.empty() ? "" : count == *counts.rbegin() ? " or " : ", ") + std::to_string(count);
+        start.reason = "cannot tell how many of these drawings of " + DateText(*lastDate) + " " + gameName +
+                       " holds (" + told + "): it ends with " + fileEnd;
+        for (auto d = lo + *counts.begin(); d != lo + *counts.rbegin(); ++d) start.lines.push_back(d->line);
+        std::sort(start.lines.begin(), start.lines.end());
+        return start;
+    }
+    start.first = static_cast<size_t>(lo - drawings.begin() + *counts.begin());
     return start;
 }

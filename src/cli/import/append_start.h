@@ -5,15 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "cli/import/draw_times.h"
 #include "cli/import/drawing_numbers.h"
 #include "records/record.h"
 
-struct AppendStart {
-    bool agrees = true;
-    std::size_t first = 0;  // the first of the drawings after the file's last record
-    std::string reason;     // when the two disagree
+// What places a drawing among the draws of its day, beside the order of the download: the
+// chosen columns of a wide file (one a draw), else the draw names (each at most once a day).
+struct DaySlots {
+    int columns = 0;              // of a wide file, when more than one is chosen
+    std::vector<DrawName> draws;  // --draw: the only draws a day has here; empty for all
 };
 
-// drawings are oldest first. The file's last record is found among them by its date and
-// numbers; they disagree when they hold that date but not that drawing.
-AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings);
+struct AppendStart {
+    enum class Outcome { agrees, disagrees, unclear };
+    Outcome outcome = Outcome::agrees;
+    std::size_t first = 0;   // the first of the drawings after the file's last record
+    std::string reason;      // when they disagree or it is unclear
+    std::vector<int> lines;  // unclear: the lines of the drawings the file may or may not hold
+};
+
+// drawings are oldest first. The file's last day is found among them by its date, and the
+// file's drawings of that day are matched against the source's at every shift the two can
+// stand at: each holds the day from its first draw when it has earlier days, no drawing has
+// more draws before or after it than its slot leaves room for, and no day more drawings than
+// every whole day of the two holds, where at least three show one count. The file must overlap the source
+// at one shift at least; one answer is taken, and shifts that match but would write different
+// drawings (the source beginning after the file's end among them) are unclear. gameName words
+// the reasons.
+AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
+                            const DaySlots& slots, const std::string& gameName);

@@ -13,6 +13,7 @@
 #include "cli/escaped.h"
 #include "cli/import/append_start.h"
 #include "cli/import/drawing_dates.h"
+#include "cli/import/source_lines.h"
 #include "cli/import/ticket_lines.h"
 #include "console/failure.h"
 #include "disk/file_lock.h"
@@ -149,6 +150,15 @@ ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::pa
     return reader->Finish();
 }
 
+// "  lines 3, 4 and 7: reason", the first ten of the lines.
+void ListLines(std::ostream& err, const std::vector<int>& lines, const std::string& reason) {
+    const size_t shown = std::min(lines.size(), listedLines);
+    err << (lines.size() == 1 ? "  line " : "  lines ");
+    for (size_t k = 0; k < shown; ++k) err << (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") << lines[k];
+    if (shown < lines.size()) err << " and " << lines.size() - shown << " more";
+    err << ": " << Escaped(reason) << "\n";
+}
+
 // The lines that stop an import, or that --skip-bad left out: the first ten of each kind.
 void ListRefusedLines(std::ostream& err, const ParsedHistory& history) {
     for (const BadLine& bad : history.badLines)
@@ -156,14 +166,8 @@ void ListRefusedLines(std::ostream& err, const ParsedHistory& history) {
     if (static_cast<size_t>(history.badLineCount) > history.badLines.size())
         err << "  and " << static_cast<size_t>(history.badLineCount) - history.badLines.size() << " more\n";
     const std::vector<Conflict>& conflicts = history.conflicts;
-    for (size_t i = 0; i < std::min(conflicts.size(), listedLines); ++i) {
-        const std::vector<int>& lines = conflicts[i].lines;
-        const size_t shown = std::min(lines.size(), listedLines);
-        err << "  lines ";
-        for (size_t k = 0; k < shown; ++k) err << (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") << lines[k];
-        if (shown < lines.size()) err << " and " << lines.size() - shown << " more";
-        err << ": " << Escaped(conflicts[i].reason) << "\n";
-    }
+    for (size_t i = 0; i < std::min(conflicts.size(), listedLines); ++i)
+        ListLines(err, conflicts[i].lines, conflicts[i].reason);
     if (conflicts.size() > listedLines) err << "  and " << conflicts.size() - listedLines << " more conflicts\n";
 }
 
@@ -305,9 +309,18 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         if (fileNumbers != history.numbers)
             throw CommandError{sourceName + ": a " + NumbersName(history.numbers) + " history cannot go into the " +
                                NumbersName(fileNumbers) + " game file " + gameName};
-        AppendStart start = FindAppendStart(existing, history.drawings);
-        if (!start.agrees)
+        DaySlots slots;
+        if (request.options.columns.size() > 1) slots.columns = static_cast<int>(request.options.columns.size());
+        for (const std::string& draw : request.options.draws) slots.draws.push_back(DrawNameOf(TrimBlanks(draw)));
+        const AppendStart start = FindAppendStart(existing, history.drawings, slots, gameName);
+        if (start.outcome == AppendStart::Outcome::disagrees)
             throw CommandError{gameName + " and " + sourceName + " disagree: " + start.reason + "; nothing written"};
+        if (start.outcome == AppendStart::Outcome::unclear) {
+            err << "quorvane: " << Escaped(sourceName) << ": cannot tell where it continues " << Escaped(gameName)
+                << ", nothing written:\n";
+            ListLines(err, start.lines, start.reason);
+            return 1;
+        }
         first = start.first;
     }
 

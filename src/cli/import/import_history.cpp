@@ -26,6 +26,10 @@ struct Layout {
     std::string columnsText;
     std::string refusal;
     std::vector<std::string> choices;
+    // A header read by shape: its names and whether it names a date, so that columns the
+    // names do not tell but every row fills with a drawing are found (a wide file).
+    std::vector<std::string> shapeNames;
+    bool namesDate = false;
 };
 
 Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vector<std::string_view>& fields,
@@ -44,6 +48,8 @@ Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vect
         layout.refusal = "the header names " + columns.problem;
         return layout;
     }
+    layout.shapeNames.assign(fields.begin(), fields.end());
+    layout.namesDate = columns.date >= 0;
     if (columns.date < 0) return byShape("the header names no column of dates");
     ChosenColumns chosen = ChooseColumns(columns, fields, options.columns);
     if (!chosen.refusal.empty()) {
@@ -52,6 +58,7 @@ Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vect
         return layout;
     }
     if (chosen.drawings.empty()) return byShape("the header names no column of drawings");
+    layout.shapeNames.clear();
     layout.byHeader = true;
     layout.columnsText = ColumnsText(columns, chosen, fields);
     layout.columns.names.assign(fields.begin(), fields.end());
@@ -101,6 +108,9 @@ struct HistoryReader::Reading {
     std::vector<std::pair<int, std::string>> doubtedTexts;  // in line order
     // Of the lines without a draw time, a hash of their text, to tell repeats of a line.
     std::vector<std::uint64_t> timelessLines;
+    // Under a header read by shape: the columns every row so far fills with a drawing.
+    std::vector<bool> filled;
+    size_t stillFilled = 0;
 };
 
 HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint)
@@ -148,6 +158,8 @@ void HistoryReader::Reading::Line(std::string_view line, int number) {
             refusal = std::move(layout.refusal);
             choices = std::move(layout.choices);
             if (layout.byHeader) rows.emplace(layout.columns);
+            filled.assign(layout.shapeNames.size(), true);
+            stillFilled = filled.size();
             return;
         }
         if (!options.columns.empty()) {
@@ -155,6 +167,12 @@ void HistoryReader::Reading::Line(std::string_view line, int number) {
             return;
         }
     }
+    if (stillFilled > 1)
+        for (size_t c = 0; c < filled.size(); ++c)
+            if (filled[c] && (c >= fields.size() || !ReadDrawingField(fields[c]))) {
+                filled[c] = false;
+                --stillFilled;
+            }
     if (read.outcome == LineReading::Outcome::noDate) return Bad(number, line, NoDateReason(fields, SeparatorOf(line)));
     if (read.outcome == LineReading::Outcome::bad) return Bad(number, line, read.reason);
 
@@ -191,6 +209,16 @@ void HistoryReader::Reading::Line(std::string_view line, int number) {
 
 ParsedHistory HistoryReader::Reading::Finish() {
     if (!refusal.empty()) return Refused(std::move(refusal), std::move(choices));
+    // Read by shape, a wide file would give its first column of drawings alone.
+    if (stillFilled > 1 && !first && (!drawings.empty() || history.badLineCount > 0)) {
+        std::vector<std::string> wideColumns;
+        for (size_t c = 0; c < filled.size(); ++c)
+            if (filled[c]) wideColumns.push_back(layout.shapeNames[c]);
+        const std::string count = std::to_string(wideColumns.size()) + " columns hold drawings";
+        return Refused(layout.namesDate ? count + "; choose with --column NAME (repeatable, in the order of the day)"
+                                        : count + " and the header names no column of dates, which --column needs",
+                       std::move(wideColumns));
+    }
     history.columns = layout.columnsText.empty() ? "by the shape of each line (no header)" : layout.columnsText;
     if (!draws.empty() && std::none_of(drawings.begin(), drawings.end(),
                                        [](const ImportedDrawing& d) { return d.draw.name != DrawName::none; }))

@@ -38,7 +38,7 @@ TEST(ImportAppend, AddsOnlyTheNewDrawings) {
     run = Cli(app, {"import", "--append", "other.csv", "pick.dmg"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-              "quorvane: pick.dmg and other.csv disagree: its last drawing (12/20/2026, 4444) is not among the "
+              "quorvane: pick.dmg and other.csv disagree: its last drawings of 12/20/2026 (4444) do not match the "
               "source's drawings of that day; nothing written\n");
     app.WriteFile("pick3.csv", "12/21/2026,Midday,5-5-5\n");
     run = Cli(app, {"import", "--append", "pick3.csv", "pick.dmg"});
@@ -54,6 +54,36 @@ TEST(ImportAppend, AddsOnlyTheNewDrawings) {
 
 // Each week's download of the same shape, newest first and overlapping the last, adds only its
 // new drawings; the repeat inside the download changes nothing.
+// A download of the last drawings begins in the file's last day: with draw names the overlap
+// is found; without, which of them the file holds cannot be told, and nothing is written.
+TEST(ImportAppend, AnAppendThatCannotTellTheOverlapWritesNothing) {
+    TestApp app;
+    const std::vector<Record> file = {Drawing("08/01/25", '1', '1', '1'), Drawing("08/01/25", '2', '0', '1')};
+    app.WriteRecords("named.dmg", file);
+    app.WriteRecords("plain.dmg", file);
+    app.WriteFile("named.csv",
+                  "Date,Draw,Numbers\n08/01/2025,Midday,201\n08/01/2025,Evening,201\n"
+                  "08/02/2025,Midday,456\n");
+    app.WriteFile("plain.csv", "Date,Numbers\n08/01/2025,201\n08/01/2025,2-0-1\n08/02/2025,456\n");
+    for (bool dry : {true, false}) {
+        std::vector<std::string> args = {"import", "--append", "plain.csv", "plain.dmg"};
+        if (dry) args.push_back("--dry-run");
+        CliRun run = Cli(app, args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "quorvane: plain.csv: cannot tell where it continues plain.dmg, nothing written:\n"
+                  "  line 2: cannot tell how many of these drawings of 08/01/2025 plain.dmg holds (0 or 1): it ends "
+                  "with 111, 201\n");
+    }
+    EXPECT_EQ(app.ReadRecords("plain.dmg"), file);
+    CliRun run = Cli(app, {"import", "--append", "named.csv", "named.dmg"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("named.dmg: 3 drawings read, 2 written")) << run.out;
+    EXPECT_EQ(app.ReadRecords("named.dmg"), (std::vector<Record>{file[0], file[1], Drawing("08/01/25", '2', '0', '1'),
+                                                                 Drawing("08/02/25", '4', '5', '6')}));
+}
+
 TEST(ImportAppend, TakesTheNextDownloadOfTheSameShape) {
     TestApp app;
     app.WriteFile("pick3.csv", threeADay);
@@ -120,12 +150,12 @@ TEST(ImportAppend, StopsAtTheLargestRecordNumber) {
     WriteSparse(app, "near.dmg", off_t{maxRecordCount - 2} * recordSize);
     app.WriteFile("near.dmg", app.ReadFile("near.dmg") + EncodedRecords({Drawing("12/31/26", '1', '2', '3', '4')}));
     const std::string near = app.ReadFile("near.dmg");
-    app.WriteFile("two.csv", "12/31/2026,1-2-3-4\n01/01/2027,5-5-5-5\n01/02/2027,6-6-6-6\n");
+    app.WriteFile("two.csv", "12/30/2026,9-9-9-9\n12/31/2026,1-2-3-4\n01/01/2027,5-5-5-5\n01/02/2027,6-6-6-6\n");
     run = Cli(app, {"import", "--append", "two.csv", "near.dmg"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("quorvane: near.dmg: would hold 1000000 records")) << run.err;
     EXPECT_EQ(app.ReadFile("near.dmg"), near);
-    app.WriteFile("one.csv", "12/31/2026,1-2-3-4\n01/01/2027,5-5-5-5\n");
+    app.WriteFile("one.csv", "12/30/2026,9-9-9-9\n12/31/2026,1-2-3-4\n01/01/2027,5-5-5-5\n");
     EXPECT_EQ(Cli(app, {"import", "--append", "one.csv", "near.dmg"}).status, 0);
     EXPECT_EQ(std::filesystem::file_size(app.PathOf("near.dmg")), std::uintmax_t{maxRecordCount} * recordSize);
 }
