@@ -28,16 +28,16 @@ constexpr int labelWidth = 18;
 
 void DrawLegend(App& app, FileKind kind) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(24, 3, "[PGUP]-[PGDN]-[HOME]-[END]  [I]NSERT  [D]ELETE  [E]DIT  [P]RINT  [ESC]=EXIT");
-    console.SetColor(4, 7);
+    console.SetColor(redOnGrey);
     const struct {
         int col;
         const char* name;
     } names[] = {{4, "PGUP"}, {11, "PGDN"}, {18, "HOME"}, {25, "END"}, {32, "I"},
                  {42, "D"},   {52, "E"},    {60, "P"},    {69, "ESC"}};
     for (const auto& name : names) console.WriteAt(24, name.col, name.name);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, 49, kind == FileKind::wheel ? "             VIEW/EDIT WHEEL" : "          VIEW/EDIT DATABASE");
 }
 
@@ -61,7 +61,7 @@ std::int64_t ShowPage(App& app, RecordFile& file, FileKind kind, std::int64_t st
     std::vector<Record> records;
     if (start <= last) records = file.ReadRecords(static_cast<std::int32_t>(start), static_cast<std::int32_t>(last));
     const bool showDate = kind == FileKind::game;
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     for (size_t i = 0; i < records.size(); ++i) {
         const std::int64_t n = start + static_cast<std::int64_t>(i);
         app.console.WriteAt(firstRow + static_cast<int>(i), 4, ListingLine(n, records[i], showDate));
@@ -107,12 +107,12 @@ void BrowseRecords(App& app, FileKind kind, const std::string& name) {
         if (emptyFile) {
             console.SetColor(7, 1);
             console.WriteAt(firstRow, 4, "** No Data In File **");
-            console.SetColor(15, 1);
+            console.SetColor(whiteOnBlue);
         }
         firstPage = false;
 
         auto turnTo = [&](std::int64_t start) {
-            console.SetColor(15, 1);
+            console.SetColor(whiteOnBlue);
             ClearArea(console, 1, labelsShown ? labelColumn + labelWidth - 1 : 40, firstRow, lastRow);
             labelsShown = false;
             pageMark = ShowPage(app, *file, kind, start, labels, labelsShown);
@@ -145,7 +145,7 @@ void BrowseRecords(App& app, FileKind kind, const std::string& name) {
             } else if (const std::optional<RecordOperation> operation = OperationOf(key)) {
                 file->Close();
                 EditRecords(app, kind, name, boxColumn, *operation, shown);
-                console.SetColor(15, 1);
+                console.SetColor(whiteOnBlue);
                 ClearArea(console, 1, 80, firstRow, lastRow);
                 break;
             }
