@@ -10,23 +10,13 @@ BUILD_DIR := $(abspath $(BUILD))
 MAKEFLAGS += --no-print-directory
 SANITIZE_DIR := $(BUILD_DIR)-sanitize
 
-.PHONY: run test bench build setup clean sanitize sanitize-build fuzz fuzz-build format format-check
+.PHONY: run test bench build setup clean sanitize sanitize-build fuzz fuzz-build format format-check deb deb-check
 
-# A package counts as there only when dpkg has it installed, not merely known or removed.
+# Installs what is missing of PACKAGES (tools/setup.sh), waiting up to SETUP_LOCK_WAIT seconds
+# when another install holds the package manager's lock.
+SETUP_LOCK_WAIT ?= 600
 setup:
-	@if ! command -v dpkg-query >/dev/null 2>&1; then \
-	  echo "no dpkg here: make sure these are installed: $(PACKAGES)"; exit 0; \
-	fi; \
-	missing=""; \
-	for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
-	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
-	  $$SUDO apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	@SETUP_LOCK_WAIT=$(SETUP_LOCK_WAIT) bash tools/setup.sh $(PACKAGES)
 
 $(BUILD_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -68,7 +58,23 @@ fuzz: $(if $(SANITIZE),sanitize-build,fuzz-build)
 	QUORVANE_FUZZ_SEED=$(SEED) QUORVANE_FUZZ_KEYS=$(KEYS) $(FUZZ_DIR)/quorvane_tests --gtest_filter='Fuzz.*'
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(DEB_BUILD_DIR) quorvane_*.deb
+
+# make deb: the Debian package quorvane_RELEASE_ARCH.deb in this folder, built in $(BUILD)-deb.
+# make deb-check builds it and checks it: lintian, its contents, and an install into a scratch
+# root; DEB_INSTALL=system installs it into this machine with apt and purges it again (for CI,
+# as root on a machine of its own).
+DEB_PACKAGES = dpkg-dev lintian
+DEB_BUILD_DIR := $(BUILD_DIR)-deb
+DEB_INSTALL ?= scratch
+deb: setup
+	@SETUP_LOCK_WAIT=$(SETUP_LOCK_WAIT) bash tools/setup.sh dpkg-dev
+	@rm -f quorvane_*.deb
+	@bash tools/make_deb.sh $(DEB_BUILD_DIR) . $(JOBS)
+
+deb-check: deb
+	@SETUP_LOCK_WAIT=$(SETUP_LOCK_WAIT) bash tools/setup.sh $(DEB_PACKAGES)
+	@bash tools/check_deb.sh quorvane_*.deb $(DEB_INSTALL)
 
 # make install: the program, its man page and whatever else CMake installs, under PREFIX
 # (/usr/local unless given) and inside DESTDIR when that is set. make uninstall removes the

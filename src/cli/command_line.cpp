@@ -4,6 +4,7 @@
 #include <array>
 #include <iostream>
 
+#include "build_version.h"
 #include "cli/command.h"
 #include "cli/command_errors.h"
 #include "cli/command_files.h"
@@ -52,7 +53,13 @@ std::string HelpOf(const Command& command) {
            std::string(exitStatuses);
 }
 
-constexpr std::string_view version = "quorvane (Quorvane Daily) 1.0a\n";
+// The release and the commit, which the build writes into build_version.h.
+std::string VersionText() {
+    std::string text = "quorvane (Quorvane Daily) " QUORVANE_RELEASE;
+    if (std::string_view(QUORVANE_COMMIT).empty()) return text + ", built outside a git checkout\n";
+    text += ", commit " QUORVANE_COMMIT;
+    return text + (QUORVANE_CHANGED ? " with changes not committed\n" : "\n");
+}
 
 bool Names(const OptionSpec& spec, std::string_view typed) {
     return typed == "--" + std::string(spec.name) || (spec.letter && typed == std::string{'-', spec.letter});
@@ -102,8 +109,8 @@ const Command* Find(std::string_view name) {
     return nullptr;
 }
 
-int Run(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
-        std::ostream& err) {
+int Run(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
+        std::chrono::system_clock::time_point now) {
     // The first operand names the command; the options around it are the command's.
     const ReadArguments before = ReadOptions(args, EveryOption(), {}, true);
     const Command* command = before.operands.empty() ? nullptr : Find(before.operands.front());
@@ -111,14 +118,15 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& folde
         // quorvane --help frob still helps.
         const ReadArguments all = ReadOptions(args, EveryOption());
         if (all.Has("--help")) return Written(out, Help(), "the help");
-        if (all.Has("--version")) return Written(out, version, "the version");
+        if (all.Has("--version")) return Written(out, VersionText(), "the version");
         throw UsageError{before.operands.empty() ? "no command given" : "unknown command " + before.operands.front()};
     }
     std::vector<std::string> rest(args);
     rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(before.read) - 1);
-    const ReadArguments read = ReadOptions(rest, OptionsOf(*command), OwnerOf);
+    ReadArguments read = ReadOptions(rest, OptionsOf(*command), OwnerOf);
+    read.now = now;
     if (read.Has("--help")) return Written(out, HelpOf(*command), "the help");
-    if (read.Has("--version")) return Written(out, version, "the version");
+    if (read.Has("--version")) return Written(out, VersionText(), "the version");
     const int status = command->run(read, folder, out, err);
     out.flush();
     if (!out) throw CommandError{"standard output: the " + std::string(command->name) + " could not be written"};
@@ -142,9 +150,9 @@ std::string ShownFile(const std::string& file, const std::filesystem::path& fold
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const std::function<std::chrono::system_clock::time_point()>& now) {
     try {
-        return Run(args, folder, out, err);
+        return Run(args, folder, out, err, now());
     } catch (const UsageError& error) {
         err << "quorvane: " << Escaped(error.message) << "\n" << Usage();
         return 2;

@@ -31,10 +31,13 @@ void AppendField(std::string& out, std::string_view bytes) {
 }
 }  // namespace
 
-CsvExport::CsvExport(FileKind kind) : kind(kind) {}
+CsvExport::CsvExport(FileKind kind, const DrawLabels& labels, const DrawSelection& draws)
+    : kind(kind), labels(labels), draws(draws), named(kind == FileKind::game && !labels.empty()) {}
 
 std::string CsvExport::Header() const {
-    return kind == FileKind::wheel ? "Shape,Record,A,B,C,D\n" : "Record,Date,A,B,C,D\n";
+    return kind == FileKind::wheel ? "Shape,Record,A,B,C,D\n"
+           : named                 ? "Record,Date,A,B,C,D,Draw\n"
+                                   : "Record,Date,A,B,C,D\n";
 }
 
 void CsvExport::Row(const Record& record, std::string& out) {
@@ -44,8 +47,10 @@ void CsvExport::Row(const Record& record, std::string& out) {
         for (int amount : {amounts.amountA, amounts.amountB, amounts.amountC}) shape += std::to_string(amount);
         if (amounts.amountD != 0) shape += std::to_string(amounts.amountD);
     }
+    ++number;
+    if (!KeepsRecord(labels, draws, static_cast<std::int32_t>(number))) return;
     if (wheel) out += shape + ",";
-    out += std::to_string(++number);
+    out += std::to_string(number);
     if (!wheel) out += ',';
     if (kind == FileKind::game) AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
     for (int p = 0; p < 4; ++p) {
@@ -53,6 +58,11 @@ void CsvExport::Row(const Record& record, std::string& out) {
         char ch = record.Position(p);
         if (p == 3 && ch == noNumberMark) continue;
         AppendField(out, std::string_view(&ch, 1));
+    }
+    if (named) {
+        out += ',';
+        if (const DrawLabel* label = labels.At(static_cast<std::int32_t>(number)))
+            AppendField(out, DrawLabelText(*label));
     }
     out += '\n';
 }
@@ -75,13 +85,14 @@ void CsvExport::Take(std::string_view bytes, std::string& out) {
     partial.assign(bytes);
 }
 
-std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
-    CsvExport csv(kind);
+std::string ExportCsv(const std::vector<Record>& records, FileKind kind, const DrawLabels& labels,
+                      const DrawSelection& draws) {
+    CsvExport csv(kind, labels, draws);
     std::string out = csv.Header();
     out.reserve(out.size() + records.size() * 24);
     for (const Record& record : records) {
         const RecordBytes raw = EncodeRecord(record);
-        csv.Take(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()), out);
+        csv.Take(std::string_view(raw.data(), raw.size()), out);
     }
     return out;
 }

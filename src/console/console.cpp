@@ -60,6 +60,7 @@ void Console::LineEnd() {
 void Console::Write(std::string_view text) {
     for (char ch : text) {
         if (wrapPending) LineEnd();
+        if (row > drawnRows) ++lastRowWrites;
         Cell& cell = screen.At(row, col);
         cell = Blank();
         cell.code = static_cast<std::uint8_t>(ch);

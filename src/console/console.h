@@ -60,6 +60,8 @@ public:
     int Foreground() const { return fg; }
     int Background() const { return bg; }
     const Screen& GetScreen() const { return screen; }
+    // Characters written on row 25, which no screen of the program may do (a clear is no write).
+    long LastRowWrites() const { return lastRowWrites; }
     Terminal& GetTerminal() { return terminal; }
 
 private:
@@ -76,6 +78,7 @@ private:
     int fg = 7;
     int bg = 0;
     int printerColumn = 1;
+    long lastRowWrites = 0;
     std::deque<std::string> pendingKeys;
     std::chrono::milliseconds lastPresent{-1000};
 };

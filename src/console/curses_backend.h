@@ -53,7 +53,7 @@ struct CursesTerminal::Backend {
     int Pair(int fg, int bg) const { return pairZeroIsDefault ? bg * colorCount + (fg ^ 7) : 1 + bg * colorCount + fg; }
     void MakeGlyphs(bool unicode);
     void CellChar(const Cell& cell, cchar_t& out) const;
-    bool TooSmall() const { return LINES < screenRows || COLS < screenCols; }
+    bool TooSmall() const { return LINES < drawnRows || COLS < screenCols; }
     void ShowTooSmall();
     void WaitForRoom();
     void Redraw();

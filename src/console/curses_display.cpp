@@ -6,7 +6,7 @@
 #include "console/curses_backend.h"
 
 namespace {
-constexpr const char* tooSmallMessage = "Quorvane Daily needs a terminal of at least 80 x 25.";
+constexpr const char* tooSmallMessage = "Quorvane Daily needs a terminal of at least 80 x 24.";
 
 chtype LineSetChar(LineArt art) {
     switch (art) {
@@ -108,6 +108,7 @@ void CursesTerminal::Backend::CellChar(const Cell& cell, cchar_t& out) const {
 
 void CursesTerminal::Backend::Draw(const Screen& screen) {
     for (const ScreenSpan& span : diff.Update(screen)) {
+        if (span.row > drawnRows) continue;
         int count = span.lastCol - span.firstCol + 1;
         for (int i = 0; i < count; ++i) CellChar(screen.At(span.row, span.firstCol + i), line[i]);
         // Writes without moving the cursor, so the bottom right cell does not scroll.

@@ -19,7 +19,7 @@ public:
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-    // Shows the screen at the top left. A terminal smaller than 80 x 25 gets a message instead,
+    // Shows rows 1 to 24 at the top left. A terminal smaller than 80 x 24 gets a message instead,
     // and the call waits until it has been made large enough.
     void Present(const Screen& screen) override;
     std::string PollKey() override;

@@ -12,6 +12,9 @@ struct Cell {
 
 constexpr int screenRows = 25;
 constexpr int screenCols = 80;
+// Rows 1 to 24 are all the program draws: row 25 is never written, so a terminal of 80 x 24
+// shows the whole screen.
+constexpr int drawnRows = 24;
 
 class Screen {
 public:

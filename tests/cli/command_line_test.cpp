@@ -24,7 +24,8 @@ TEST(CommandLine, UsageAndExitStatuses) {
     const CliCase cases[] = {
         {{"--help"}, 0, "YYYY-MM-DD", ""},
         {{"--help"}, 0, "--column NAME", ""},
-        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a\n", ""},
+        {{"export", "x.dmg", "--help"}, 0, "usage: quorvane", ""},
+        {{"--version"}, 0, "quorvane (Quorvane Daily) 1.0a, ", ""},
         {{"frob"}, 2, "", "quorvane: unknown command frob\nusage: quorvane\n"},
         {{"--append"}, 2, "", "no command given"},
     };
@@ -70,7 +71,7 @@ TEST(CommandLine, OneRuleSetForEveryCommand) {
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.out.starts_with("usage: quorvane " + std::string(command) + " ")) << help.out;
         EXPECT_TRUE(Contains(help.out, "Exit status: 0 done, 1 failed, 2 wrong usage.\n")) << command;
-        EXPECT_EQ(Cli(app, {command, "--version"}).out, "quorvane (Quorvane Daily) 1.0a\n");
+        EXPECT_EQ(Cli(app, {command, "--version"}).out, Cli(app, {"--version"}).out) << command;
     }
     // Options may come before the command's name, a value even when it reads like one.
     app.WriteFile("pick.csv", download);
@@ -135,7 +136,8 @@ TEST(CommandLine, WorkFilesAKilledCommandLeftGoBeforeAWrite) {
     int other = ::open(app.PathOf(".quorvane-held01").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     EXPECT_EQ(Cli(app, {"import", "pick.csv", "pick.dmg"}).status, 0);
-    EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg"}));
+    EXPECT_EQ(FileNamesIn(app.folder.path),
+              (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg", "pick.dmg.draws"}));
     app.WriteFile(".quorvane-stale2", "left by a kill");
     EXPECT_EQ(Cli(app, {"export", "pick.dmg", "-o", "pick-out.csv"}).status, 0);
     EXPECT_FALSE(app.Exists(".quorvane-stale2"));
@@ -215,8 +217,9 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     };
     std::string output;
     EXPECT_EQ(run("--version", output), 0);
-    EXPECT_EQ(output, "quorvane (Quorvane Daily) 1.0a\n");
+    EXPECT_TRUE(output.starts_with("quorvane (Quorvane Daily) 1.0a, ")) << output;
     output.clear();
     EXPECT_EQ(run("import", output), 2);
-    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
+    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage: quorvane\n"))
+        << output;
 }

@@ -99,7 +99,9 @@ TEST(ExportCommand, RowsFromPiecesCutAnywhere) {
         std::string bytes;
         for (const Record& record : records) AppendRecordBytes(bytes, record);
         for (size_t cut : {1u, 5u, 12u, 13u, 14u, 40u}) {
-            CsvExport csv(kind);
+            const DrawLabels labels;
+            const DrawSelection all;
+            CsvExport csv(kind, labels, all);
             std::string out = csv.Header();
             for (size_t at = 0; at < bytes.size(); at += cut) csv.Take(std::string_view(bytes).substr(at, cut), out);
             EXPECT_EQ(out, ExportCsv(records, kind)) << KindInfo(kind).name << " in pieces of " << cut;

@@ -23,6 +23,23 @@ TEST(Console, WriteLineOnRow24ScrollsRows1To24) {
     EXPECT_EQ(t.TrimmedRow(25), "row25") << "row 25 is outside the scrolling area";
     EXPECT_EQ(t.console.Row(), 24);
     EXPECT_EQ(t.console.Col(), 1);
+    EXPECT_EQ(t.console.LastRowWrites(), 5) << "the five characters on row 25 are counted";
+}
+
+// Row 25 is not shown on a terminal of 24 rows; only a write there counts, not a clear, a
+// full row 24 or a scroll.
+TEST(Console, OnlyAWriteOnRow25CountsAsOne) {
+    TestApp t;
+    t.console.SetColor(7, 1);
+    t.console.ClearScreen();
+    t.console.WriteAt(24, 1, std::string(80, 'x'));
+    t.console.WriteLineAt(24, 1, std::string(80, 'y'));
+    t.console.WriteAt(24, 80, "zz");
+    EXPECT_EQ(t.console.LastRowWrites(), 0);
+    t.console.WriteAt(25, 80, "");
+    EXPECT_EQ(t.console.LastRowWrites(), 0);
+    t.console.WriteAt(25, 80, "!");
+    EXPECT_EQ(t.console.LastRowWrites(), 1);
 }
 
 TEST(Console, WriteWithoutLineEndNeverScrolls) {

@@ -2,8 +2,8 @@
 // raw bytes (stray bytes, cut and unknown escape sequences, invalid UTF-8) through the
 // decoder, over sound files and damaged ones (records of random bytes, a partial record at the
 // end). Nothing may crash or hang, every data file keeps whole records (and a damaged one its
-// partial record) and nothing appears or changes outside the working folder. QUORVANE_FUZZ_SEED and QUORVANE_FUZZ_KEYS
-// pick another run (make fuzz SEED=... KEYS=...).
+// partial record), no screen writes row 25 and nothing appears or changes outside the working
+// folder. QUORVANE_FUZZ_SEED and QUORVANE_FUZZ_KEYS pick another run (make fuzz SEED=... KEYS=...).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -253,6 +253,10 @@ TEST(Fuzz, RandomKeysFromTheMainMenu) {
                 ADD_FAILURE() << name << " holds a partial record of its own; " << Replay(seed, app.terminal);
                 failed = true;
             }
+        }
+        if (app.console.LastRowWrites() != 0) {
+            ADD_FAILURE() << "a screen wrote on row 25; " << Replay(seed, app.terminal);
+            failed = true;
         }
         if (FileNamesIn(app.folder.path) != outsideNames || app.ReadFile("outside.dmg") != outsideBytes) {
             ADD_FAILURE() << "something changed outside the folder; " << Replay(seed, app.terminal);

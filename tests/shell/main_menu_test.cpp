@@ -204,6 +204,37 @@ TEST(MainMenu, NeedsAFileRunsThePickerFirst) {
     }
 }
 
+// A terminal of 80 x 24 shows the whole program: every item, walked a few steps into its
+// screens over files that hold records, leaves row 25 unwritten.
+TEST(MainMenu, NoScreenWritesRow25) {
+    const char* walks[] = {
+        "{Enter}{Enter}{Enter}{PgDn}{PgDn}{End}{Home}p{Enter}{Esc}{Esc}{Esc}",
+        "1{Enter}2{Enter}3{Enter}4{Enter}{Enter}{Enter}{Esc}{Esc}{Esc}",
+        "{PgDn}{Down}{Right}{Enter}e{Enter}i{Enter}d{Enter}{End}{Esc}{Esc}",
+    };
+    for (const DispatchEntry& entry : DispatchTable()) {
+        if (entry.menu == quitMenu) continue;
+        for (const char* walk : walks) {
+            const std::string keys =
+                std::string(1, MenuOf(entry.menu).hotLetter) + std::string(1, entry.text[1]) + walk;
+            TestApp t(keys);
+            std::vector<Record> drawings;
+            for (int r = 0; r < 40; ++r)
+                drawings.push_back(Drawing("01/" + std::to_string(10 + r % 18) + "/25", static_cast<char>('0' + r % 10),
+                                           static_cast<char>('0' + r * 3 % 10), static_cast<char>('0' + r * 7 % 10),
+                                           static_cast<char>('0' + r * 9 % 10)));
+            t.WriteRecords("game.dmg", drawings);
+            t.WriteRecords("bets.dmb", {drawings.begin(), drawings.begin() + 5});
+            t.WriteRecords("plan.dmw", {Drawing("322z", '1', '1', '1'), Drawing("322z", '2', '1', '2')});
+            t.state.gameFileName = "game.dmg";
+            t.state.betFileName = "bets.dmb";
+            t.state.wheelFileName = "plan.dmw";
+            t.Run(Loop);
+            EXPECT_EQ(t.console.LastRowWrites(), 0) << keys;
+        }
+    }
+}
+
 TEST(MainMenu, CommandsGetTheFileOfTheirMenu) {
     static std::string given;
     const Command note = [](App&, const std::string& file) { given = file; };

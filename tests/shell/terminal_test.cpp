@@ -1,6 +1,6 @@
-// The built program on a real terminal: tmux at 80 x 25 on a socket of its own (in a temporary
-// folder, so the user's tmux is never touched), driven with send-keys and read back with
-// capture-pane.
+// The built program on a real terminal: tmux at 80 x 24, the size most windows open at, on a
+// socket of its own (in a temporary folder, so the user's tmux is never touched), driven with
+// send-keys and read back with capture-pane.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -148,7 +148,7 @@ public:
                               "; echo EXIT=$? > " + Quote((side.path / "status").string());
         int status = 0;
         std::string output =
-            Tmux("-f " + Quote((side.path / "tmux.conf").string()) + " new-session -d -s q -x 80 -y 25 -c " +
+            Tmux("-f " + Quote((side.path / "tmux.conf").string()) + " new-session -d -s q -x 80 -y 24 -c " +
                      Quote(folder.path.string()) + " " + Quote(program),
                  &status);
         started = status == 0;
@@ -266,6 +266,8 @@ TEST(Terminal, MenuBarPullDownsAndQuit) {
     ASSERT_TRUE(program.WaitFor("the bar after Esc", [](const ShownScreen& s) {
         return s.Text(4, 6, 7) == std::string(7, ' ') && s.Text(3, 3, 38) == " SELECT AND MANIPULATE GAME DATABASES.";
     }));
+    EXPECT_EQ(program.Capture().Text(24, 18, 44), "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER")
+        << "the status line is the bottom row";
 
     program.Keys("Escape");
     QuitFromThePullDown(program);
@@ -280,14 +282,14 @@ TEST(Terminal, WaitsForRoomAndRedraws) {
     program.Keys("g");
     ASSERT_TRUE(program.WaitFor("the GAMES pull-down", GamesOpen));
 
-    program.Resize(70, 20);
+    program.Resize(80, 23);
     ASSERT_TRUE(program.WaitFor("the size message", [](const ShownScreen& s) {
-        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 25." &&
-               s.Text(2, 1, 20) == "This one is 70 x 20." &&
+        return s.Text(1, 1, 52) == "Quorvane Daily needs a terminal of at least 80 x 24." &&
+               s.Text(2, 1, 20) == "This one is 80 x 23." &&
                s.Text(3, 1, 40) == "Make it larger, or press Ctrl-C to quit.";
     }));
     program.Keys("Escape");  // dropped: nothing it would act on can be seen
-    program.Resize(80, 25);
+    program.Resize(80, 24);
     ASSERT_TRUE(program.WaitFor("the GAMES pull-down again", [](const ShownScreen& s) {
         return GamesOpen(s) && s.Text(3, 4, 1) == "\xC9" && s.Text(2, 5, 5) == "GAMES";
     }));

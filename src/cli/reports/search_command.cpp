@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/command_files.h"
+#include "cli/draw_selection.h"
 #include "cli/output_buffer.h"
 #include "cli/record_range.h"
 #include "cli/reports/command_help.h"
@@ -17,13 +18,13 @@
 #include "records/search_records.h"
 
 namespace {
-constexpr auto options = JoinedOptions(
-    std::array<OptionSpec, 3>{{formatOption, Flag("box"), Repeatable("draw", "a draw name")}}, rangeOptions);
+constexpr auto options =
+    JoinedOptions(std::array<OptionSpec, 3>{{formatOption, Flag("box"), drawOption}}, rangeOptions);
 constexpr std::int32_t readBlock = 8192;
 
 constexpr std::string_view usage =
     "search GAME.dmg NUMBERS [RANGE] [--box] [--draw NAME]...\n"
-    "                 [--format FORMAT]\n";
+    "                [--format FORMAT]\n";
 std::string Summary() {
     return "search lists the drawings of a range of GAME.dmg that hold NUMBERS, as the\n"
            "search screen compares them (\"7?0\": 7 in A, anything in B, 0 in C), with\n"
@@ -76,13 +77,7 @@ std::string Digits(const Record& record) {
     return FileText(digits);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
+int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.size() < 2) throw UsageError{"search needs GAME.dmg and NUMBERS"};
     if (read.operands.size() > 2) throw UsageError{"search takes GAME.dmg and NUMBERS only"};
     const Format format = ReadFormat(read, {Format::text, Format::csv, Format::json});
@@ -91,22 +86,15 @@ int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, st
         throw UsageError{"NUMBERS takes one to four digits, ? for a position left empty (7?0), not \"" +
                          read.operands[1] + "\""};
     const bool box = read.Has("--box");
-    const std::vector<std::string> draws = read.Values("--draw");
-    for (const std::string& draw : draws)
-        if (draw.empty()) throw UsageError{"--draw needs a draw name"};
+    const DrawSelection draws = ReadDrawSelection(read);
     const RangeRequest request = ReadRange(read);
 
     const std::string& gameName = read.operands[0];
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
+    const DrawLabels labels = LabelsForDraws(game.folder / game.name, gameName, draws);
     RecordFile file = OpenRecordFile(game);
-    const RecordRange range = FindRange(request, file, gameName);
-    const DrawLabels labels = ReadDrawLabels(game.folder / game.name);
+    const RecordRange range = FindRange(request, file, gameName, err, labels, draws);
     const bool named = labels.AnyIn(range.first, range.last);
-    auto wanted = [&](const DrawLabel* label) {
-        if (draws.empty()) return true;
-        return label && std::any_of(draws.begin(), draws.end(),
-                                    [&](const std::string& draw) { return SameName(draw, label->name); });
-    };
 
     std::optional<TableStream> table;
     std::optional<OutputBuffer> text;
@@ -134,8 +122,8 @@ int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, st
         file.ReadRecordBytes(at, count, bytes.data());
         for (std::int32_t i = 0; i < count; ++i) {
             const std::int32_t n = at + i;
+            if (!KeepsRecord(labels, draws, n)) continue;
             const DrawLabel* label = labels.At(n);
-            if (!wanted(label)) continue;
             RecordBytes raw;
             std::copy_n(bytes.data() + static_cast<size_t>(i) * recordSize, recordSize, raw.begin());
             const Record record = DecodeRecord(raw);
@@ -171,7 +159,7 @@ int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, st
         *text << '\n';
         text->Number(matches) << (matches == 1 ? " MATCH IN " : " MATCHES IN ");
         text->Number(drawings) << (drawings == 1 ? " DRAWING" : " DRAWINGS")
-                               << (draws.empty() ? "" : " OF THE DRAWS NAMED") << '\n';
+                               << (draws.All() ? "" : " OF THE " + UpperCase(DrawsText(draws)) + " DRAWS") << '\n';
         if (matches > 0) {
             text->Number(since) << (since == 1 ? " DRAWING" : " DRAWINGS") << " SINCE THE LAST\n";
         }

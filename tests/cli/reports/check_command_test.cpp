@@ -45,12 +45,6 @@ TEST(CheckCommand, WinsStraightAndBoxThenTheSummary) {
               "000003  1 1 2    box 3-way   000005  01/05/24\n"
               "000004  9 9 9 9  no win\n"
               "\n"
-              "WINS                    COUNT\n"
-              "pick-3 straight             3\n"
-              "pick-3 box 3-way            2\n"
-              "pick-4 straight             1\n"
-              "pick-4 box 24-way           1\n"
-              "\n"
               "RESULTS OF HISTORY CHECK.  6 GAME RECORDS SEARCHED.\n"
               "     Match 0     Match 1     Match 2     Match 3     Match 4       Total\n"
               "           8           9           2           4           1          16\n");
@@ -67,10 +61,6 @@ TEST(CheckCommand, WinsStraightAndBoxThenTheSummary) {
               "000002  1 2 3    straight    000006  01/06/24\n"
               "000003  1 1 2    box 3-way   000004  01/04/24\n"
               "000003  1 1 2    box 3-way   000005  01/05/24\n"
-              "\n"
-              "WINS                    COUNT\n"
-              "pick-3 straight             1\n"
-              "pick-3 box 3-way            2\n"
               "\n"
               "RESULTS OF HISTORY CHECK.  3 GAME RECORDS SEARCHED.\n"
               "     Match 0     Match 1     Match 2     Match 3     Match 4       Total\n"
@@ -117,6 +107,12 @@ TEST(CheckCommand, WhatThePlaysPaid) {
                          "000002  1 2 3    straight          500  000001  01/01/24\n"))
         << straight.out;
     EXPECT_FALSE(Contains(straight.out, "box 24-way"));
+    EXPECT_TRUE(Contains(straight.out,
+                         "WINS                    COUNT          PAID\n"
+                         "pick-3 straight             3          1500\n"
+                         "pick-4 straight             1          5000\n"
+                         "PLAY straight, STAKE 1 A TICKET A DRAWING: SPENT 24  WON 6500  NET 6476\n"))
+        << straight.out;
     const CliRun box = Cli(table.app, {"check", "b.dmb", "g.dmg", "--play", "box", "--format", "csv"});
     EXPECT_TRUE(Contains(box.out,
                          "ticket,numbers,win,box_ways,paid,record,date\n"

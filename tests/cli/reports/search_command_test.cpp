@@ -141,7 +141,8 @@ TEST(SearchCommand, DrawNamesCountsAndFormats) {
 
     // No match: the count alone.
     const CliRun none = Cli(app, {"search", "pick.dmg", "3333", "--draw", "evening"});
-    EXPECT_TRUE(Contains(none.out, "RECORD  DATE      NUMBERS  DRAW\n\n0 MATCHES IN 10 DRAWINGS OF THE DRAWS NAMED\n"))
+    EXPECT_TRUE(
+        Contains(none.out, "RECORD  DATE      NUMBERS  DRAW\n\n0 MATCHES IN 10 DRAWINGS OF THE EVENING DRAWS\n"))
         << none.out;
 
     const struct {
