@@ -72,11 +72,32 @@ std::optional<std::optional<DrawLabel>> ReadToken(std::string_view token) {
     return std::optional<DrawLabel>{std::move(label)};
 }
 
+// A block's labels as codes into the file's distinct labels: 0 for none, else 1 + the index.
+// A million labelled records take two bytes each, not a name each.
 struct Block {
     std::int32_t first = 0;
     std::uint64_t digest = 0;
-    std::vector<std::optional<DrawLabel>> labels;
+    std::vector<std::uint16_t> labels;
     std::int32_t last() const { return first + static_cast<std::int32_t>(labels.size()) - 1; }
+};
+
+struct LabelsFile {
+    std::vector<DrawLabel> distinct;
+    std::vector<std::string> tokens;  // of each distinct label, as the file writes it
+    std::vector<Block> blocks;
+
+    // The code of a token, 0 for "-"; nullopt for one that cannot be read, or past the most
+    // distinct labels a file keeps.
+    std::optional<std::uint16_t> CodeOf(std::string_view token) {
+        if (token == "-") return std::uint16_t{0};
+        for (size_t i = 0; i < tokens.size(); ++i)
+            if (tokens[i] == token) return static_cast<std::uint16_t>(i + 1);
+        auto label = ReadToken(token);
+        if (!label || !*label || distinct.size() >= 0xFFFE) return std::nullopt;
+        distinct.push_back(std::move(**label));
+        tokens.emplace_back(token);
+        return static_cast<std::uint16_t>(distinct.size());
+    }
 };
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -90,7 +111,7 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<Block> ReadBlock(std::string_view line) {
+std::optional<Block> ReadBlock(std::string_view line, LabelsFile& file) {
     const std::vector<std::string_view> words = Words(line);
     if (words.size() < 3 || words.size() - 2 > static_cast<size_t>(blockRecords)) return std::nullopt;
     Block block;
@@ -102,35 +123,48 @@ std::optional<Block> ReadBlock(std::string_view line) {
         std::from_chars(words[1].data(), words[1].data() + words[1].size(), block.digest, 16);
     if (digestError != std::errc{} || digestEnd != words[1].data() + words[1].size()) return std::nullopt;
     for (size_t i = 2; i < words.size(); ++i) {
-        auto label = ReadToken(words[i]);
-        if (!label) return std::nullopt;
-        block.labels.push_back(std::move(*label));
+        const auto code = file.CodeOf(words[i]);
+        if (!code) return std::nullopt;
+        block.labels.push_back(*code);
     }
     if (std::int64_t{block.first} + static_cast<std::int64_t>(block.labels.size()) - 1 > maxRecordCount)
         return std::nullopt;
     return block;
 }
 
-// The blocks in order of their records; a block out of order or overlapping the one before is
-// passed over.
-std::vector<Block> ReadBlocks(const std::filesystem::path& path) {
-    std::vector<Block> blocks;
-    std::string text;
-    try {
-        text = ReadWholeFile(path, maxLabelsBytes);
-    } catch (const Failure&) {
-        return blocks;
-    }
-    if (!std::string_view(text).starts_with(header)) return blocks;
-    size_t at = header.size();
-    while (at < text.size()) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        if (auto block = ReadBlock(std::string_view(text).substr(at, end - at))) {
-            if (blocks.empty() || block->first > blocks.back().last()) blocks.push_back(std::move(*block));
+// The blocks in order of their records, read a line at a time; a block out of order or
+// overlapping the one before is passed over.
+LabelsFile ReadBlocks(const std::filesystem::path& path) {
+    LabelsFile file;
+    std::string line;
+    bool headed = false, refused = false;
+    auto take = [&](std::string_view text) {
+        if (!headed) {
+            headed = true;
+            refused = text != header.substr(0, header.size() - 1);
+            return;
         }
-        at = end + 1;
+        if (auto block = ReadBlock(text, file))
+            if (file.blocks.empty() || block->first > file.blocks.back().last())
+                file.blocks.push_back(std::move(*block));
+    };
+    try {
+        ReadFileInPieces(path, maxLabelsBytes, [&](std::string_view piece) {
+            while (!refused && !piece.empty()) {
+                const size_t end = piece.find('\n');
+                line.append(piece.substr(0, end));
+                if (end == std::string_view::npos) return;
+                take(line);
+                line.clear();
+                piece.remove_prefix(end + 1);
+            }
+        });
+        if (!refused && !line.empty()) take(line);
+    } catch (const Failure&) {
+        return {};
     }
-    return blocks;
+    if (refused) return {};
+    return file;
 }
 
 // Each record of the game file in order, as far as it goes.
@@ -155,19 +189,6 @@ void ForEachGameRecord(const std::filesystem::path& gamePath, Visit visit) {
     });
 }
 
-void KeepLabel(std::vector<DrawLabel>& labels, std::vector<std::uint16_t>& codes, std::int32_t n,
-               const DrawLabel& label) {
-    size_t index = 0;
-    while (index < labels.size() && !(labels[index] == label)) ++index;
-    if (index == labels.size()) {
-        // The labels of a file are a few names at a few times; a file of more than this keeps
-        // the first ones.
-        if (labels.size() >= 0xFFFE) return;
-        labels.push_back(label);
-    }
-    if (codes.size() < static_cast<size_t>(n)) codes.resize(static_cast<size_t>(n), 0);
-    codes[static_cast<size_t>(n) - 1] = static_cast<std::uint16_t>(index + 1);
-}
 }  // namespace
 
 std::string DrawLabelText(const DrawLabel& label) {
@@ -210,8 +231,10 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
     DrawLabels result;
     std::error_code error;
     if (!std::filesystem::is_regular_file(DrawLabelsPath(gamePath), error)) return result;
-    const std::vector<Block> blocks = ReadBlocks(DrawLabelsPath(gamePath));
+    LabelsFile file = ReadBlocks(DrawLabelsPath(gamePath));
+    const std::vector<Block>& blocks = file.blocks;
     if (blocks.empty()) return result;
+    result.labels = std::move(file.distinct);
     size_t next = 0;
     std::uint64_t digest = recordsDigestStart;
     try {
@@ -221,9 +244,11 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
             if (next == blocks.size() || blocks[next].last() != n || blocks[next].digest != digest) return;
             const Block& block = blocks[next];
             for (size_t i = 0; i < block.labels.size(); ++i)
-                if (block.labels[i])
-                    KeepLabel(result.labels, result.codes, block.first + static_cast<std::int32_t>(i),
-                              *block.labels[i]);
+                if (block.labels[i]) {
+                    const auto at = static_cast<size_t>(block.first) + i;
+                    if (result.codes.size() < at) result.codes.resize(at, 0);
+                    result.codes[at - 1] = block.labels[i];
+                }
         });
     } catch (const Failure&) {
         return {};  // a game file that cannot be read has no labels to show
