@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY ?= play
-PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base man-db clang-format mawk chromium
+PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base man-db clang-format mawk time chromium
 
 BUILD_DIR := $(abspath $(BUILD))
 # The build's own makes would otherwise announce every directory they enter.
