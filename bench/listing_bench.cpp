@@ -56,7 +56,6 @@ const Files& SharedFiles() {
     return files;
 }
 
-
 // args with standard output to outFile (or /dev/null), in the files' folder.
 double RunProcess(benchmark::State& state, const std::vector<std::string>& args, const std::string& outFile = "") {
     std::vector<std::string> all(args);
@@ -124,13 +123,9 @@ BENCHMARK(SkipTraceText)->UseManualTime()->Unit(benchmark::kMillisecond);
 void SkipTraceTextReprintedByMawk(benchmark::State& state) { Reprint(state, skipTrace); }
 BENCHMARK(SkipTraceTextReprintedByMawk)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void SkipTraceCsv(benchmark::State& state) {
-    Command(state, {"report", "skip-trace", "big.dmg", "--format", "csv"});
-}
+void SkipTraceCsv(benchmark::State& state) { Command(state, {"report", "skip-trace", "big.dmg", "--format", "csv"}); }
 BENCHMARK(SkipTraceCsv)->UseManualTime()->Unit(benchmark::kMillisecond);
-void SkipTraceJson(benchmark::State& state) {
-    Command(state, {"report", "skip-trace", "big.dmg", "--format", "json"});
-}
+void SkipTraceJson(benchmark::State& state) { Command(state, {"report", "skip-trace", "big.dmg", "--format", "json"}); }
 BENCHMARK(SkipTraceJson)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void CheckThousandTicketsWins(benchmark::State& state) { Command(state, checkWins); }
