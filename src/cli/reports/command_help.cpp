@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "analysis/skip_trace.h"
 #include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 
@@ -10,6 +11,9 @@ const std::string_view checkUsage =
     "check BETS.dmb GAME.dmg [RANGE] [--wins-only | --summary]\n"
     "                [--format FORMAT]\n";
 const std::string_view simulateUsage = "simulate BETS.dmb --draws N [--seed S] [--format FORMAT]\n";
+const std::string_view dashboardUsage =
+    "dashboard GAME.dmg -o FILE.html [RANGE] [--target N]\n"
+    "                [--number N]\n";
 
 std::string CheckSummary() {
     return "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
@@ -58,8 +62,8 @@ std::string CountWord(size_t count) {
 }
 
 constexpr std::string_view rangeHelp =
-    "RANGE, for report and check: the whole file unless one option sets the start\n"
-    "and one the end.\n"
+    "RANGE, for report, check and dashboard: the whole file unless one option sets\n"
+    "the start and one the end.\n"
     "  --first N     start at record N          --last N      end at record N\n"
     "  --recent N    the last N drawings, up to the end the range has\n"
     "  --since DATE  from the first drawing dated DATE or later\n"
@@ -78,7 +82,8 @@ std::string ReportSummary() {
 }
 
 std::string ReportNotes() {
-    return "FORMAT: text (the default), csv (one header row) or json (one document).\n"
+    return "FORMAT: text (the default), plain (the text without what fills its pages),\n"
+           "csv (one header row), json (one document) or svg (a picture).\n"
            "\n" +
            std::string(rangeHelp) + "\n";
 }
@@ -114,6 +119,8 @@ std::string ReportHelp() {
         "\n"
         "FORMAT:\n"
         "  text   the lines the report's print key prints, without the form feeds\n"
+        "  plain  those lines without the empty ones that only fill a page, one empty\n"
+        "         line between pages: for mail and pipes\n"
         "  csv    the report's numbers, one header row of column names\n"
         "  json   the report's numbers, one document with a \"rows\" array\n";
     std::string pictures;
@@ -145,6 +152,24 @@ std::string CheckHelp() {
                "  --wins-only  only the tickets with a win\n"
                "  --summary    the summary alone\n"
                "\n") +
+           std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
+}
+
+std::string DashboardSummary() {
+    return std::string(
+               "dashboard writes one HTML page over a range of GAME.dmg: the master chart, the\n"
+               "skip-trace hit map, the hot range, the pairs of a target, the patterns and a\n"
+               "number's timeline, each picture with its table; the page needs no network and\n") +
+           "no script. The hit map takes at most " + std::to_string(skipTraceReport.picture.mostDrawings) +
+           " drawings.\n"
+           "  -o FILE.html  write the page to FILE.html, replacing an existing one\n"
+           "  --target N    the target of the pairs heat map, 0 to 9\n"
+           "  --number N    the number of the timeline, 0 to 9\n"
+           "  Without them, the number with the most hits over all positions.\n";
+}
+
+std::string DashboardHelp() {
+    return "usage: quorvane " + std::string(dashboardUsage) + "\n" + DashboardSummary() + "\n" +
            std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
 

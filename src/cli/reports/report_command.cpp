@@ -9,6 +9,7 @@
 #include "cli/record_range.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/output_format.h"
+#include "cli/reports/plain_text.h"
 #include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/report_tables.h"
@@ -30,7 +31,7 @@ constexpr auto options = JoinedOptions(std::array<OptionSpec, 4>{{
 constexpr int allTargets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 Format ReadReportFormat(const ReadArguments& args, const ReportInfo& report) {
-    const Format format = ReadFormat(args, {Format::text, Format::csv, Format::json, Format::svg});
+    const Format format = ReadFormat(args, {Format::text, Format::plain, Format::csv, Format::json, Format::svg});
     if (format == Format::svg && !report.picture.write) throw UsageError{"--format svg is for " + PictureReports()};
     return format;
 }
@@ -127,10 +128,13 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
         input.range = FindRange(request, file, gameName);
         input.firstDate = FileText(file.ReadRecord(input.range.first).Date());
         input.lastDate = FileText(file.ReadRecord(input.range.last).Date());
+        if (format == Format::svg) {
+            CheckPictureRange(report, input.range, gameName);
+            input.years = DrawingYears(file, input.range);
+        }
         file.Close();
     }
     const std::int32_t first = input.range.first;
-    if (format == Format::svg) CheckPictureRange(report, input.range, gameName);
     // As the screen loads it.
     const std::int32_t from = std::max(1, first - report.recordsBefore);
     input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
@@ -145,6 +149,7 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
 
     switch (format) {
         case Format::text: WriteReportText(out, report, input); break;
+        case Format::plain: WritePlainText(out, report, input); break;
         case Format::csv:
         case Format::json: WriteTable(out, ReportTable(report, input), FormOf(format)); break;
         case Format::svg: WriteReportPicture(out, report, input); break;
