@@ -85,7 +85,7 @@ void LiteralRun(Console& console, const std::vector<Record>& tickets, const std:
             const Record& d = drawings[k];
             int m = (ticket.posA == d.posA) + (ticket.posB == d.posB) + (ticket.posC == d.posC) +
                     (hasD && ticket.posD == d.posD);
-            console.SetColor(15, 1);
+            console.SetColor(whiteOnBlue);
             console.WriteAt(r, 23, FormatNumber("####", static_cast<double>(k + 1)));
             ++counts[m];
             ++summary[m];

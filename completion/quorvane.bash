@@ -19,7 +19,7 @@ _quorvane_files() {
 _quorvane() {
     local commands="import export report check simulate dashboard"
     local reports="master-chart pairs triples quads breakdown ranking skip-trace hot-range consecutive-hits shadowing source-analysis patterns"
-    local range="--first --last --recent --since --until"
+    local range="--first --last --recent --since --until --draw"
     # The options that take the next word as their value.
     local valued=" --column --draw -o --output --first --last --recent --since --until --target --number --mode --back --format --draws --seed "
 
@@ -88,7 +88,7 @@ _quorvane() {
     case $command in
         "") options="--help --version" ;;
         import) options="--append --skip-bad --dry-run --column --draw --help" ;;
-        export) options="-o --help" ;;
+        export) options="-o --draw --help" ;;
         report) options="$range --target --mode --back --format --help" ;;
         check) options="$range --wins-only --summary --format --help" ;;
         simulate) options="--draws --seed --format --help" ;;

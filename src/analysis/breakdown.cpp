@@ -38,11 +38,11 @@ std::array<double, 5> Values(const BreakdownStats& stats, int column) {
 void DrawFixedParts(App& app) {
     Console& console = app.console;
     for (int left : boxLeft) {
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 3, 11, left, 10);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         DrawFrame(console, left, left + 9, 3, 11);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteLineAt(5, left, "\xCC" + std::string(8, '\xCD') + "\xB9");
     }
     const std::pair<const char*, int> headings[] = {{"A", 4}, {"B", 0}, {"C", 4}, {"D", 0}, {"ALL", 1}};
@@ -51,12 +51,12 @@ void DrawFixedParts(App& app) {
         console.SetColor(headings[c].second, 7);
         console.WriteAt(4, headingCol[c], headings[c].first);
     }
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     const char* labels[] = {"Even Nmbrs", "Even Pcntg", " Odd Nmbrs", " Odd Pcntg", "Avrg Value"};
     for (int i = 0; i < 5; ++i) console.WriteAt(6 + i, 3, labels[i]);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     DrawFrame(console, 3, 78, 17, 23);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(18, 5, "EXPLANATION: ");
     console.SetColor(7, 1);
     console.Write("Read across from left to right to find values by catagory");
@@ -77,7 +77,7 @@ void ShowResults(App& app, const BreakdownStats& stats) {
             WriteInside(console, 6 + i, boxLeft[c] + 3, boxLeft[c] + 1, boxLeft[c] + 8,
                         FormatNumber(lines[i].pattern, values[static_cast<size_t>(i)]));
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 
 void Print(App& app, const std::string& gameFile, const BreakdownStats& stats, RecordRange range) {

@@ -20,9 +20,9 @@ constexpr int countColumns[] = {18, 31, 44, 57};  // A to D; the total sits at 7
 void DrawBoxes(App& app) {
     Console& console = app.console;
     for (int left : boxColumns) {
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 3, 16, left, 10);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         DrawFrame(console, left, left + 9, 3, 16);
         console.WriteAt(5, left, "\xCC" + Repeat(8, '\xCD') + "\xB9");
     }
@@ -32,13 +32,13 @@ void DrawBoxes(App& app) {
         console.SetColor(headings[i].second, 7);
         console.WriteAt(4, headingColumns[i], headings[i].first);
     }
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     DrawNumberColumn(console, 6, 10);
 }
 
 void DrawCounts(App& app, const ConsecutiveCounts& counts, bool threeNumbers) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     DrawFrame(console, 3, 78, 21, 23);
     console.SetColor(7, 1);
     console.WriteAt(22, 5, "Number of times a number drawn in a game was drawn again in the next game");

@@ -29,15 +29,15 @@ void DrawBoxes(App& app) {
     Console& console = app.console;
     for (int p = 0; p < positionCount; ++p) {
         const int left = boxLeft[p];
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         FillShadowed(console, 3, 16, left, 10);
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         DrawFrame(console, left, left + 9, 3, 16);
         console.WriteAt(5, left, "\xCC" + Repeat(8, '\xCD') + "\xB9");
         console.SetColor(entryColor[p], 7);
         console.WriteAt(4, left + 5, std::string(1, static_cast<char>('A' + p)));
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     DrawFrame(console, 3, 78, 19, 23);
     console.WriteAt(20, 5, "EXPLANATION: ");
     console.SetColor(7, 1);

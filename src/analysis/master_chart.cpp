@@ -63,10 +63,10 @@ void DrawFixedParts(App& app) {
     Console& console = app.console;
     console.SetColor(0, 15);
     for (int row = 2; row <= 4; ++row) console.WriteAt(row, 3, std::string(76, ' '));
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(3, 3, headerTop);
     console.WriteAt(4, 3, headerBottom);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     DrawFrame(console, 3, 78, 18, 23);
     const std::pair<std::string_view, std::string_view> notes[] = {
         {"FREQUENCY: ", "Average number of draws that elapse before a number is drawn."},
@@ -76,13 +76,13 @@ void DrawFixedParts(App& app) {
     };
     int row = 19;
     for (auto [label, text] : notes) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(row++, 5, label);
         console.SetColor(7, 1);
         console.Write(text);
     }
     ShowKeyLine(app, legend);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
 }
 
 void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartPage page, bool hotCold) {
@@ -90,11 +90,11 @@ void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartP
     const PageLook& look = Look(page);
     console.SetColor(look.bandColor, 7);
     console.WriteAt(2, 3, look.band);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, markerCol, std::string(10, ' '));
     // To column 80: an overflowed row of the last page reached it.
     ClearArea(console, 8, 73, 5, 17);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(1, 22, hotCold ? look.hotColdTitle : look.normalTitle);
     // The range again, in case a long one had to start left of its column and the title covered it.
     ShowRange(app, range);
@@ -112,7 +112,7 @@ void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartP
         const int row = 4 + i;
         ChartRow chart = MakeChartRow(stats, page, order[static_cast<size_t>(i - 1)]);
         ColumnWriter out(console, row);
-        console.SetColor(14, 1);
+        console.SetColor(yellowOnBlue);
         out.Put(11, FormatNumber("####", static_cast<double>(chart.hits)));
         out.Put(17, FormatNumber("###.#", chart.hitPercent));
         out.Put(26, FormatNumber("####", static_cast<double>(chart.misses)));
@@ -124,7 +124,7 @@ void DrawPage(App& app, const MasterChartStats& stats, RecordRange range, ChartP
         console.SetColor(14, 0);
         out.Put(70, chart.status);
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 
 void PrintChart(App& app, const std::string& gameFile, const MasterChartStats& stats, RecordRange range) {

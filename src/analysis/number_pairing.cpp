@@ -22,7 +22,7 @@ constexpr char positionLetters[] = "ABCD";
 void DrawOpening(App& app, RecordRange range) {
     Console& console = app.console;
     ShowRange(app, range, "GAMES");
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " NMBRS     PAIRED   DOUBLED   TRIPLED          M O S T   P A I R E D");
     DrawTargetPanel(app);
@@ -33,14 +33,14 @@ void DrawOpening(App& app, RecordRange range) {
     };
     int row = 17;
     for (auto [label, text] : notes) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(row++, 5, label);
         console.SetColor(7, 1);
         console.Write(text);
     }
     console.SetColor(14, 0);
     DrawNumberColumn(console, 3, 6);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     ClearArea(console, 45, 31, 3, 15);
 }
 
@@ -48,12 +48,12 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
     Console& console = app.console;
     const std::string key(1, static_cast<char>('0' + pairing.target));
     ShowWorking(console);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(1, 19, NumberName(pairing.target));
     console.SetColor(14, 0);
     for (int row = 3; row <= 12; ++row) console.WriteAt(row, 4, " " + key);
 
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     for (int i = 1; i <= numberCount; ++i) {
         const size_t v = static_cast<size_t>(i % 10);
         const std::array<double, 3> counts = {static_cast<double>(pairing.paired[v]),
@@ -63,10 +63,10 @@ void ShowTarget(App& app, const NumberPairing& pairing) {
         WriteRun(console, 2 + i, 15, 44, FormatNumbers("####      ", counts));
     }
 
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     ClearArea(console, 45, 31, 3, 15);
     // A long count in a list at column 65 reaches past the panel: blank what an earlier one left.
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 76, 5, 3, 15);
     const struct {
         int row;

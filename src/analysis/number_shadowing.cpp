@@ -39,9 +39,9 @@ std::string CountRow(const std::array<std::int32_t, 10>& counts) {
 
 void DrawPanel(App& app) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, 3, 19, 4, 75);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     for (int top : {4, 8, 12, 16}) DrawFrame(console, 12, 78, top, top + 3);
     console.SetColor(14, 7);
     console.WriteAt(3, 17, "1    2    3    4    5    6    7    8    9    0");
@@ -50,7 +50,7 @@ void DrawPanel(App& app) {
         const int top = 4 + 4 * p;
         console.SetColor(p % 2 == 0 ? 4 : 0, 7);
         console.WriteAt(top, 7, std::string(1, letters[p]));
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(top + 1, 5, "BEFORE");
         console.WriteAt(top + 2, 5, "AFTER");
     }
@@ -64,11 +64,11 @@ void ShowKeys(App& app) {
 void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumbers) {
     // The counts are ready, so there is no working marker to show here.
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, 21, std::string(12, ' '));
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(1, 21, screenNames[target]);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     const int positions = threeNumbers ? 3 : positionCount;
     for (int p = 0; p < positions; ++p) {
         const int row = 5 + 4 * p;
@@ -81,7 +81,7 @@ void ShowTarget(App& app, const ShadowCounts& counts, int target, bool threeNumb
             console.WriteAt(r, countCol, text);
         }
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 
 void Print(App& app, const std::string& gameFile, const ShadowCounts& counts, int target, RecordRange range) {
@@ -99,7 +99,7 @@ void ShowShadowing(App& app, const std::string& gameFile, const PositionHistory&
 
     ClearMarker(console);
     DrawFrame(console, 3, 78, 21, 23);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(22, 8, "Select number to shadow from line below.  [P] = Print   [ESC] = EXIT");
     ShowKeys(app);
 

@@ -35,9 +35,9 @@ void EndPage(App& app, bool found) {
     ClearMarker(console);
     ShowKeyLine(app, found ? foundLegend : noneLegend);
     if (found) {
-        console.SetColor(4, 7);
+        console.SetColor(redOnGrey);
         console.WriteAt(24, 15, "PgDn");
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
     }
     Beep(console);
 }
@@ -50,13 +50,13 @@ void DrawPage(App& app, const std::vector<QuadEntry>& entries, int page) {
         const int slot = static_cast<int>(i - first);
         const int row = 3 + slot % 20;
         const int col = 3 + 26 * (slot / 20);
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(row, col, Labels(entries[i], "  ") + std::string(5, ' '));
-        console.SetColor(14, 1);
+        console.SetColor(yellowOnBlue);
         console.WriteAt(row, col + 18, FormatNumber("###", entries[i].count));
     }
     if (entries.empty()) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(3, 3, noneFound);
     }
     EndPage(app, !entries.empty());
@@ -78,7 +78,7 @@ void Print(App& app, const std::vector<QuadEntry>& entries, RecordRange range) {
 
 void RefuseThreeNumbers(App& app) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, markerCol, std::string(11, ' '));
     ErrorTone(console);
     ShowStatusColored(app, "ERROR:  NO QUADS POSSIBLE IN A 3 NUMBER GAME.  PRESS A KEY", 14, 4);
@@ -88,7 +88,7 @@ void RefuseThreeNumbers(App& app) {
 // The list is made once per range; paging and printing only show it again.
 void ShowQuads(App& app, const std::string&, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, " MATCHES          HITS     MATCHES          HITS     MATCHES          HITS");
     const auto& d = history.positions[3];
@@ -104,7 +104,7 @@ void ShowQuads(App& app, const std::string&, const PositionHistory& history, Rec
         const std::string key = console.WaitKey();
         if (key == keys::esc) return;
         if (key == keys::pgDn) {
-            console.SetColor(15, 1);
+            console.SetColor(whiteOnBlue);
             ClearArea(console, 1, 80, 3, 23);
             ShowWorking(console, workingMarkerLeft);
             page = (page + 1) % pages;

@@ -30,10 +30,10 @@ void DrawFixedParts(App& app, RecordRange range) {
     Console& console = app.console;
     // The range moves from where the frame put it.
     ShowRangeAt(app, range, 58);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, "  NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS   NMBR  RANK  HITS");
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     DrawFrame(console, 3, 78, 13, 23);
     console.WriteAt(14, 5, "EXPLANATION");
     console.SetColor(7, 1);
@@ -41,7 +41,7 @@ void DrawFixedParts(App& app, RecordRange range) {
     console.WriteAt(16, 5, "Read down and across.  See the Master Chart to get ranking of numbers by");
     console.WriteAt(17, 5, "position.  All statistics relate to the range of records shown at the top");
     console.WriteAt(18, 5, "right of the screen.");
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 
 // Down first, then across. A count too wide for "###" pushes the entries behind it on its row
@@ -57,7 +57,7 @@ void DrawEntries(App& app, const std::array<RankedEntry, rankedCount>& entries) 
                                        FormatNumber("###", entry.hits));
         }
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 
 void ShowKeys(App& app) {

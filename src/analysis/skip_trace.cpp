@@ -40,12 +40,12 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
     const NumberTrace& number = trace.numbers[static_cast<size_t>(line.place.numberIndex - 1)];
     const std::int64_t rows = RowsOf(number);
     if (line.place.row == rows) {
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(line.screenRow, 1, Repeat(screenCols, '\xC4'));
         return;
     }
     ColumnWriter out(console, line.screenRow);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     if (line.place.row == 0)
         out.Put(6, NumberLabel(line.place.numberIndex) + "  | ");
     else
@@ -55,7 +55,7 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
         out.Put(65, "|      |");
         return;
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     bool firstOfRow = true;
     for (std::int32_t skip : trace.Skips(line.place.numberIndex, line.place.row * skipsPerRow, skipsPerRow)) {
         if (firstOfRow)
@@ -64,7 +64,7 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
             out.Append(FormatNumber("####", skip));
         firstOfRow = false;
     }
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     if (line.place.row + 1 < rows)
         out.Put(65, "|      |");
     else
@@ -72,10 +72,10 @@ void DrawTraceLine(Console& console, const SkipTrace& trace, const TracePage::Li
 }
 
 void DrawTracePage(App& app, const SkipTrace& trace, const TracePage& page) {
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     ClearArea(app.console, 1, screenCols, 3, 23);
     for (const TracePage::Line& line : page.lines) DrawTraceLine(app.console, trace, line);
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
 }
 
 void PrintTrace(App& app, const std::string& gameFile, const SkipTrace& trace, TraceMode mode, RecordRange range) {
@@ -86,9 +86,9 @@ void PrintTrace(App& app, const std::string& gameFile, const SkipTrace& trace, T
 
 // The trace's own head: the mode over the file name, the box gone, its key line.
 void StartTrace(App& app, const std::string& gameFile, TraceMode mode) {
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     ClearArea(app.console, 3, 78, 21, 23);
-    app.console.SetColor(14, 1);
+    app.console.SetColor(yellowOnBlue);
     WriteOverName(app, gameFile, TraceModeName(mode));
     ShowKeyLine(app, traceLegend);
 }
@@ -116,11 +116,11 @@ void ShowTrace(App& app, const std::string& gameFile, const PositionHistory& his
                 break;
             }
             if (key == keys::esc) {
-                app.console.SetColor(15, 1);
+                app.console.SetColor(whiteOnBlue);
                 app.console.WriteAt(1, nameCol, std::string(15, ' '));
-                app.console.SetColor(14, 1);
+                app.console.SetColor(yellowOnBlue);
                 WriteOverName(app, gameFile, UpperCase(gameFile));
-                app.console.SetColor(15, 1);
+                app.console.SetColor(whiteOnBlue);
                 ClearArea(app.console, 1, screenCols, 3, 23);
                 return;
             }
@@ -131,18 +131,18 @@ void ShowTrace(App& app, const std::string& gameFile, const PositionHistory& his
 void ShowSkipTraces(App& app, const std::string& gameFile, const PositionHistory& history, RecordRange range) {
     Console& console = app.console;
     ClearMarker(console);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 3, header);
     ShowRangeAt(app, range, rangeCol);
     const bool threeNumbers = history.threeNumbers();
     for (;;) {
         ShowKeyLine(app, chooseLegend);
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         DrawFrame(console, 3, 78, 21, 23);
-        console.SetColor(14, 1);
+        console.SetColor(yellowOnBlue);
         console.WriteAt(22, 5, "Select position to view from line below.  Press [Esc] to exit Skip Trace.");
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         TraceMode mode{};
         for (;;) {
             std::string key = console.WaitKey();

@@ -49,9 +49,9 @@ void DrawTitle(App& app, const std::string& gameFile) {
     console.SetColor(whiteOnBlue);
     console.WriteAt(1, 1, std::string(screenCols, ' '));
     console.WriteAt(1, 1, "SOURCE ANALYSIS: ");
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     WriteCut(console, 1, 18, UpperCase(gameFile));
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(2, 1, Repeat(screenCols, '\xCD'));
     ClearArea(console, 1, screenCols, 3, 23);
 }

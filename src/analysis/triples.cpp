@@ -18,7 +18,7 @@ namespace {
 void DrawOpening(App& app, RecordRange range) {
     Console& console = app.console;
     ShowRange(app, range);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteAt(2, 4, "PAIR");
     console.WriteAt(2, 8, "     1     2     3     4     5     6     7     8     9     0      PAIR");
@@ -37,7 +37,7 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
     Console& console = app.console;
     const std::string label = " " + std::string(1, static_cast<char>('0' + matrix.target));
     ShowWorking(console, workingMarkerLeft);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     console.WriteAt(1, 19, NumberName(matrix.target));
     console.SetColor(14, 0);
     for (int row = 3; row <= 12; ++row) {
@@ -45,7 +45,7 @@ void ShowTarget(App& app, const TriplesMatrix& matrix) {
         console.WriteAt(row, 76, label);
     }
     ClearMarker(console);
-    console.SetColor(14, 1);
+    console.SetColor(yellowOnBlue);
     for (int j = 1; j <= numberCount; ++j) {
         std::array<double, numberCount> cells{};
         for (int x = 1; x <= numberCount; ++x)

@@ -29,7 +29,7 @@ void DrawBoxes(Console& console, int top, int col, int k) {
 void DrawSmall(App& app, bool wheel, const WheelShape& shape, int left) {
     Console& console = app.console;
     const int t = wheel ? 4 : 8;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, t, t + 5, left, SmallPictureWidth(shape));
     int g = left;
     for (int p = 0; p < PositionsOf(shape); ++p) {
@@ -73,11 +73,11 @@ int DrawWheelPicture(App& app, PicturePurpose purpose, const WheelShape& shape) 
     const bool wheel = purpose == PicturePurpose::formula;
     if (TotalAmount(shape) > smallPictureLimit) {
         DrawLarge(app, wheel, shape);
-        app.console.SetColor(15, 1);
+        app.console.SetColor(whiteOnBlue);
         return 3;
     }
     const int left = SmallPictureLeft(shape);
     DrawSmall(app, wheel, shape, left);
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     return left;
 }

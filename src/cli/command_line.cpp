@@ -112,8 +112,8 @@ const Command* Find(std::string_view name) {
     return nullptr;
 }
 
-int Run(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
-        std::ostream& err) {
+int Run(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
+        std::chrono::system_clock::time_point now) {
     // The first operand names the command; the options around it are the command's.
     const ReadArguments before = ReadOptions(args, EveryOption(), {}, true);
     const Command* command = before.operands.empty() ? nullptr : Find(before.operands.front());
@@ -126,7 +126,8 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& folde
     }
     std::vector<std::string> rest(args);
     rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(before.read) - 1);
-    const ReadArguments read = ReadOptions(rest, OptionsOf(*command), OwnerOf);
+    ReadArguments read = ReadOptions(rest, OptionsOf(*command), OwnerOf);
+    read.now = now;
     if (read.Has("--help")) return Written(out, HelpOf(*command), "the help");
     if (read.Has("--version")) return Written(out, VersionText(), "the version");
     const int status = command->run(read, folder, out, err);
@@ -152,9 +153,9 @@ std::string ShownFile(const std::string& file, const std::filesystem::path& fold
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& folder, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const std::function<std::chrono::system_clock::time_point()>& now) {
     try {
-        return Run(args, folder, out, err);
+        return Run(args, folder, out, err, now());
     } catch (const UsageError& error) {
         err << "quorvane: " << Escaped(error.message) << "\n" << Usage();
         return 2;

@@ -14,7 +14,7 @@
 #include "files/file_kind.h"
 
 namespace {
-constexpr std::array<OptionSpec, 1> options = {{{"output", 'o', "a file name", false, true}}};
+constexpr std::array<OptionSpec, 2> options = {{{"output", 'o', "a file name", false, true}, drawOption}};
 
 // The kind of file by the name's extension, in any case; nullopt for any other name.
 std::optional<FileKind> RecordKind(std::string_view name) {
@@ -33,9 +33,12 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
     const std::string& name = args.operands[0];
     const std::optional<FileKind> kind = RecordKind(name);
     if (!kind) throw CommandError{name + ": not a game, bet or wheel file (.dmg, .dmb, .dmw)"};
-    const std::string bytes = ReadBounded(
-        name, tooManyRecords, [&] { return ReadWholeFile(LocatedRecordFile(folder, name), maxRecordBytes); });
-    std::string csv = ExportCsv(DecodedRecords(bytes), *kind);
+    const DrawSelection draws = ReadDrawSelection(args);
+    if (!draws.All() && kind != FileKind::game) throw UsageError{"--draw is for a game file (.dmg)"};
+    const std::filesystem::path path = LocatedRecordFile(folder, name);
+    const std::string bytes = ReadBounded(name, tooManyRecords, [&] { return ReadWholeFile(path, maxRecordBytes); });
+    const DrawLabels labels = kind == FileKind::game ? LabelsForDraws(path, name, draws) : DrawLabels();
+    std::string csv = ExportCsv(DecodedRecords(bytes), *kind, labels, draws);
     if (!output) {
         out << csv;
         out.flush();
@@ -62,12 +65,15 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
 
 const Command exportCommand = {
     "export",
-    "export FILE [-o OUT.csv]\n",
+    "export FILE [-o OUT.csv] [--draw NAME]...\n",
     [] {
         return std::string(
             "export writes a game (.dmg), bet (.dmb) or wheel (.dmw) file as CSV to\n"
-            "standard output: a header row, then one row per record.\n"
-            "  -o OUT.csv  write to OUT.csv instead, replacing an existing one\n");
+            "standard output: a header row, then one row per record. A game file whose\n"
+            "import kept draw names gets a last column, Draw (Evening 6:59pm); import\n"
+            "reads an export back, a bet file to the same bytes.\n"
+            "  -o OUT.csv    write to OUT.csv instead, replacing an existing one\n"
+            "  --draw NAME   only the records of this draw name (repeatable)\n");
     },
     nullptr,
     options,

@@ -29,9 +29,11 @@ void AppendField(std::string& out, std::string_view bytes) {
 }
 }  // namespace
 
-std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
+std::string ExportCsv(const std::vector<Record>& records, FileKind kind, const DrawLabels& labels,
+                      const DrawSelection& draws) {
     const bool wheel = kind == FileKind::wheel;
-    std::string out = wheel ? "Shape,Record,A,B,C,D\n" : "Record,Date,A,B,C,D\n";
+    const bool named = kind == FileKind::game && !labels.empty();
+    std::string out = wheel ? "Shape,Record,A,B,C,D\n" : named ? "Record,Date,A,B,C,D,Draw\n" : "Record,Date,A,B,C,D\n";
     std::string shape;
     if (wheel && !records.empty()) {
         WheelShape amounts = DecodeWheelShape(records.front());
@@ -41,8 +43,10 @@ std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
     out.reserve(out.size() + records.size() * 24);
     std::int64_t number = 0;
     for (const Record& record : records) {
+        ++number;
+        if (!KeepsRecord(labels, draws, static_cast<std::int32_t>(number))) continue;
         if (wheel) out += shape + ",";
-        out += std::to_string(++number);
+        out += std::to_string(number);
         if (!wheel) out += ',';
         if (kind == FileKind::game) AppendField(out, std::string_view(record.dateText.data(), record.dateText.size()));
         for (int p = 0; p < 4; ++p) {
@@ -50,6 +54,11 @@ std::string ExportCsv(const std::vector<Record>& records, FileKind kind) {
             char ch = record.Position(p);
             if (p == 3 && ch == noNumberMark) continue;
             AppendField(out, std::string_view(&ch, 1));
+        }
+        if (named) {
+            out += ',';
+            if (const DrawLabel* label = labels.At(static_cast<std::int32_t>(number)))
+                AppendField(out, DrawLabelText(*label));
         }
         out += '\n';
     }

@@ -5,10 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/draw_selection.h"
 #include "files/file_kind.h"
+#include "records/draw_labels.h"
 #include "records/record.h"
 
 // Games and bets: record number, date (empty for bets), A to
 // D; wheels: the shape from record 1 first ("322" for amounts 3, 2, 2 and no D), then the
-// same. "A" (and a blank) in D is an empty field. Bytes outside ASCII go out as UTF-8.
-std::string ExportCsv(const std::vector<Record>& records, FileKind kind);
+// same. "A" (and a blank) in D is an empty field. Bytes outside ASCII go out as UTF-8. A game
+// file with draw names gets a last column, Draw ("Evening 6:59pm"), which import reads back;
+// with draws named only their records are written, under their own record numbers.
+std::string ExportCsv(const std::vector<Record>& records, FileKind kind, const DrawLabels& labels = {},
+                      const DrawSelection& draws = {});

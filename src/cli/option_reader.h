@@ -4,6 +4,7 @@
 // repeat adds a value (--column); an abbreviated option is no option.
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,6 +48,8 @@ struct ReadArguments {
     // By "--name"; a flag holds one "" a time it is given.
     std::map<std::string, std::vector<std::string>, std::less<>> options;
     size_t read = 0;  // how many of the arguments were read
+    // When the command line was run: what "today" means to the options that take dates.
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
 
     bool Has(std::string_view name) const { return options.find(name) != options.end(); }
     // The value of an option given once.

@@ -112,7 +112,7 @@ void RunShell(App& app) {
     const std::filesystem::path folder = app.folder;
     int err = console.GetTerminal().RunOutside(banner, [&] { return SpawnShell(shell, folder); });
 
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.SetBorder(1);
     console.ClearScreen();
     if (err != 0) ThrowErrno(err, shell);

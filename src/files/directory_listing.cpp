@@ -20,7 +20,7 @@ void ClearList(Console& console) { ClearArea(console, 1, 80, 3, 23); }
 
 // Names shown + 1 onwards; returns the number of the last name written.
 size_t ShowPage(Console& console, const std::vector<std::string>& names, size_t shown) {
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     size_t last = std::min(names.size(), shown + pageNames);
     for (size_t i = shown; i < last; ++i) {
         int onPage = static_cast<int>(i - shown);
@@ -31,24 +31,24 @@ size_t ShowPage(Console& console, const std::vector<std::string>& names, size_t 
 
 void ShowNothingFound(App& app) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     Beep(console);
     constexpr std::string_view keyLine = "NO FILES FOUND.   PRESS [ESC] TO EXIT";
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"ESC"}, 4, 7);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 }
 }  // namespace
 
 void ListDirectory(App& app) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteLineAt(2, 3, "DIRECTORY LISTING");
     constexpr std::string_view keyLine = "[PGDN] = CONTINUE        [ESC] = EXIT";
     ShowStatus(app, keyLine);
     MarkStatusKeys(app, keyLine, {"PGDN", "ESC"}, 4, 7);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearList(console);
 
     const std::vector<std::string> names = FindFiles(app.folder, "*.*", listedEntries);

@@ -24,9 +24,9 @@ int ColOf(int pick) { return 4 + 15 * ((pick - 1) % 5); }
 
 void DrawName(Console& console, const std::vector<std::string>& names, int pick, bool highlighted) {
     if (highlighted)
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
     else
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
     console.WriteLineAt(RowOf(pick), ColOf(pick), GridName(names[static_cast<size_t>(pick) - 1]));
 }
 
@@ -54,9 +54,9 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
     const FileKindInfo& info = KindInfo(kind);
     Console& console = app.console;
 
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteLineAt(1, 49, mode == PickMode::erase ? info.eraseTitle : info.selectTitle);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 3, std::string(76, ' '));
     console.WriteLineAt(2, 3, "DIRECTORY LISTING: " + std::string(info.listName));
     constexpr std::string_view keyLine = "MOVE HI-LITE AND PRESS [ENTER] TO SELECT FILE.          [ESC] = EXIT";
@@ -76,7 +76,7 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
     for (int i = 1; i <= std::min(count, gridNames); ++i) DrawName(console, names, i, false);
     int pick = 1;
     DrawName(console, names, pick, true);
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
 
     for (;;) {
         std::string key = console.WaitKey();
@@ -122,7 +122,7 @@ Outcome PickOnce(App& app, FileKind kind, PickMode mode, std::string_view patter
         DrawName(console, names, pick, false);
         pick = next;
         DrawName(console, names, pick, true);
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
     }
 }
 }  // namespace

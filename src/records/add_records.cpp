@@ -31,7 +31,7 @@ FileStamp ListLatestRecords(App& app, FileKind kind, const std::string& name, bo
     file.Close();
 
     const bool showDate = kind == FileKind::game;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     int row = 3;
     for (const Record& record : records) {
         // The trailing blanks wipe the end marker of an earlier, shorter listing.
@@ -43,7 +43,7 @@ FileStamp ListLatestRecords(App& app, FileKind kind, const std::string& name, bo
     } else {
         console.WriteAt(row - 1, 32, "<--- LAST");
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     return listedStamp;
 }
 }  // namespace
@@ -57,7 +57,7 @@ void AddRecords(App& app, FileKind kind, AddMode mode, const std::string& file) 
         if (!named) return;
         name = *named;
     }
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(1, 55, "ADD RECORDS TO DATABASE");
 
     for (bool firstListing = true;; firstListing = false) {
@@ -72,7 +72,7 @@ void AddRecords(App& app, FileKind kind, AddMode mode, const std::string& file) 
         console.WriteAt(1, 25, "** UPDATING FILE **");
         ChangeAsShown(app, FilePath(app.folder, name), shown,
                       [&](const FileLock& lock) { AppendRecord(lock, *record); });
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         console.WriteAt(1, 25, std::string(21, ' '));
     }
 }

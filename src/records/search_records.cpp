@@ -28,7 +28,7 @@ constexpr int positionCols[] = {22, 24, 26, 28};
 void DrawFrame(App& app, const std::string& name) {
     ShowStatus(app, "");
     DrawRecordFrame(app, name);
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     app.console.WriteAt(1, 49, "             SEARCH DATABASE");
 }
 
@@ -39,7 +39,7 @@ std::int32_t ListFirstPage(App& app, const std::string& name, bool showDate) {
     std::vector<Record> records;
     if (count > 0) records = file.ReadRecords(1, std::min(count, pageSize));
     file.Close();
-    app.console.SetColor(15, 1);
+    app.console.SetColor(whiteOnBlue);
     for (size_t i = 0; i < records.size(); ++i)
         app.console.WriteAt(firstRow + static_cast<int>(i), 4,
                             ListingLine(static_cast<std::int64_t>(i) + 1, records[i], showDate));
@@ -56,7 +56,7 @@ std::optional<RecordRange> AskRange(App& app, int c, std::int32_t count) {
         Prompt(app, "Enter Number Of Last Record To Search (Default = " + TrimmedNumber(count) + ")");
         auto last = AskNumber(app, {.row = 13, .col = c + 9, .low = *first, .high = count, .byDefault = count});
         if (!last) continue;
-        app.console.SetColor(15, 1);
+        app.console.SetColor(whiteOnBlue);
         ClearArea(app.console, c - 1, 20, 7, 16);
         return RecordRange{*first, *last};
     }
@@ -80,7 +80,7 @@ struct Results {
             if (s <= last) records = file.ReadRecords(s, last);
             file.Close();
         }
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         for (size_t i = 0; i < records.size(); ++i) {
             const int row = firstRow + static_cast<int>(i);
             const Record& record = records[i];
@@ -91,7 +91,7 @@ struct Results {
                 console.SetColor(31, 1);
                 Beep(console);
                 console.WriteAt(row, positionCols[p], std::string(1, record.Position(p)));
-                console.SetColor(15, 1);
+                console.SetColor(whiteOnBlue);
             }
             console.WriteAt(row, 33, FormatNumber("####", std::popcount(equal)));
         }
@@ -99,7 +99,7 @@ struct Results {
     }
 
     void TurnTo(std::int32_t s) {
-        app.console.SetColor(15, 1);
+        app.console.SetColor(whiteOnBlue);
         ClearArea(app.console, 1, 40, firstRow, lastRow);
         ShowPage(s);
     }
@@ -129,9 +129,9 @@ struct Results {
 
 void ShowResultFrame(App& app) {
     Console& console = app.console;
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 1, 80, firstRow, lastRow);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteAt(2, 32, "Matched");
     constexpr std::string_view keyLine = "[PGUP]-[PGDN]-[HOME]-[END]        [ESC] = QUIT";
     ShowStatus(app, keyLine);
@@ -172,7 +172,7 @@ void SearchRecords(App& app, FileKind kind, const std::string& name, int boxColu
             pattern = EnterDrawing(app, EntryKind::pattern, c);
             if (pattern) break;
             // Left at position A: the range again.
-            console.SetColor(15, 1);
+            console.SetColor(whiteOnBlue);
             ClearArea(console, c - 1, 25, 10, 16);
             if (!askRange()) return;
         }
@@ -180,9 +180,9 @@ void SearchRecords(App& app, FileKind kind, const std::string& name, int boxColu
         ShowResultFrame(app);
         Results results{app, name, *pattern, range, showDate};
         results.Run();
-        console.SetColor(0, 7);
+        console.SetColor(blackOnGrey);
         console.WriteAt(2, 32, std::string(10, ' '));
-        console.SetColor(15, 1);
+        console.SetColor(whiteOnBlue);
         ClearArea(console, 1, 80, firstRow, lastRow);
         backToPattern = true;
     }

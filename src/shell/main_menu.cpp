@@ -24,12 +24,12 @@ namespace {
 const std::string menuBarText = "  GAMES    BETS    WHEELS    UTILITIES    ANALYSIS   QUIT             HELP  ";
 
 void DrawMenuBar(Console& console, bool withHotLetters) {
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     console.WriteLineAt(2, 3, menuBarText);
     if (!withHotLetters) return;
-    console.SetColor(4, 7);
+    console.SetColor(redOnGrey);
     for (const auto& menu : Menus()) console.WriteAt(2, menu.hotCol, std::string(1, menu.hotLetter));
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
 }
 
 void HighlightMenu(Console& console, int menu) {
@@ -67,7 +67,7 @@ enum class Outcome { quit, restart, again };  // again: the same pull-down once 
 
 // The frame of every pass: the title row, the bar with menu 1 highlighted and its description.
 void DrawMainFrame(Console& console) {
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     ClearArea(console, 2, 77, 3, 23);
     console.WriteAt(1, 3, std::string(76, ' '));
     console.WriteAt(1, 3, "Quorvane Daily   v1.0a     ");
@@ -88,7 +88,7 @@ int MenuOpenedBy(const std::string& key, int menu) {
 // Bar mode: the menu whose pull-down opens, at once when one is to be reopened.
 int ChooseMenu(App& app, int menu) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     ShowStatus(app, "\x1B \x1A MOVE BAR           HIT \x19, \x11\xC4\xD9, OR LETTER");
     ShowMenuDescription(console, menu);
     if (app.state.reopenMenu != 0) {
@@ -112,19 +112,19 @@ int ChooseMenu(App& app, int menu) {
 
 // Before a pull-down opens: the description goes.
 void PrepareMenu(Console& console) {
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(3, 3, std::string(45, ' '));
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
 }
 
 MenuChoice OpenPullDown(Console& console, Table table, int menu) {
     const PullDownGeometry& at = MenuOf(menu).pullDown;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     FillShadowed(console, 3, at.bottom, at.frameLeft, at.plateWidth);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     DrawFrame(console, at.frameLeft, at.frameRight, 3, at.bottom);
     HighlightMenu(console, menu);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     return PullDownMenu(console, ItemsOf(table, menu), 4, at.itemCol, at.barLeft, at.barRight, 0, 7, 7, 0);
 }
 
@@ -160,7 +160,7 @@ Outcome Serve(App& app, Table table, int menu, MenuChoice choice) {
 // been served (quit or restart) or Esc gives the bar back (nullopt).
 std::optional<Outcome> PullDownMode(App& app, Table table, int& menu) {
     Console& console = app.console;
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     constexpr std::string_view keyLine =
         "\x1B \x1A\x18\x19 MOVE BARS      HIT \x11\xC4\xD9 OR NUMBER      [ESC] = EXIT";
     ShowStatus(app, keyLine);
@@ -171,7 +171,7 @@ std::optional<Outcome> PullDownMode(App& app, Table table, int& menu) {
         switch (choice.kind) {
             case MenuChoice::Kind::left:
             case MenuChoice::Kind::right:
-                console.SetColor(15, 1);
+                console.SetColor(whiteOnBlue);
                 ClearArea(console, 3, 76, 3, MenuOf(menu).pullDown.clearBottom);
                 menu = Neighbour(menu, choice.kind == MenuChoice::Kind::left ? -1 : +1);
                 DrawMenuBar(console, false);
@@ -179,7 +179,7 @@ std::optional<Outcome> PullDownMode(App& app, Table table, int& menu) {
                 PrepareMenu(console);
                 break;
             case MenuChoice::Kind::esc:
-                console.SetColor(15, 1);
+                console.SetColor(whiteOnBlue);
                 ClearArea(console, 3, 75, 3, 22);
                 DrawMenuBar(console, true);
                 HighlightMenu(console, menu);

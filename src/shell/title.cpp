@@ -13,10 +13,10 @@ void ShowTitle(App& app) {
     console.ClearScreen();
     console.SetColor(15);
 
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     ClearArea(console, 30, 20, 10, 14);
     FillShadowed(console, 10, 14, 30, 20);
-    console.SetColor(0, 7);
+    console.SetColor(blackOnGrey);
     for (int row : {10, 12, 14}) console.WriteAt(row, 30, Repeat(20, '\xCD'));
     console.WriteAt(10, 30, "\xC9");
     console.WriteAt(10, 50, "\xBB");
@@ -51,7 +51,7 @@ void ShowTitle(App& app) {
         if (step.hertz != 800) console.Pause(1);
     }
 
-    console.SetColor(15, 1);
+    console.SetColor(whiteOnBlue);
     console.WriteAt(6, 31, "  Q U O R V A N E  ");
     console.WriteAt(8, 32, "    D A I L Y   ");
     console.Pause(2);

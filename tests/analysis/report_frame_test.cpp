@@ -55,7 +55,7 @@ TEST(ReportFrame, ARunStopsAtItsLastColumnAndBlanksWhatWasLeft) {
     };
     for (const auto& c : cases) {
         TestApp app;
-        app.console.SetColor(14, 1);
+        app.console.SetColor(yellowOnBlue);
         app.console.WriteAt(3, 1, std::string(80, 'x'));
         WriteRun(app.console, 3, 11, c.lastCol, c.text);
         EXPECT_EQ(app.Text(3, 11, 20), c.shown) << c.text;

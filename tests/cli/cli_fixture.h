@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <chrono>
+#include <ctime>
 #include <span>
 #include <sstream>
 #include <string>
@@ -22,6 +24,25 @@ inline CliRun Cli(const TestApp& app, const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int status = RunCommandLine(args, app.folder.path, out, err);
     return {status, out.str(), err.str()};
+}
+
+// The same run with the clock at now: what today and yesterday mean to --since and --until.
+inline CliRun Cli(const TestApp& app, const std::vector<std::string>& args, std::chrono::system_clock::time_point now) {
+    std::ostringstream out, err;
+    const int status = RunCommandLine(args, app.folder.path, out, err, [now] { return now; });
+    return {status, out.str(), err.str()};
+}
+
+// A moment of local time.
+inline std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour, int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
 inline bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }

@@ -137,7 +137,8 @@ TEST(CommandLine, WorkFilesAKilledCommandLeftGoBeforeAWrite) {
     int other = ::open(app.PathOf(".quorvane-held01").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     EXPECT_EQ(Cli(app, {"import", "pick.csv", "pick.dmg"}).status, 0);
-    EXPECT_EQ(FileNamesIn(app.folder.path), (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg"}));
+    EXPECT_EQ(FileNamesIn(app.folder.path),
+              (std::set<std::string>{".quorvane-held01", "pick.csv", "pick.dmg", "pick.dmg.draws"}));
     app.WriteFile(".quorvane-stale2", "left by a kill");
     EXPECT_EQ(Cli(app, {"export", "pick.dmg", "-o", "pick-out.csv"}).status, 0);
     EXPECT_FALSE(app.Exists(".quorvane-stale2"));
@@ -220,5 +221,6 @@ TEST(CommandLine, TheProgramAnswersWithoutATerminal) {
     EXPECT_TRUE(output.starts_with("quorvane (Quorvane Daily) 1.0a, ")) << output;
     output.clear();
     EXPECT_EQ(run("import", output), 2);
-    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg\nusage: quorvane\n")) << output;
+    EXPECT_TRUE(output.starts_with("quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage: quorvane\n"))
+        << output;
 }

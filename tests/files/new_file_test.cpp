@@ -248,9 +248,9 @@ TEST(NameNewFile, CreateModeTitleAndName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(KindInfo(c.kind).name);
         TestApp app("new{Enter}");
-        app.console.SetColor(15, 1);
+        app.console.SetColor(whiteOnBlue);
         app.console.WriteAt(1, 3, "FILE: ");
-        app.console.SetColor(14, 1);
+        app.console.SetColor(yellowOnBlue);
         app.console.WriteAt(1, 9, "AVERYLONGOLDNAME.DMG");
         std::optional<std::string> named;
         ASSERT_TRUE(app.Run([&](App& a) { named = NameNewFile(a, c.kind); }));

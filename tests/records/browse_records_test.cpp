@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_picker.h"
+#include "records/draw_labels.h"
 #include "records_fixture.h"
 
 namespace {
@@ -87,6 +88,38 @@ TEST(BrowseRecords, RestartsAfterAnOperation) {
     EXPECT_EQ(app.terminal.Beeps(), 1);
     EXPECT_EQ(app.Text(24, 3, 6), "[PGUP]");
     EXPECT_EQ(app.Text(1, 49, 28), "          VIEW/EDIT DATABASE");
+}
+
+TEST(BrowseRecords, ShowsDrawNamesAfterTheNumbersAndClearsThemWhenPaging) {
+    // 45 drawings, the first 25 with a draw name: the page of 21 to 40 shows five of them.
+    const std::vector<Record> records = Numbered(45);
+    const DrawLabel night{"Afternoon", 23 * 60 + 34};  // the longest name and clock there are
+    DrawLabelsWriter writer;
+    for (size_t i = 0; i < records.size(); ++i) writer.Add(EncodeRecord(records[i]), i < 25 ? &night : nullptr);
+    const std::string labels = writer.Finish();
+    for (const auto& [keys, first] : {std::pair{"", 1}, std::pair{"{PgDn}", 21}, std::pair{"{PgDn}{PgDn}{Home}", 1}}) {
+        TestApp app(keys);
+        app.WriteRecords("pick.dmg", records);
+        SaveDrawLabels(app.PathOf("pick.dmg"), labels);
+        TestApp plain(keys);
+        plain.WriteRecords("pick.dmg", records);
+        BrowseUntilKeysRunOut(app, FileKind::game, "pick.dmg");
+        BrowseUntilKeysRunOut(plain, FileKind::game, "pick.dmg");
+        for (int row = 3; row <= 22; ++row) {
+            const int record = first + row - 3;
+            SCOPED_TRACE(std::string(keys) + " row " + std::to_string(row));
+            // The numbers stand as in a file without names; the name after them, or nothing.
+            EXPECT_EQ(app.Text(row, 1, 30), plain.Text(row, 1, 30));
+            EXPECT_EQ(app.Text(row, 31, 50),
+                      record <= 25 ? "Afternoon 11:34pm " + std::string(32, ' ') : std::string(50, ' '));
+        }
+    }
+    // The page of 41 to 45 is cleared of the names of the page before it.
+    TestApp app("{PgDn}{PgDn}");
+    app.WriteRecords("pick.dmg", records);
+    SaveDrawLabels(app.PathOf("pick.dmg"), labels);
+    BrowseUntilKeysRunOut(app, FileKind::game, "pick.dmg");
+    for (int row = 3; row <= 22; ++row) EXPECT_EQ(app.Text(row, 29, 22), std::string(22, ' ')) << row;
 }
 
 namespace {

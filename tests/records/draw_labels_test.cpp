@@ -4,14 +4,21 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "disk/file_lock.h"
 #include "records/record_edits.h"
 #include "support/test_app.h"
 
 namespace {
+int RunCommandLineIn(const TestApp& app, const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    return RunCommandLine(args, app.folder.path, out, err);
+}
+
 const DrawLabel midday{"Midday", 12 * 60 + 29}, evening{"Evening", 18 * 60 + 59}, night{"Night", -1};
 
 // Three drawings a day; on day 2 Midday and Evening drew the same numbers, so two records
@@ -119,6 +126,24 @@ TEST(DrawLabels, FollowTheirRecordsThroughEveryChange) {
              d.insert(d.begin(), {typed, nullptr});
          },
          false},
+        {"an import --append of a download with draw names",
+         [](TestApp& app, std::vector<Drawn>& d) {
+             app.WriteFile("next.csv",
+                           "08/31/2025,Night,7-8-9\n08/31/2025,Evening 6:59pm,4-5-6\n"
+                           "08/31/2025,Midday,12:29pm,1-2-3\n");
+             ASSERT_EQ(RunCommandLineIn(app, {"import", "--append", "next.csv", "g.dmg"}), 0);
+             d.push_back({Drawing("08/31/25", '1', '2', '3', noNumberMark), &midday});
+             d.push_back({Drawing("08/31/25", '4', '5', '6', noNumberMark), &evening});
+             d.push_back({Drawing("08/31/25", '7', '8', '9', noNumberMark), &night});
+         },
+         true},
+        {"an import --append of a download without them",
+         [](TestApp& app, std::vector<Drawn>& d) {
+             app.WriteFile("next.csv", "08/31/2025 123\n");
+             ASSERT_EQ(RunCommandLineIn(app, {"import", "--append", "next.csv", "g.dmg"}), 0);
+             d.push_back({Drawing("08/31/25", '1', '2', '3', noNumberMark), nullptr});
+         },
+         true},
         {"a crash after the insert, before the labels",
          [&](TestApp& app, std::vector<Drawn>& d) {
              std::string bytes = app.ReadFile("g.dmg");

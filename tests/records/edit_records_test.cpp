@@ -323,7 +323,7 @@ TEST(EnterWheelLine, PromptsWithTheShape) {
     for (const auto& c : cases) {
         TestApp app(c.keys);
         app.WriteRecords("w.dmw", {Drawing(c.shape, '1', '1', '1')});
-        app.console.SetColor(0, 7);
+        app.console.SetColor(blackOnGrey);
         app.console.WriteAt(13, 50, std::string(21, 'x'));  // the old values are blanked
         EXPECT_FALSE(app.Run([&](App& a) { EnterWheelLine(a, "w.dmw", 50); }));
         std::string row = app.TrimmedRow(24);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -144,6 +145,15 @@ std::string Download(int first, int last) {
     return csv;
 }
 
+// Yesterday by the local clock, as M/D/YYYY.
+std::string YesterdayAsCsv() {
+    const std::time_t now = std::time(nullptr) - 24 * 60 * 60;
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
+           std::to_string(local.tm_year + 1900);
+}
+
 class Folder {
 public:
     explicit Folder(const Examples& examples) {
@@ -154,7 +164,9 @@ public:
         for (const auto& [name, text] : examples.dataFiles) Write(name, text);
         // The next week's and the next day's downloads overlap the game's last drawings.
         for (const char* name : {"week.csv", "pick3-week.csv"}) Write(name, Download(gameDays - 3, gameDays + 3));
-        Write("today.csv", Download(gameDays - 1, gameDays));
+        // The night's download: the game's last drawing, then one of yesterday, as the
+        // recipe's --since yesterday finds it when cron runs it after midnight.
+        Write("today.csv", Download(gameDays - 1, gameDays - 1) + YesterdayAsCsv() + ",123\n");
         std::vector<Record> tickets;
         for (const char* numbers : {"407", "550", "112", "123", "906"})
             tickets.push_back(Drawing("", numbers[0], numbers[1], numbers[2]));

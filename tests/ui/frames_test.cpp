@@ -33,7 +33,7 @@ TEST(Frames, ColumnsOfARowPushOverflowRightAndStopAtTheLastColumn) {
     };
     for (const auto& c : cases) {
         TestApp app;
-        app.console.SetColor(14, 1);
+        app.console.SetColor(yellowOnBlue);
         app.console.WriteAt(3, 1, std::string(80, 'x'));
         ColumnWriter out(app.console, 3, c.lastCol);
         for (const auto& [col, text] : c.fields) out.Put(col, text);
@@ -57,7 +57,7 @@ TEST(Frames, TitleRowBlanksWritesTheLabelAndFitsTheName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.title.label));
         TestApp app;
-        app.console.SetColor(0, 7);
+        app.console.SetColor(blackOnGrey);
         app.console.WriteAt(1, 1, std::string(80, 'x'));
         DrawTitleRow(app.console, c.title);
         EXPECT_EQ(app.Text(1, 1, 2) + app.Text(1, 79, 2), c.edges);

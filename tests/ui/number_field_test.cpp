@@ -48,7 +48,7 @@ const NumberCase numberCases[] = {
 TEST(NumberField, ReadsChecksAndShowsAsItsOptionsSay) {
     for (const auto& c : numberCases) {
         TestApp t(c.keys);
-        t.console.SetColor(15, 1);  // whatever the caller left: the field is typed in 0 on 7
+        t.console.SetColor(whiteOnBlue);  // whatever the caller left: the field is typed in 0 on 7
         std::optional<std::int32_t> result{-1};
         ASSERT_TRUE(t.Run([&](App& app) { result = AskNumber(app, c.field); })) << c.keys;
         EXPECT_EQ(result, c.result) << c.keys;

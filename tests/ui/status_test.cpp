@@ -22,7 +22,7 @@ TEST(StatusLine, CentresHalvesToEven) {
 
 TEST(StatusLine, ShowsTheTextInItsColoursAndLeaves15On1) {
     TestApp t;
-    t.console.SetColor(15, 1);
+    t.console.SetColor(whiteOnBlue);
     t.console.ClearScreen();
     ShowStatus(t.app, "");
     EXPECT_EQ(t.Text(24, 3, 76), std::string(76, ' '));
@@ -51,7 +51,7 @@ TEST(Frames, DrawFrameAndItsBlankInside) {
     t.console.SetColor(7, 0);
     t.console.ClearScreen();
     for (int r = 1; r <= 12; ++r) t.console.WriteAt(r, 1, std::string(30, '#'));
-    t.console.SetColor(0, 7);
+    t.console.SetColor(blackOnGrey);
     DrawFrame(t.console, 4, 20, 3, 10);
     EXPECT_EQ(t.Text(3, 4, 17), "\xC9" + std::string(15, '\xCD') + "\xBB");
     EXPECT_EQ(t.Text(10, 4, 17), "\xC8" + std::string(15, '\xCD') + "\xBC");
@@ -66,9 +66,9 @@ TEST(Frames, DrawFrameAndItsBlankInside) {
 
 TEST(Frames, FillShadowedPaintsThePlateAndItsShadow) {
     TestApp t;
-    t.console.SetColor(15, 1);
+    t.console.SetColor(whiteOnBlue);
     t.console.ClearScreen();
-    t.console.SetColor(0, 7);
+    t.console.SetColor(blackOnGrey);
     FillShadowed(t.console, 3, 10, 4, 17);
     for (int r = 3; r <= 10; ++r) {
         EXPECT_EQ(t.At(r, 4).bg, 7) << r;

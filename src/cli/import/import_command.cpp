@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "cli/command_errors.h"
@@ -12,10 +14,12 @@
 #include "cli/import/append_start.h"
 #include "cli/import/drawing_dates.h"
 #include "cli/import/source_lines.h"
+#include "cli/import/ticket_lines.h"
 #include "console/failure.h"
 #include "disk/file_lock.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
+#include "records/draw_labels.h"
 
 namespace {
 constexpr std::string_view summary =
@@ -54,6 +58,17 @@ constexpr std::string_view summary =
     "                 several hold drawings; more than one give each date's\n"
     "                 drawings in that order; an empty cell is no drawing\n"
     "  --draw NAME    only the drawings of this draw name (repeatable)\n"
+    "Each drawing's draw name and clock are kept beside the game file, in\n"
+    "GAME.dmg.draws, for the browser, export, check and --draw to show and pick;\n"
+    "a record changed since, here or by another program, loses its name, never\n"
+    "gets another's. --append keeps the names there are and adds the new ones.\n"
+    "\n"
+    "Into a bet file BETS.dmb it reads tickets, one a line (112, 1-1-2, 1 1 2,\n"
+    "1,1,2; three or four digits), under an optional header, or a column of\n"
+    "numbers named by a header as for drawings. A bad line is refused with its\n"
+    "line number and nothing is written; --append, --skip-bad and --dry-run work\n"
+    "as for drawings. The export of a bet file imports back to the same bytes.\n"
+    "  $ quorvane import tickets.txt mine.dmb\n"
     "\n"
     "A download with a draw name and a clock time, three drawings a day:\n"
     "  Date,Draw,DrawTime,Digit1,Digit2,Digit3,Winners,TotalPayout\n"
@@ -78,20 +93,42 @@ std::string Counted(size_t count, std::string_view one, std::string_view many) {
 
 std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "four-number"; }
 
+DrawLabel LabelOf(const DrawTime& draw) { return {std::string(DrawNameText(draw.name)), draw.clock}; }
+
+// The labels of the game file's records once the drawings from first on follow its old
+// records: the old labels kept, each new drawing's draw time. Empty when no record has one.
+std::string LabelsText(std::string_view records, const DrawLabels& old, std::span<const ImportedDrawing> added) {
+    DrawLabelsWriter writer;
+    RecordBytes bytes;
+    const size_t oldCount = records.size() / recordSize - added.size();
+    for (size_t i = 0; i * recordSize + recordSize <= records.size(); ++i) {
+        std::copy_n(records.data() + i * recordSize, recordSize, bytes.begin());
+        if (i < oldCount) {
+            writer.Add(bytes, old.At(static_cast<std::int32_t>(i) + 1));
+        } else {
+            const DrawTime& draw = added[i - oldCount].draw;
+            const DrawLabel label = LabelOf(draw);
+            writer.Add(bytes, draw.Known() ? &label : nullptr);
+        }
+    }
+    return writer.Finish();
+}
+
 // Read as it comes, so a long download is never held whole. A source that is no file to read
 // (a pipe, a device) is refused at once: "-" reads standard input instead, with the same bound.
-ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::path& folder) {
-    const std::string& name = request.source;
+// start(size) is told the file's size when it is known, before the first piece.
+void ReadSourceInPieces(const std::string& name, const std::filesystem::path& folder,
+                        const std::function<void(size_t)>& start, const std::function<void(std::string_view)>& read) {
     const std::filesystem::path path = Located(folder, name);
     struct stat info;
     const bool named = name != "-" && ::stat(path.c_str(), &info) == 0;
     if (named && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         throw CommandError{name + ": not a plain file (a pipe or a device); - reads standard input"};
-    HistoryReader reader(request.options, named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    start(named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
     size_t size = 0;
     auto take = [&](std::string_view piece) {
         size += piece.size();
-        reader.Read(piece);
+        read(piece);
     };
     const std::string tooLarge =
         "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
@@ -103,7 +140,14 @@ ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::pa
         return std::string();
     });
     if (size == 0) throw CommandError{name + ": the file is empty"};
-    return reader.Finish();
+}
+
+ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::path& folder) {
+    std::optional<HistoryReader> reader;
+    ReadSourceInPieces(
+        request.source, folder, [&](size_t size) { reader.emplace(request.options, size); },
+        [&](std::string_view piece) { reader->Read(piece); });
+    return reader->Finish();
 }
 
 // "  lines 3, 4 and 7: reason", the first ten of the lines.
@@ -135,10 +179,94 @@ std::string DrawingText(const ImportedDrawing& drawing) {
 }
 }  // namespace
 
+namespace {
+void ListBadLines(std::ostream& err, const std::vector<BadLine>& lines, int count) {
+    for (const BadLine& bad : lines)
+        err << "  line " << bad.line << ": " << Escaped(bad.reason) << ": " << Escaped(bad.text) << "\n";
+    if (static_cast<size_t>(count) > lines.size())
+        err << "  and " << static_cast<size_t>(count) - lines.size() << " more\n";
+}
+
+// Tickets into a bet file: read whole before anything is written, added after its records.
+int RunTicketImport(const ImportRequest& request, const std::filesystem::path& folder, std::ostream& out,
+                    std::ostream& err) {
+    const std::string& sourceName = request.source;
+    const std::string& betName = request.game;
+    if (!request.options.draws.empty()) throw CommandError{"--draw picks drawings; a bet file holds tickets"};
+    const std::filesystem::path betPath = LocatedRecordFile(folder, betName);
+    TicketReader reader(request.options.columns);
+    ReadSourceInPieces(
+        sourceName, folder, [](size_t) {}, [&](std::string_view piece) { reader.Read(piece); });
+    const ParsedTickets parsed = reader.Finish();
+    if (!parsed.refusal.empty()) {
+        err << "quorvane: " << Escaped(sourceName) << ": nothing written: " << Escaped(parsed.refusal)
+            << (parsed.choices.empty() ? "\n" : ":\n");
+        for (const std::string& choice : parsed.choices) err << "  " << Escaped(choice) << "\n";
+        return 1;
+    }
+    const auto skipped = static_cast<size_t>(parsed.badLineCount);
+    if (skipped > 0 && !request.skipBad) {
+        err << "quorvane: " << Escaped(sourceName) << ": " << Counted(skipped, "line", "lines")
+            << " cannot be read, nothing written (--skip-bad writes the others)\n";
+        ListBadLines(err, parsed.badLines, parsed.badLineCount);
+        return 1;
+    }
+    if (parsed.tickets.empty())
+        throw CommandError{sourceName + (skipped == 0 ? ": no tickets in the file" : ": no readable ticket")};
+
+    const FileLock lock(betPath);
+    const std::string old = ReadBounded(betName, tooManyRecords, [&] {
+        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), lock.path(), maxRecordBytes) : std::string();
+    });
+    const std::vector<Record> existing = DecodedRecords(old);
+    if (!existing.empty() && !request.append)
+        throw CommandError{betName + ": holds " + std::to_string(existing.size()) +
+                           " records already; --append adds to them"};
+    if (!existing.empty()) {
+        // A ticket with a blank D (built from a wheel without one) is a three-number ticket.
+        const char d = existing.back().posD;
+        const int fileNumbers = d >= '0' && d <= '9' ? 4 : 3;
+        if (fileNumbers != parsed.numbers)
+            throw CommandError{sourceName + ": " + NumbersName(parsed.numbers) + " tickets cannot go into the " +
+                               NumbersName(fileNumbers) + " bet file " + betName};
+    }
+    const size_t written = parsed.tickets.size();
+    if (existing.size() + written > static_cast<size_t>(maxRecordCount))
+        throw CommandError{betName + ": would hold " + std::to_string(existing.size() + written) +
+                           " records, more than the " + std::to_string(maxRecordCount) +
+                           " a bet file holds; nothing written"};
+    if (!request.dryRun) {
+        const size_t records = existing.size() * recordSize;
+        FilePiece whole;
+        whole.newBytes.reserve(old.size() + written * recordSize);
+        whole.newBytes.append(old, 0, records);
+        for (const DrawnNumbers& ticket : parsed.tickets) AppendRecordBytes(whole.newBytes, BetRecordOf(ticket));
+        whole.newBytes.append(old, records);
+        RemoveStaleWorkFilesBeside(betPath);
+        ReplaceFile(lock, std::span(&whole, 1));
+    }
+    if (skipped > 0) {
+        err << "quorvane: " << Escaped(sourceName) << ": skipped:\n";
+        ListBadLines(err, parsed.badLines, parsed.badLineCount);
+    }
+    out << Escaped(betName) << ": " << (request.dryRun ? "dry run, nothing written: " : "")
+        << Counted(written, "ticket", "tickets") << " read, " << written << (request.dryRun ? " to write" : " written")
+        << ", " << skipped << " skipped"
+        << (existing.empty() ? "" : ", after " + Counted(existing.size(), "record", "records")) << "\n"
+        << "columns: " << Escaped(parsed.columns) << "\n";
+    if (request.dryRun)
+        out << "first to write: " << NumbersText(parsed.tickets.front()) << "\n"
+            << "last to write: " << NumbersText(parsed.tickets.back()) << "\n";
+    return 0;
+}
+}  // namespace
+
 int RunImport(const ImportRequest& request, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     const std::string& sourceName = request.source;
     const std::string& gameName = request.game;
-    if (!EndsWith(gameName, ".dmg")) throw CommandError{gameName + ": the name of a game file ends in .dmg"};
+    if (EndsWith(gameName, ".dmb")) return RunTicketImport(request, folder, out, err);
+    if (!EndsWith(gameName, ".dmg"))
+        throw CommandError{gameName + ": the name of a game file ends in .dmg, of a bet file in .dmb"};
     const std::filesystem::path gamePath = LocatedRecordFile(folder, gameName);
 
     const ParsedHistory history = ReadSource(request, folder);
@@ -210,8 +338,18 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         // Bytes behind the last whole record stay behind.
         whole.newBytes.append(old, records);
         RemoveStaleWorkFilesBeside(gamePath);
+        // Read before the game file changes: a label holds only beside the records it was
+        // written with.
+        const DrawLabels oldLabels = ReadDrawLabels(gamePath);
+        const std::span<const ImportedDrawing> added = std::span(history.drawings).subspan(first);
         // The bytes go to the replacement as they are, not copied once more.
         ReplaceFile(lock, std::span(&whole, 1));
+        // Second, so a crash between the two loses the new names and never moves an old one.
+        const std::string labels =
+            LabelsText(std::string_view(whole.newBytes).substr(0, records + written * recordSize), oldLabels, added);
+        std::error_code error;
+        if (!labels.empty() || std::filesystem::exists(DrawLabelsPath(gamePath), error))
+            SaveDrawLabels(gamePath, labels);
     }
 
     if (skipped > 0) {
@@ -254,8 +392,8 @@ int RunImportCommand(const ReadArguments& args, const std::filesystem::path& fol
                      std::ostream& err) {
     for (const std::string& operand : args.operands)
         if (operand.empty()) throw UsageError{"a file name is empty"};
-    if (args.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg"};
-    if (args.operands.size() > 2) throw UsageError{"import takes SOURCE and GAME.dmg only"};
+    if (args.operands.size() < 2) throw UsageError{"import needs SOURCE and GAME.dmg or BETS.dmb"};
+    if (args.operands.size() > 2) throw UsageError{"import takes SOURCE and GAME.dmg or BETS.dmb only"};
     return RunImport({args.operands[0],
                       args.operands[1],
                       args.Has("--append"),
@@ -268,7 +406,7 @@ int RunImportCommand(const ReadArguments& args, const std::filesystem::path& fol
 
 const Command importCommand = {
     "import",
-    "import SOURCE GAME.dmg [--append] [--skip-bad] [--dry-run]\n"
+    "import SOURCE GAME.dmg|BETS.dmb [--append] [--skip-bad] [--dry-run]\n"
     "                       [--column NAME]... [--draw NAME]...\n",
     [] { return std::string(summary); },
     nullptr,

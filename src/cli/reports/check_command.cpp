@@ -15,17 +15,20 @@
 #include "console/text.h"
 
 namespace {
-constexpr auto options =
-    JoinedOptions(std::array<OptionSpec, 3>{{formatOption, Flag("wins-only"), Flag("summary")}}, rangeOptions);
+constexpr auto options = JoinedOptions(
+    std::array<OptionSpec, 4>{{formatOption, Flag("wins-only"), Flag("summary"), drawOption}}, rangeOptions);
 // Records are read a block at a time, so a long range never holds its raw bytes at once.
 constexpr std::int32_t readBlock = 8192;
 
 struct GameDrawings {
     DrawingList words;
     std::vector<std::array<char, 8>> dates;  // only when wins are listed
+    std::vector<std::int32_t> records;       // of each drawing, only when --draw leaves some out
 };
 
-GameDrawings LoadDrawings(RecordFile& file, const RecordRange& range, bool withDates) {
+// The drawings of the range that the draws keep.
+GameDrawings LoadDrawings(RecordFile& file, const RecordRange& range, bool withDates, const DrawLabels& labels,
+                          const DrawSelection& draws) {
     GameDrawings game;
     const std::int32_t size = range.last - range.first + 1;
     game.words.reserve(static_cast<size_t>(size));
@@ -35,6 +38,9 @@ GameDrawings LoadDrawings(RecordFile& file, const RecordRange& range, bool withD
         const std::int32_t count = std::min(readBlock, size - done);
         file.ReadRecordBytes(range.first + done, count, bytes.data());
         for (std::int32_t i = 0; i < count; ++i) {
+            const std::int32_t n = range.first + done + i;
+            if (!KeepsRecord(labels, draws, n)) continue;
+            if (!draws.All()) game.records.push_back(n);
             const char* record = bytes.data() + static_cast<size_t>(i) * recordSize;
             Record r;
             std::copy_n(record + 8, 4, &r.posA);
@@ -66,7 +72,7 @@ std::string Padded(std::string text, size_t width) {
     return text;
 }
 
-int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
+int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.size() < 2) throw UsageError{"check needs BETS.dmb and GAME.dmg"};
     if (read.operands.size() > 2) throw UsageError{"check takes BETS.dmb and GAME.dmg only"};
     const Format format = ReadFormat(read, {Format::text, Format::csv, Format::json});
@@ -80,22 +86,35 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
     const NamedRecordFile bets = FindRecordFile(folder, betName, ".dmb");
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
     const std::vector<BetRecord> tickets = ReadAllRecords(bets);
+    const DrawSelection draws = ReadDrawSelection(read);
+    const DrawLabels labels = LabelsForDraws(game.folder / game.name, gameName, draws);
     RecordFile file = OpenRecordFile(game);
-    const RecordRange range = FindRange(request, file, gameName);
-    const GameDrawings drawings = LoadDrawings(file, range, !summaryOnly);
+    const RecordRange range = FindRange(request, file, gameName, err, labels, draws);
+    const GameDrawings drawings = LoadDrawings(file, range, !summaryOnly, labels, draws);
     file.Close();
 
     const MatchTables tables(drawings.words);
     SummaryCounts summary;
     for (const BetRecord& ticket : tickets) summary.Add(tables.Count(PackTicket(ticket)));
-    const std::int32_t searched = range.last - range.first + 1;
+    const auto searched = static_cast<std::int32_t>(drawings.words.size());
+    // The record of the drawing at index i among those checked.
+    auto recordOf = [&](std::int32_t i) {
+        return drawings.records.empty() ? range.first + i : drawings.records[static_cast<size_t>(i)];
+    };
+    const bool named = labels.AnyIn(range.first, range.last);
+    auto drawOf = [&](std::int32_t record) {
+        const DrawLabel* label = labels.At(record);
+        return label ? DrawLabelText(*label) : std::string();
+    };
 
     if (format == Format::text) {
         out << "HISTORY CHECK: " << UpperCase(bets.name) << " AGAINST " << UpperCase(game.name) << ", RECORDS "
-            << range.first << " TO " << range.last << "\n";
+            << range.first << " TO " << range.last;
+        if (!draws.All()) out << ", " << UpperCase(DrawsText(draws)) << " DRAWINGS";
+        out << "\n";
         if (!summaryOnly) {
             const WinIndex index(drawings.words);
-            out << "TICKET  NUMBERS  WIN         RECORD  DATE\n";
+            out << "TICKET  NUMBERS  WIN         RECORD  DATE" << (named ? "      DRAW" : "") << "\n";
             for (size_t t = 0; t < tickets.size(); ++t) {
                 const PackedTicket packed = PackTicket(tickets[t]);
                 const std::string lead = SixDigits(static_cast<std::int64_t>(t) + 1) + "  " +
@@ -105,8 +124,10 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
                 const int ways = BoxWays(packed);
                 for (const TicketWin& win : wins) {
                     const auto& date = drawings.dates[static_cast<size_t>(win.drawing)];
-                    out << lead << Padded(WinName(win, ways), 12) << SixDigits(range.first + win.drawing) << "  "
-                        << FileText(std::string_view(date.data(), date.size())) << "\n";
+                    const std::int32_t record = recordOf(win.drawing);
+                    const std::string dateText = FileText(std::string_view(date.data(), date.size()));
+                    out << lead << Padded(WinName(win, ways), 12) << SixDigits(record) << "  "
+                        << (named && labels.At(record) ? Padded(dateText, 10) + drawOf(record) : dateText) << "\n";
                 }
             }
             out << "\n";
@@ -129,7 +150,9 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
                         {{"tickets", static_cast<std::int64_t>(tickets.size())}, {"drawings", std::int64_t{searched}}},
                         summary);
     } else {
-        table.Columns({"ticket", "numbers", "win", "box_ways", "record", "date"});
+        std::vector<std::string> columns = {"ticket", "numbers", "win", "box_ways", "record", "date"};
+        if (named) columns.push_back("draw");
+        table.Columns(columns);
         const WinIndex index(drawings.words);
         for (size_t t = 0; t < tickets.size(); ++t) {
             const PackedTicket packed = PackTicket(tickets[t]);
@@ -138,12 +161,24 @@ int RunCheck(const ReadArguments& read, const std::filesystem::path& folder, std
             const int ways = BoxWays(packed);
             const TableValue boxWays = ways > 0 ? TableValue(std::int64_t{ways}) : TableValue();
             const std::vector<TicketWin> wins = index.Wins(packed);
-            if (wins.empty() && !winsOnly) table.Row({number, digits, {}, boxWays, {}, {}});
+            if (wins.empty() && !winsOnly) {
+                if (named)
+                    table.Row({number, digits, {}, boxWays, {}, {}, {}});
+                else
+                    table.Row({number, digits, {}, boxWays, {}, {}});
+            }
             for (const TicketWin& win : wins) {
                 const auto& date = drawings.dates[static_cast<size_t>(win.drawing)];
-                table.Row({number, digits, std::string(win.straight ? "straight" : "box"), boxWays,
-                           std::int64_t{range.first + win.drawing},
-                           FileText(std::string_view(date.data(), date.size()))});
+                const std::int32_t record = recordOf(win.drawing);
+                const TableValue kind = std::string(win.straight ? "straight" : "box");
+                const TableValue dateValue = FileText(std::string_view(date.data(), date.size()));
+                if (!named) {
+                    table.Row({number, digits, kind, boxWays, std::int64_t{record}, dateValue});
+                    continue;
+                }
+                const std::string draw = drawOf(record);
+                table.Row({number, digits, kind, boxWays, std::int64_t{record}, dateValue,
+                           draw.empty() ? TableValue() : TableValue(draw)});
             }
         }
     }

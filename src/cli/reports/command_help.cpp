@@ -18,7 +18,8 @@ const std::string_view dashboardUsage =
 std::string CheckSummary() {
     return "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
            "straight (every number in its position) or box (the same numbers in any\n"
-           "order), with the drawing's record and date; then the history check's summary.\n"
+           "order), with the drawing's record, date and draw name where known; then the\n"
+           "history check's summary.\n"
            "  --wins-only  only the tickets with a win\n"
            "  --summary    the summary alone\n";
 }
@@ -65,12 +66,17 @@ constexpr std::string_view rangeHelp =
     "RANGE, for report, check and dashboard: the whole file unless one option sets\n"
     "the start and one the end.\n"
     "  --first N     start at record N          --last N      end at record N\n"
-    "  --recent N    the last N drawings, up to the end the range has\n"
+    "  --recent N    the last N drawings, up to the end the range has (all there\n"
+    "                are, with a note on standard error, when N reaches past them)\n"
     "  --since DATE  from the first drawing dated DATE or later\n"
     "  --until DATE  to the last drawing dated DATE or earlier\n"
+    "  --draw NAME   only the drawings of this draw (repeatable): midday, evening,\n"
+    "                night ..., for a file whose import kept draw names; a report\n"
+    "                counts them as a file of their own would hold them\n"
     "  DATE as import reads dates: MM/DD/YYYY, M/D/YYYY, MM/DD/YY, YYYY-MM-DD or\n"
-    "  DD.MM.YYYY (13/05/2026 is day first: no month 13). A range that selects\n"
-    "  nothing or runs past the file is refused.\n";
+    "  DD.MM.YYYY (13/05/2026 is day first: no month 13), or today, yesterday or\n"
+    "  -Nd (N days back), in local time. A range that selects nothing or runs past\n"
+    "  the file is refused.\n";
 }  // namespace
 
 std::string ReportSummary() {
@@ -144,8 +150,9 @@ std::string CheckHelp() {
                "\n"
                "For every ticket of BETS.dmb, each drawing of the range of GAME.dmg it won:\n"
                "straight (every number in its position) or box (the same numbers in any\n"
-               "order, the box of 1 1 2 being its three orders), with the drawing's record\n"
-               "and date; a three-number ticket plays positions A to C of a four-number\n"
+               "order, the box of 1 1 2 being its three orders), with the drawing's record,\n"
+               "date and draw name where the import kept one; a three-number ticket plays positions A to C of a "
+               "four-number\n"
                "drawing, and a four-number ticket wins nothing against a three-number one.\n"
                "Then the history check's summary: the pairs of a ticket and a drawing by the\n"
                "positions they share (Match 0 to Match 4) and Total, those with one or more.\n"

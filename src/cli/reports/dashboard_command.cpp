@@ -8,6 +8,7 @@
 #include "cli/command_files.h"
 #include "cli/record_range.h"
 #include "cli/reports/command_help.h"
+#include "cli/reports/report_command.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/table_output.h"
 #include "console/failure.h"
@@ -15,10 +16,11 @@
 #include "files/file_kind.h"
 
 namespace {
-constexpr auto options = JoinedOptions(std::array<OptionSpec, 3>{{
+constexpr auto options = JoinedOptions(std::array<OptionSpec, 4>{{
                                            {"output", 'o', "a file name", false, true},
                                            WithValue("target"),
                                            WithValue("number"),
+                                           drawOption,
                                        }},
                                        rangeOptions);
 
@@ -27,7 +29,7 @@ std::optional<int> Digit(const ReadArguments& args, std::string_view option) {
     return std::nullopt;
 }
 
-int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder, std::ostream&, std::ostream&) {
+int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder, std::ostream&, std::ostream& err) {
     const std::optional<std::string> output = read.Value("--output");
     if (!output) throw UsageError{"dashboard needs -o FILE.html"};
     if (output->empty()) throw UsageError{"-o needs a file name"};
@@ -35,6 +37,7 @@ int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder,
     if (read.operands.size() > 1) throw UsageError{"dashboard takes one GAME.dmg"};
     const DashboardChoices choices = {Digit(read, "--target"), Digit(read, "--number")};
     const RangeRequest request = ReadRange(read);
+    const DrawSelection draws = ReadDrawSelection(read);
     // A slip of the arguments must not put a page in place of records.
     for (FileKind kind : fileKinds)
         if (EndsWith(*output, KindInfo(kind).extension))
@@ -42,21 +45,31 @@ int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder,
 
     const std::string& gameName = read.operands[0];
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
-    PictureCaption caption;
-    std::vector<int> years;
-    RecordRange range;
+    const DrawLabels labels = LabelsForDraws(game.folder / game.name, gameName, draws);
+    auto keeps = [&](std::int32_t n) { return KeepsRecord(labels, draws, n); };
+    ReportInput input;
+    input.fileName = game.name;
     {
         RecordFile file = OpenRecordFile(game);
-        range = FindRange(request, file, gameName);
-        // The page holds a hit map, which has its limit.
-        CheckPictureRange(skipTraceReport, range, gameName);
-        caption = {game.name, range.first, range.last, FileText(file.ReadRecord(range.first).Date()),
-                   FileText(file.ReadRecord(range.last).Date())};
-        years = DrawingYears(file, range);
+        input.range = FindRange(request, file, gameName, err, labels, draws);
+        std::int32_t firstKept = input.range.first, lastKept = input.range.last;
+        while (!keeps(firstKept)) ++firstKept;
+        while (!keeps(lastKept)) --lastKept;
+        input.firstDate = FileText(file.ReadRecord(firstKept).Date());
+        input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+        input.years = DrawingYears(file, input.range, keeps);
         file.Close();
     }
-    const std::string html =
-        DashboardHtml(LoadPositionHistory(game.folder, game.name, range.first, range.last), caption, years, choices);
+    if (draws.All()) {
+        input.history = LoadPositionHistory(game.folder, game.name, input.range.first, input.range.last);
+    } else {
+        // As report counts them: the range becomes the places of the draws' drawings.
+        KeepDraws(input, skipTraceReport, game, labels, draws);
+        input.fileName += " (" + DrawsText(draws) + ")";
+    }
+    // The page holds a hit map, which has its limit.
+    CheckPictureRange(skipTraceReport, input.range, gameName);
+    const std::string html = DashboardHtml(input.history, CaptionOf(input), input.years, choices);
 
     const std::filesystem::path outPath = Located(folder, *output);
     RemoveStaleWorkFilesBeside(outPath);

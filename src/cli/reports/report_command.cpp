@@ -19,11 +19,12 @@
 #include "console/text.h"
 
 namespace {
-constexpr auto options = JoinedOptions(std::array<OptionSpec, 4>{{
+constexpr auto options = JoinedOptions(std::array<OptionSpec, 5>{{
                                            formatOption,
                                            WithValue("target"),
                                            WithValue("mode"),
                                            WithValue("back"),
+                                           drawOption,
                                        }},
                                        rangeOptions);
 
@@ -108,7 +109,38 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
     }
 }
 
-int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
+}  // namespace
+
+// With --draw the report reads the drawings of those draws as a game file of their own would
+// hold them: input.range and the history count those drawings, from 1. The range of records
+// found in the file becomes the places of its drawings among them.
+void KeepDraws(ReportInput& input, const ReportInfo& report, const NamedRecordFile& game, const DrawLabels& labels,
+               const DrawSelection& draws) {
+    const RecordRange records = input.range;
+    std::int32_t before = 0, inRange = 0;
+    for (std::int32_t n = 1; n <= records.last; ++n)
+        if (KeepsRecord(labels, draws, n)) ++(n < records.first ? before : inRange);
+    const RecordRange drawn{before + 1, before + inRange};
+    // The drawings before the range that the report reads too, from record from on.
+    const std::int32_t wanted = std::min(before, report.recordsBefore);
+    std::int32_t from = records.first, taken = 0;
+    while (taken < wanted)
+        if (KeepsRecord(labels, draws, --from)) ++taken;
+    PositionHistory all = LoadPositionHistory(game.folder, game.name, from, records.last);
+    std::int32_t kept = 0;
+    for (std::int32_t n = from; n <= records.last; ++n) {
+        if (!KeepsRecord(labels, draws, n)) continue;
+        for (auto& values : all.positions) values[static_cast<size_t>(kept)] = values[static_cast<size_t>(n - from)];
+        ++kept;
+    }
+    for (auto& values : all.positions) values.resize(static_cast<size_t>(kept));
+    all.firstRecord = drawn.first - taken;
+    input.history = std::move(all);
+    input.range = drawn;
+}
+
+namespace {
+int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.empty()) throw UsageError{"report needs NAME and GAME.dmg"};
     const ReportInfo& report = FindReport(read.operands[0]);
     if (read.operands.size() < 2) throw UsageError{"report needs GAME.dmg after the name of the report"};
@@ -116,28 +148,43 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
     const Format format = ReadReportFormat(read, report);
     const ChoiceRequest choices = ReadChoices(read, report);
     const RangeRequest request = ReadRange(read);
+    const DrawSelection draws = ReadDrawSelection(read);
 
     const std::string& gameName = read.operands[1];
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
+    const DrawLabels labels = LabelsForDraws(game.folder / game.name, gameName, draws);
     ReportInput input;
     input.fileName = game.name;
     std::int32_t recordCount = 0;
     {
         RecordFile file = OpenRecordFile(game);
         recordCount = file.recordCount();
-        input.range = FindRange(request, file, gameName);
-        input.firstDate = FileText(file.ReadRecord(input.range.first).Date());
-        input.lastDate = FileText(file.ReadRecord(input.range.last).Date());
-        if (format == Format::svg) {
-            CheckPictureRange(report, input.range, gameName);
-            input.years = DrawingYears(file, input.range);
-        }
+        input.range = FindRange(request, file, gameName, err, labels, draws);
+        // The dates of the first and last drawing the report counts.
+        std::int32_t firstKept = input.range.first, lastKept = input.range.last;
+        while (!KeepsRecord(labels, draws, firstKept)) ++firstKept;
+        while (!KeepsRecord(labels, draws, lastKept)) --lastKept;
+        input.firstDate = FileText(file.ReadRecord(firstKept).Date());
+        input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+        if (format == Format::svg)
+            input.years =
+                DrawingYears(file, input.range, [&](std::int32_t n) { return KeepsRecord(labels, draws, n); });
         file.Close();
     }
+    if (draws.All()) {
+        // As the screen loads it.
+        const std::int32_t from = std::max(1, input.range.first - report.recordsBefore);
+        input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
+    } else {
+        KeepDraws(input, report, game, labels, draws);
+        recordCount = 0;
+        for (std::int32_t n = 1; n <= labels.recordCount(); ++n) recordCount += KeepsRecord(labels, draws, n);
+        // The headings say whose drawings they count; the tables have a field of their own.
+        if (format == Format::text || format == Format::plain || format == Format::svg)
+            input.fileName += " (" + DrawsText(draws) + ")";
+    }
     const std::int32_t first = input.range.first;
-    // As the screen loads it.
-    const std::int32_t from = std::max(1, first - report.recordsBefore);
-    input.history = LoadPositionHistory(game.folder, game.name, from, input.range.last);
+    if (format == Format::svg) CheckPictureRange(report, input.range, gameName);
     input.threeNumbers = input.history.At(3, first) == noNumber;
     SetChoices(input, report, choices, recordCount, gameName);
 
@@ -151,7 +198,12 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
         case Format::text: WriteReportText(out, report, input); break;
         case Format::plain: WritePlainText(out, report, input); break;
         case Format::csv:
-        case Format::json: WriteTable(out, ReportTable(report, input), FormOf(format)); break;
+        case Format::json: {
+            Table table = ReportTable(report, input);
+            if (!draws.All()) table.fields.insert(table.fields.begin() + 2, {"draws", TextValue(DrawsText(draws))});
+            WriteTable(out, table, FormOf(format));
+            break;
+        }
         case Format::svg: WriteReportPicture(out, report, input); break;
     }
     return 0;

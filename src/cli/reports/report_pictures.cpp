@@ -22,10 +22,11 @@ void CheckPictureRange(const ReportInfo& report, RecordRange range, const std::s
                        " drawings; choose a shorter range (--recent " + std::to_string(most) + ")"};
 }
 
-std::vector<int> DrawingYears(RecordFile& file, RecordRange range) {
+std::vector<int> DrawingYears(RecordFile& file, RecordRange range, const std::function<bool(std::int32_t)>& keep) {
     std::vector<int> years;
     years.reserve(static_cast<size_t>(range.size()));
-    file.ForEachRecord(range.first, range.last, [&](std::int32_t, const Record& record) {
+    file.ForEachRecord(range.first, range.last, [&](std::int32_t n, const Record& record) {
+        if (!keep(n)) return;
         const auto date = StoredDrawingDate(record);
         years.push_back(date ? static_cast<int>(date->year()) : 0);
     });

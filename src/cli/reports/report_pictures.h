@@ -1,6 +1,7 @@
 // The reports that draw their numbers as a picture in plain SVG, titled with the file and the
 // range.
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 std::string PictureReports();
 // A CommandError when the range holds more drawings than the report's picture shows.
 void CheckPictureRange(const ReportInfo& report, RecordRange range, const std::string& gameName);
-// The year of each drawing of the range, 0 where its date cannot be read: for a date axis.
-std::vector<int> DrawingYears(RecordFile& file, RecordRange range);
+// The year of each drawing of the range that keep takes, 0 where its date cannot be read: for a
+// date axis.
+std::vector<int> DrawingYears(RecordFile& file, RecordRange range, const std::function<bool(std::int32_t)>& keep);
 void WriteReportPicture(std::ostream& out, const ReportInfo& report, const ReportInput& input);

@@ -38,15 +38,18 @@ TEST(ImportCommand, UsageAndFailures) {
     app.WriteFile("empty.csv", "");
     app.WriteFile("header.csv", "Draw Date,Winning Numbers\n");
     const CliCase cases[] = {
-        {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg\nusage:"},
-        {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg only"},
+        {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage:"},
+        {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg or BETS.dmb only"},
         {{"import", "--frob", "pick.csv", "a.dmg"}, 2, "", "quorvane: unknown option --frob\n"},
         {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export and dashboard"},
         {{"import", "pick.csv", "a.dmg", "--draw"}, 2, "", "quorvane: --draw needs a name\n"},
         {{"import", "pick.csv", "a.dmg", "--draw=matinee"}, 1, "", "--draw \"matinee\" is not a draw name"},
         {{"import", "missing.csv", "a.dmg"}, 1, "", "quorvane: missing.csv: File Not Found\n"},
         {{"import", ".", "a.dmg"}, 1, "", "quorvane: .: Path/File Access Error\n"},
-        {{"import", "pick.csv", "pick.csv"}, 1, "", "quorvane: pick.csv: the name of a game file ends in .dmg\n"},
+        {{"import", "pick.csv", "pick.csv"},
+         1,
+         "",
+         "quorvane: pick.csv: the name of a game file ends in .dmg, of a bet file in .dmb\n"},
         {{"import", "pick.csv", "FULL.DMG"},
          1,
          "",
