@@ -42,6 +42,22 @@ TEST(DashboardCommand, WritesThePageOfTheRangeToItsFile) {
     EXPECT_EQ(html.FindAll("g", "data-target", "3").size(), 1u);
 }
 
+// --draw keeps one draw's drawings of a combined file, counted as report counts them.
+TEST(DashboardCommand, DrawKeepsTheDrawingsOfThatDraw) {
+    TestApp app;
+    app.WriteFile("days.csv", threeADay);
+    ASSERT_EQ(Cli(app, {"import", "days.csv", "pick.dmg"}).status, 0);
+    const CliRun run = Cli(app, {"dashboard", "pick.dmg", "--draw", "night", "-o", "night.html"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const XmlElement html = XmlReader::Read(app.ReadFile("night.html"));
+    EXPECT_EQ(html.FindAll("title").at(0)->text, "DASHBOARD: PICK.DMG (NIGHT), RECORDS 1 TO 2 (07/31/25 TO 08/01/25)");
+    // The two night drawings, 1 2 3 and 7 9 0: one hit each of 1 and 7 in A.
+    std::vector<std::string> hitsOfA;
+    for (const XmlElement* bar : html.FindAll("g", "data-position", "A").at(0)->FindAll("rect", "class", "bar"))
+        hitsOfA.push_back(bar->attributes.at("data-hits"));
+    EXPECT_EQ(hitsOfA, (std::vector<std::string>{"1", "0", "0", "0", "0", "0", "1", "0", "0", "0"}));
+}
+
 TEST(DashboardCommand, Refusals) {
     TestApp app;
     UseGame(app, SixtyDrawings());
