@@ -246,7 +246,7 @@ void DrawPatterns(std::ostream& out, const ReportInput& input) {
 // Of the command line only: the menu keeps its eleven reports.
 const ReportInfo patternsReport = {
     .name = "patterns",
-    .about = "sums, root sums, odd/even, high/low, the pairs of positions and box groups",
+    .about = "sums, root sums, odd/even, high/low, pairs, box groups",
     .table = PatternsTable,
     .printout = PrintPatterns,
     .picture = {.write = DrawPatterns, .about = "a bar for each class of each table, its expected count marked"},

@@ -82,8 +82,8 @@ constexpr std::string_view rangeHelp =
 std::string ReportSummary() {
     return Wrapped("", "",
                    "report writes one of the " + CountWord(Reports().size()) +
-                       " reports over a range of GAME.dmg: the lines its print key prints, or its numbers as CSV or "
-                       "JSON, or for " +
+                       " reports over a range of GAME.dmg: the lines its print key prints (as plain text without "
+                       "what only fills its pages), or its numbers as CSV or JSON, or for " +
                        PictureReports() + " a picture in SVG. quorvane report --help lists the reports.");
 }
 
