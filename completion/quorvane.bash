@@ -17,11 +17,11 @@ _quorvane_files() {
 }
 
 _quorvane() {
-    local commands="import export report search check simulate"
-    local reports="master-chart pairs triples quads breakdown ranking skip-trace hot-range consecutive-hits shadowing source-analysis"
+    local commands="import export report search check simulate dashboard"
+    local reports="master-chart pairs triples quads breakdown ranking skip-trace hot-range consecutive-hits shadowing source-analysis patterns"
     local range="--first --last --recent --since --until --draw"
     # The options that take the next word as their value.
-    local valued=" --column --draw -o --output --first --last --recent --since --until --target --mode --back --format --draws --seed --play --prizes --stake "
+    local valued=" --column --draw -o --output --first --last --recent --since --until --target --number --mode --back --format --draws --seed --play --prizes --stake "
 
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" at=$((COMP_CWORD - 1))
     # = breaks words: --format=c arrives as --format, = and c, and --format= as --format and =.
@@ -54,7 +54,7 @@ _quorvane() {
     case $prev in
         --format)
             if [[ $command == report ]]; then
-                COMPREPLY=($(compgen -W "text csv json svg" -- "$cur"))
+                COMPREPLY=($(compgen -W "text plain csv json svg" -- "$cur"))
             else
                 COMPREPLY=($(compgen -W "text csv json" -- "$cur"))
             fi
@@ -64,7 +64,7 @@ _quorvane() {
             COMPREPLY=($(compgen -W "morning midday afternoon evening night" -- "$cur"))
             return 0
             ;;
-        --target)
+        --target | --number)
             COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9" -- "$cur"))
             return 0
             ;;
@@ -76,8 +76,16 @@ _quorvane() {
             COMPREPLY=($(compgen -W "straight box combo" -- "$cur"))
             return 0
             ;;
-        -o | --output | --prizes)
+        --prizes)
             _quorvane_files csv
+            return 0
+            ;;
+        -o | --output)
+            if [[ $command == dashboard ]]; then
+                _quorvane_files html
+            else
+                _quorvane_files csv
+            fi
             return 0
             ;;
         # A name, a number or a date: nothing to offer.
@@ -93,6 +101,7 @@ _quorvane() {
         search) options="$range --box --format --help" ;;
         check) options="$range --wins-only --summary --play --prizes --stake --format --help" ;;
         simulate) options="--draws --seed --wins-only --summary --play --prizes --stake --format --help" ;;
+        dashboard) options="$range -o --target --number --help" ;;
         *) return 0 ;;
     esac
     if ((!ended)) && [[ $cur == -* ]]; then
@@ -126,6 +135,7 @@ _quorvane() {
             ;;
         search) ((operands == 0)) && _quorvane_files dmg ;;
         simulate) ((operands == 0)) && _quorvane_files dmb ;;
+        dashboard) ((operands == 0)) && _quorvane_files dmg ;;
     esac
     return 0
 }

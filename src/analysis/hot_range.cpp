@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "analysis/pictures.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
 #include "analysis/report_list.h"
@@ -168,6 +169,11 @@ void PrintHotRange(const ReportInput& input, const PrintLine& out) {
     PrintLines(HotRangePrintout(ComputeHotRange(input.history), input.fileName, input.range.first, input.range.last),
                out);
 }
+
+// Per position, the drawings since each number came against its expected gap.
+void DrawHotRange(std::ostream& out, const ReportInput& input) {
+    out << SvgDocument(HotRangeSvg(ComputeHotRange(input.history), input.threeNumbers, CaptionOf(input)));
+}
 }  // namespace
 
 const ReportInfo hotRangeReport = {
@@ -177,4 +183,6 @@ const ReportInfo hotRangeReport = {
     .screen = HotRangeReport,
     .table = HotRangeTable,
     .printout = PrintHotRange,
+    .picture = {.write = DrawHotRange,
+                .about = "the drawings since each number came per position as bars, its expected gap marked"},
 };

@@ -4,13 +4,13 @@
 #include <limits>
 #include <numeric>
 
+#include "analysis/pictures.h"
 #include "analysis/printout.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
 #include "analysis/report_list.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
-#include "analysis/svg_picture.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -323,54 +323,8 @@ void PrintMasterChart(const ReportInput& input, const PrintLine& out) {
         out);
 }
 
-// Bars of each number's hits per position, the expected count marked.
 void DrawMasterChart(std::ostream& out, const ReportInput& input) {
-    const MasterChartStats stats = ComputeMasterChart(input.history);
-    const int positions = input.threeNumbers ? 3 : positionCount;
-    // Two charts a row, each ten bars over a baseline, its scale from the highest bar or the
-    // expected count, whichever is higher.
-    constexpr int chartWidth = 440, chartHeight = 270, barWidth = 30, barGap = 10, plotHeight = 180, top = 60;
-    const int rows = (positions + 1) / 2;
-    OpenPicture(out, 2 * chartWidth + 20, top + rows * chartHeight + 30, PictureTitle("MASTER CHART", input));
-    const double expected = stats.rangeSize / 10.0;
-    out << "<text x=\"20\" y=\"50\" " << svgFont << " font-size=\"12\" fill=\"#555\">Hits of each number in "
-        << stats.rangeSize << " drawings; the dashed line is the expected count, " << OneDecimal(expected)
-        << "; red bars reach it.</text>\n";
-    for (int p = 0; p < positions; ++p) {
-        const int left = 20 + (p % 2) * chartWidth;
-        const int base = top + (p / 2) * chartHeight + 45 + plotHeight;
-        std::int64_t highest = 0;
-        for (const ChartCounts& counts : stats.positions[static_cast<size_t>(p)])
-            highest = std::max(highest, counts.hits);
-        const double scale = plotHeight / std::max(1.0, std::max(static_cast<double>(highest), expected));
-        out << "<g class=\"position\" data-position=\"" << positionNames[p] << "\">\n"
-            << "<text x=\"" << left << "\" y=\"" << base - plotHeight - 22 << "\" " << svgFont
-            << " font-size=\"14\" font-weight=\"bold\">POSITION " << positionNames[p] << "</text>\n";
-        for (int n = 1; n <= numberCount; ++n) {
-            const std::int64_t hits = stats.positions[static_cast<size_t>(p)][static_cast<size_t>(n - 1)].hits;
-            const double height = static_cast<double>(hits) * scale;
-            const int x = left + (n - 1) * (barWidth + barGap);
-            const int number = n % 10;
-            const bool over = static_cast<double>(hits) >= expected;
-            out << "<rect class=\"bar\" data-number=\"" << number << "\" data-hits=\"" << hits << "\" x=\"" << x
-                << "\" y=\"" << OneDecimal(base - height) << "\" width=\"" << barWidth << "\" height=\""
-                << OneDecimal(height) << "\" fill=\"" << (over ? "#c0392b" : "#2e6da4") << "\"><title>"
-                << positionNames[p] << ' ' << number << ": " << hits << " hits</title></rect>\n"
-                << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << base + 16 << "\" " << svgFont
-                << " font-size=\"13\" text-anchor=\"middle\">" << number << "</text>\n"
-                << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << OneDecimal(base - height - 4) << "\" " << svgFont
-                << " font-size=\"10\" text-anchor=\"middle\">" << hits << "</text>\n";
-        }
-        const int right = left + numberCount * (barWidth + barGap) - barGap;
-        out << "<line x1=\"" << left << "\" y1=\"" << base << "\" x2=\"" << right << "\" y2=\"" << base
-            << "\" stroke=\"black\"/>\n"
-            << "<line class=\"expected\" x1=\"" << left - 4 << "\" y1=\"" << OneDecimal(base - expected * scale)
-            << "\" x2=\"" << right + 4 << "\" y2=\"" << OneDecimal(base - expected * scale)
-            << "\" stroke=\"black\" stroke-dasharray=\"6 4\"><title>expected: " << OneDecimal(expected)
-            << "</title></line>\n"
-            << "</g>\n";
-    }
-    out << "</svg>\n";
+    out << SvgDocument(MasterChartSvg(ComputeMasterChart(input.history), input.threeNumbers, CaptionOf(input)));
 }
 }  // namespace
 

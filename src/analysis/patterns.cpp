@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 
+#include "analysis/pictures.h"
 #include "analysis/printout.h"
+#include "analysis/report_list.h"
 #include "analysis/report_range.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -216,3 +218,36 @@ std::vector<std::string> PatternsPrintout(const Patterns& patterns, std::string_
         pages.Finish();
     });
 }
+
+namespace {
+Table PatternsTable(const ReportInput& input) {
+    const Patterns patterns = ComputePatterns(input.history);
+    Table table;
+    table.Field("numbers", WholeValue(patterns.numbers));
+    table.Field("counted", WholeValue(patterns.counted));
+    table.columns = {"table", "class", "combinations", "hits", "expected", "since"};
+    for (const PatternTable& t : patterns.tables)
+        for (const PatternClass& c : t.classes)
+            table.rows.push_back({TextValue(t.key), TextValue(c.label), WholeValue(c.combinations), WholeValue(c.count),
+                                  TableValue(static_cast<float>(c.expected)), WholeValue(c.since)});
+    return table;
+}
+
+void PrintPatterns(const ReportInput& input, const PrintLine& out) {
+    PrintLines(PatternsPrintout(ComputePatterns(input.history), input.fileName, input.range.first, input.range.last),
+               out);
+}
+
+void DrawPatterns(std::ostream& out, const ReportInput& input) {
+    out << SvgDocument(PatternsSvg(ComputePatterns(input.history), CaptionOf(input)));
+}
+}  // namespace
+
+// Of the command line only: the menu keeps its eleven reports.
+const ReportInfo patternsReport = {
+    .name = "patterns",
+    .about = "sums, root sums, odd/even, high/low, pairs, box groups",
+    .table = PatternsTable,
+    .printout = PrintPatterns,
+    .picture = {.write = DrawPatterns, .about = "a bar for each class of each table, its expected count marked"},
+};

@@ -10,6 +10,8 @@
 
 #include "analysis/position_history.h"
 
+struct ReportInfo;
+
 struct PatternClass {
     std::string label;              // "13", "EEO", "07", "DOUBLE", "12-WAY"
     std::int64_t combinations = 0;  // of the game's 1000 or 10000 drawings that fall in it
@@ -42,3 +44,5 @@ int RootSum(int sum);
 // columns; 66-line sheets, every page fed.
 std::vector<std::string> PatternsPrintout(const Patterns& patterns, std::string_view fileName, std::int32_t firstRecord,
                                           std::int32_t lastRecord);
+
+extern const ReportInfo patternsReport;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -234,16 +235,24 @@ std::string HotRangeSvg(const HotRange& hot, bool threeNumbers, const PictureCap
     return svg.Finish();
 }
 
-std::string PairsHeatMapSvg(const TriplesMatrix& matrix, const PictureCaption& caption) {
-    constexpr int cell = 44, left = 90, top = 110;
-    const std::string title = PictureTitle("PAIRS OF " + std::to_string(matrix.target), caption);
-    const std::string note = "Drawings holding " + std::to_string(matrix.target) +
-                             " with the pair number of the row and the third number of the column.";
-    SvgWriter svg(WidthFor(left + 10 * cell + 40, title, note), top + 10 * cell + 30, title, note);
+namespace {
+constexpr int cell = 44;
+// Above and left of the cells: the axis names and the numbers.
+constexpr int mapLeft = 70, mapTop = 50;
+constexpr int mapWidth = mapLeft + 10 * cell, mapHeight = mapTop + 10 * cell;
+
+std::int32_t HighestCount(const TriplesMatrix& matrix) {
     std::int32_t highest = 0;
     for (const auto& row : matrix.counts) highest = std::max(highest, *std::max_element(row.begin(), row.end()));
+    return highest;
+}
+
+// One map with its top left at (x0, y0), shaded against highest.
+void HeatMap(SvgWriter& svg, const TriplesMatrix& matrix, double x0, double y0, std::int32_t highest) {
+    const double left = x0 + mapLeft, top = y0 + mapTop;
+    svg.OpenGroup("class=\"heat-map\" " + Attr("data-target", matrix.target));
     svg.Text(left + 5 * cell, top - 32, 12, "THIRD NUMBER", "text-anchor=\"middle\" font-weight=\"bold\"");
-    svg.Text(20, top - 12, 12, "PAIR", "font-weight=\"bold\"");
+    svg.Text(x0, top - 12, 12, "PAIR", "font-weight=\"bold\"");
     // Rows and columns in the report's order, 1 to 9, then 0.
     for (int i = 1; i <= numberCount; ++i) {
         svg.Text(left + (i - 1) * cell + cell / 2.0, top - 10, 13, std::to_string(i % 10), "text-anchor=\"middle\"");
@@ -259,14 +268,45 @@ std::string PairsHeatMapSvg(const TriplesMatrix& matrix, const PictureCaption& c
                           static_cast<int>(255 - share * (255 - 0x6d)), static_cast<int>(255 - share * (255 - 0xa4)));
             const double x = left + (c - 1) * cell, y = top + (r - 1) * cell;
             svg.Rect(x, y, cell - 2, cell - 2, fill,
-                     "pair " + std::to_string(r % 10) + ", third " + std::to_string(c % 10) + ": " +
-                         std::to_string(count) + " drawings",
+                     "target " + std::to_string(matrix.target) + ", pair " + std::to_string(r % 10) + ", third " +
+                         std::to_string(c % 10) + ": " + std::to_string(count) + " drawings",
                      "class=\"cell\" " + Attr("data-pair", r % 10) + " " + Attr("data-third", c % 10) + " " +
                          Attr("data-count", count));
             svg.Text(x + (cell - 2) / 2.0, y + cell / 2.0 + 3, 12, std::to_string(count),
                      std::string("text-anchor=\"middle\" pointer-events=\"none\" fill=\"") +
                          (share > 0.55 ? "white" : "black") + "\"");
         }
+    svg.CloseGroup();
+}
+}  // namespace
+
+std::string PairsHeatMapSvg(const TriplesMatrix& matrix, const PictureCaption& caption) {
+    const std::string title = PictureTitle("PAIRS OF " + std::to_string(matrix.target), caption);
+    const std::string note = "Drawings holding " + std::to_string(matrix.target) +
+                             " with the pair number of the row and the third number of the column.";
+    SvgWriter svg(WidthFor(20 + mapWidth + 40, title, note), 60 + mapHeight + 30, title, note);
+    HeatMap(svg, matrix, 20, 60, HighestCount(matrix));
+    return svg.Finish();
+}
+
+std::string PairsHeatMapsSvg(std::span<const TriplesMatrix> matrices, const PictureCaption& caption) {
+    if (matrices.size() == 1) return PairsHeatMapSvg(matrices[0], caption);
+    constexpr int columns = 2, gap = 50, heading = 30, top = 70;
+    const int rows = static_cast<int>((matrices.size() + columns - 1) / columns);
+    const std::string title = PictureTitle("PAIRS", caption);
+    const std::string note =
+        "For each target, the drawings holding it with the pair number of the row and the third number of the "
+        "column; all maps on one scale.";
+    SvgWriter svg(WidthFor(20 + columns * (mapWidth + gap), title, note), top + rows * (heading + mapHeight + gap),
+                  title, note);
+    std::int32_t highest = 0;
+    for (const TriplesMatrix& matrix : matrices) highest = std::max(highest, HighestCount(matrix));
+    for (size_t i = 0; i < matrices.size(); ++i) {
+        const double x = 20 + static_cast<double>(i % columns) * (mapWidth + gap);
+        const double y = top + static_cast<double>(i / columns) * (heading + mapHeight + gap);
+        svg.Text(x, y + 14, 14, "TARGET " + std::to_string(matrices[i].target), "font-weight=\"bold\"");
+        HeatMap(svg, matrices[i], x, y + heading, highest);
+    }
     return svg.Finish();
 }
 

@@ -38,6 +38,8 @@ std::string HotRangeSvg(const HotRange& hot, bool threeNumbers, const PictureCap
 // The pairs of a target: a 10 by 10 heat map of the drawings holding the target with a pair
 // number (rows) and a third number (columns), the count in every cell.
 std::string PairsHeatMapSvg(const TriplesMatrix& matrix, const PictureCaption& caption);
+// The maps of several targets in turn, two a row, all shaded on one scale; one target's alone.
+std::string PairsHeatMapsSvg(std::span<const TriplesMatrix> matrices, const PictureCaption& caption);
 
 // The forty number-position entries, most hits first, as bars with their rank.
 std::string RankingSvg(const std::array<RankedEntry, rankedCount>& entries, const PictureCaption& caption);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/pictures.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
 #include "analysis/report_list.h"
@@ -152,6 +153,10 @@ void PrintRanking(const ReportInput& input, const PrintLine& out) {
                                input.range.last),
                out);
 }
+
+void DrawRanking(std::ostream& out, const ReportInput& input) {
+    out << SvgDocument(RankingSvg(RankEntries(ComputeRanking(input.history)), CaptionOf(input)));
+}
 }  // namespace
 
 const ReportInfo rankingReport = {
@@ -161,4 +166,5 @@ const ReportInfo rankingReport = {
     .screen = RankingReport,
     .table = RankingTable,
     .printout = PrintRanking,
+    .picture = {.write = DrawRanking, .about = "the forty entries as bars, most hits first"},
 };

@@ -6,6 +6,7 @@
 #include "analysis/master_chart.h"
 #include "analysis/number_pairing.h"
 #include "analysis/number_shadowing.h"
+#include "analysis/patterns.h"
 #include "analysis/quads.h"
 #include "analysis/ranking.h"
 #include "analysis/skip_trace.h"
@@ -16,11 +17,15 @@ std::span<const ReportInfo> Reports() {
     // Made on first use, after every report's own description.
     static const ReportInfo reports[] = {
         masterChartReport, pairsReport,    triplesReport,         quadsReport,     breakdownReport,      rankingReport,
-        skipTraceReport,   hotRangeReport, consecutiveHitsReport, shadowingReport, sourceAnalysisReport,
+        skipTraceReport,   hotRangeReport, consecutiveHitsReport, shadowingReport, sourceAnalysisReport, patternsReport,
     };
     return reports;
 }
 
 void PrintLines(const std::vector<std::string>& lines, const PrintLine& out) {
     for (const std::string& line : lines) out(line);
+}
+
+PictureCaption CaptionOf(const ReportInput& input) {
+    return {input.fileName, input.range.first, input.range.last, input.firstDate, input.lastDate};
 }

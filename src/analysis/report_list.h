@@ -14,6 +14,7 @@
 #include "analysis/printout.h"
 #include "analysis/skip_trace.h"
 #include "analysis/source_analysis.h"
+#include "analysis/svg_writer.h"
 #include "analysis/table.h"
 #include "records/record_range.h"
 
@@ -30,7 +31,13 @@ struct ReportInput {
     std::vector<int> targets;      // target choice: 0 to 9, in the order they are written
     std::vector<TraceMode> modes;  // mode choice
     SourceScan scan;               // back choice
+    // The year of each drawing of the range (0 where its date is unreadable), for the date axis
+    // of a picture; empty when not read.
+    std::vector<int> years;
 };
+
+// A picture's title: the file, the range and its dates.
+PictureCaption CaptionOf(const ReportInput& input);
 
 // What a printout covers one of, as the screen asks for it: a target number (0 to 9), a trace
 // mode (a position or the summary), or the distances back of a source analysis.
@@ -55,6 +62,7 @@ struct ReportInfo {
     // Why it refuses a game with the three-number mark in any drawing it reads; empty when it
     // takes one.
     std::string_view threeNumberRefusal = {};
+    // nullptr for a report of the command line only, which the menu leaves out.
     void (*screen)(App& app, const std::string& gameFile) = nullptr;
     // The columns and rows of the numbers, and any fields of the run beyond the file and range.
     Table (*table)(const ReportInput& input) = nullptr;
@@ -63,7 +71,7 @@ struct ReportInfo {
     ReportPicture picture = {};
 };
 
-// In menu order.
+// In menu order, the reports of the command line only at the end.
 std::span<const ReportInfo> Reports();
 
 // Hands each line to out, for the printouts made whole.

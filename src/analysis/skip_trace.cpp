@@ -9,13 +9,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "analysis/pictures.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
 #include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
-#include "analysis/svg_picture.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_format.h"
@@ -462,61 +462,14 @@ void PrintSkipTrace(const ReportInput& input, const PrintLine& out) {
                           input.range.last, out);
 }
 
-// A hit map of the modes of input in turn (a position, or the summary as "any position"): ten
-// rows a mode, one column a drawing, a mark where the number came.
+// A hit map of the modes of input in turn (a position, or the summary as "any position").
 void DrawSkipTrace(std::ostream& out, const ReportInput& input) {
-    const std::int32_t drawings = input.range.last - input.range.first + 1;
-    // Rows of 14 pixels; a drawing a column, as wide as the picture allows up to 6 pixels.
-    constexpr int rowHeight = 14, labelWidth = 90, mapWidth = 1200, top = 60, blockGap = 30;
-    const double column = std::min(6.0, static_cast<double>(mapWidth) / drawings);
-    const double width = column * drawings;
-    const int blockHeight = numberCount * rowHeight;
-    const int blocks = static_cast<int>(input.modes.size());
-    OpenPicture(out, labelWidth + static_cast<int>(std::ceil(width)) + 20, top + blocks * (blockHeight + blockGap) + 20,
-                PictureTitle("SKIP TRACE", input));
-    out << "<text x=\"20\" y=\"50\" " << svgFont << " font-size=\"12\" fill=\"#555\">One column a drawing, record "
-        << input.range.first << " on the left to " << input.range.last
-        << " on the right; a mark where the number came.</text>\n";
-    for (int b = 0; b < blocks; ++b) {
-        const TraceMode mode = input.modes[static_cast<size_t>(b)];
-        const SkipTrace trace = ComputeSkipTrace(input.history, mode);
-        const int y0 = top + 20 + b * (blockHeight + blockGap);
-        const auto m = static_cast<size_t>(mode);
-        const std::string name = m < positionCount ? "POSITION " + std::string(positionNames[m]) : "ANY POSITION";
-        out << "<g class=\"position\" data-mode=\"" << (m < positionCount ? positionNames[m] : "summary") << "\">\n"
-            << "<text x=\"20\" y=\"" << y0 - 6 << "\" " << svgFont << " font-size=\"13\" font-weight=\"bold\">" << name
-            << "</text>\n"
-            << "<rect x=\"" << labelWidth << "\" y=\"" << y0 << "\" width=\"" << OneDecimal(width) << "\" height=\""
-            << blockHeight << "\" fill=\"#f4f4f4\"/>\n";
-        for (int n = 1; n <= numberCount; ++n) {
-            const NumberTrace& number = trace.numbers[static_cast<size_t>(n - 1)];
-            const int y = y0 + (n - 1) * rowHeight;
-            out << "<text x=\"" << labelWidth - 10 << "\" y=\"" << y + rowHeight - 3 << "\" " << svgFont
-                << " font-size=\"12\" text-anchor=\"end\">" << n % 10 << "</text>\n"
-                << "<path class=\"hits\" data-number=\"" << n % 10 << "\" data-hits=\"" << number.hits
-                << "\" fill=\"#2e6da4\" d=\"";
-            // A run of hits in successive drawings is one mark.
-            std::int64_t at = -1, runStart = -1;
-            auto flush = [&] {
-                if (runStart < 0) return;
-                out << 'M' << OneDecimal(labelWidth + runStart * column) << ' ' << y + 1 << 'h'
-                    << OneDecimal(std::max(1.0, (at - runStart + 1) * column)) << 'v' << rowHeight - 2 << "H"
-                    << OneDecimal(labelWidth + runStart * column) << 'z';
-            };
-            for (std::int32_t skip : trace.Skips(n, 0, number.hits)) {
-                const std::int64_t hit = at + skip + 1;
-                if (runStart < 0 || hit != at + 1) {
-                    flush();
-                    runStart = hit;
-                }
-                at = hit;
-            }
-            flush();
-            out << "\"/>\n";
-        }
-        out << "</g>\n";
-    }
-    out << "</svg>\n";
+    std::vector<SkipTrace> traces;
+    traces.reserve(input.modes.size());
+    for (TraceMode mode : input.modes) traces.push_back(ComputeSkipTrace(input.history, mode));
+    std::vector<TraceBlock> blocks;
+    for (size_t i = 0; i < traces.size(); ++i) blocks.push_back({input.modes[i], &traces[i]});
+    out << SvgDocument(SkipTraceSvg(blocks, input.range.size(), input.years, CaptionOf(input)));
 }
 }  // namespace
 

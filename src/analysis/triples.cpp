@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis/pictures.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
 #include "analysis/report_list.h"
@@ -148,6 +149,15 @@ void PrintTriples(const ReportInput& input, const PrintLine& out) {
     for (int target : input.targets)
         PrintLines(TriplesPrintout(ComputeTriples(tally, target), input.range.first, input.range.last), out);
 }
+
+// A heat map of pair by third number for the target; without --target, one for each target in
+// turn, as the printout covers them.
+void DrawTriples(std::ostream& out, const ReportInput& input) {
+    const DrawingTally tally = TallyDrawings(input.history);
+    std::vector<TriplesMatrix> matrices;
+    for (int target : input.targets) matrices.push_back(ComputeTriples(tally, target));
+    out << SvgDocument(PairsHeatMapsSvg(matrices, CaptionOf(input)));
+}
 }  // namespace
 
 const ReportInfo triplesReport = {
@@ -158,4 +168,5 @@ const ReportInfo triplesReport = {
     .screen = TriplesReport,
     .table = TriplesTable,
     .printout = PrintTriples,
+    .picture = {.write = DrawTriples, .about = "the same heat map as pairs"},
 };

@@ -13,6 +13,7 @@
 #include "cli/import/import_command.h"
 #include "cli/reports/check_command.h"
 #include "cli/reports/command_help.h"
+#include "cli/reports/dashboard_command.h"
 #include "cli/reports/report_command.h"
 #include "cli/reports/search_command.h"
 #include "cli/reports/simulate_command.h"
@@ -21,8 +22,8 @@
 
 namespace {
 // The commands in the order the usage and --help give them.
-const Command* const commands[] = {&importCommand, &exportCommand, &reportCommand,
-                                   &searchCommand, &checkCommand,  &simulateCommand};
+const Command* const commands[] = {&importCommand, &exportCommand,   &reportCommand,   &searchCommand,
+                                   &checkCommand,  &simulateCommand, &dashboardCommand};
 
 // Every command has them.
 constexpr std::array<OptionSpec, 2> commonOptions = {Flag("help", 'h'), Flag("version")};
@@ -65,17 +66,20 @@ bool Names(const OptionSpec& spec, std::string_view typed) {
     return typed == "--" + std::string(spec.name) || (spec.letter && typed == std::string{'-', spec.letter});
 }
 
-// The one command that has the option typed, for "--append belongs to import"; empty when none
-// or several do.
+// The commands that have the option typed, for "--append belongs to import" and "-o belongs
+// to export and dashboard"; empty when none does.
 std::string OwnerOf(std::string_view typed) {
-    std::string owner;
+    std::vector<std::string_view> owners;
     for (const Command* command : commands)
         for (const OptionSpec& spec : command->options)
             if (Names(spec, typed)) {
-                if (!owner.empty()) return "";
-                owner = command->name;
+                owners.push_back(command->name);
+                break;
             }
-    return owner;
+    std::string list;
+    for (size_t i = 0; i < owners.size(); ++i)
+        list += std::string(i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ") + std::string(owners[i]);
+    return list;
 }
 
 std::vector<OptionSpec> OptionsOf(const Command& command) {

@@ -134,7 +134,8 @@ std::span<const DispatchEntry> DispatchTable() {
         std::vector<DispatchEntry> rows;
         for (const DispatchEntry& row : fixedRows)
             if (row.menu < analysisMenu) rows.push_back(row);
-        for (const ReportInfo& report : Reports()) rows.push_back({analysisMenu, report.menuText, true, report.screen});
+        for (const ReportInfo& report : Reports())
+            if (report.screen) rows.push_back({analysisMenu, report.menuText, true, report.screen});
         for (const DispatchEntry& row : fixedRows)
             if (row.menu > analysisMenu) rows.push_back(row);
         return rows;

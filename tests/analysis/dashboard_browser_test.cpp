@@ -1,9 +1,11 @@
-// The dashboard as a browser shows it: headless Chromium opens the page, and a copy of it with a
-// probe script reports what was laid out. The page itself has no script; the probe only reads.
+// The dashboard as a browser shows it, made by the builder and by the dashboard command:
+// headless Chromium opens the page, and a copy of it with a probe script reports what was laid
+// out. The page itself has no script; the probe only reads.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "analysis/dashboard.h"
+#include "cli/command_line.h"
 #include "drawing_sets.h"
 #include "support/run_command.h"
 #include "support/test_app.h"
@@ -67,7 +70,12 @@ std::vector<std::string> ConsoleLines(const std::filesystem::path& log) {
 TEST(DashboardInBrowser, ShowsItsTitleAPictureASectionAndNothingOutside) {
     if (!std::filesystem::exists(browser)) GTEST_SKIP() << "chromium is not installed";
     TempFolder folder;
-    // A short range, where a picture is narrowest beside its title, and a long one of many years.
+    // A short range, where a picture is narrowest beside its title, and a long one of many years,
+    // built here; and one the dashboard command makes of a game file of daily drawings.
+    struct Page {
+        std::string name, title, html;
+    };
+    std::vector<Page> pages;
     struct Case {
         std::int32_t drawings;
         bool threeNumbers;
@@ -77,8 +85,38 @@ TEST(DashboardInBrowser, ShowsItsTitleAPictureASectionAndNothingOutside) {
         std::vector<int> years;
         for (int i = 0; i < c.drawings; ++i) years.push_back(2012 + i * 12 / c.drawings);
         const PictureCaption caption{"ga.dmg", 1, c.drawings, "01/02/12", "12/30/23"};
-        const std::string html = DashboardHtml(history, caption, years);
         const std::string name = std::to_string(c.drawings);
+        pages.push_back({name, "DASHBOARD: GA.DMG, RECORDS 1 TO " + name + " (01/02/12 TO 12/30/23)",
+                         DashboardHtml(history, caption, years)});
+    }
+    {
+        TestApp app;
+        std::vector<Record> records;
+        std::uint32_t state = 7;
+        auto digit = [&] {
+            state = state * 1103515245u + 12345u;
+            return static_cast<char>('0' + (state >> 16) % 10);
+        };
+        using namespace std::chrono;
+        for (sys_days day = sys_days{2023y / March / 1}; day < sys_days{2026y / March / 1}; day += days{1}) {
+            const year_month_day date{day};
+            records.push_back(Drawing(DrawingDate(static_cast<int>(static_cast<unsigned>(date.month())),
+                                                  static_cast<int>(static_cast<unsigned>(date.day())),
+                                                  std::to_string(static_cast<int>(date.year()) % 100)),
+                                      digit(), digit(), digit(), digit()));
+        }
+        app.WriteRecords("game.dmg", records);
+        std::ostringstream out, err;
+        ASSERT_EQ(RunCommandLine({"dashboard", "game.dmg", "--since", "2023-06-01", "-o", "command.html"},
+                                 app.folder.path, out, err),
+                  0)
+            << err.str();
+        pages.push_back({"command", "DASHBOARD: GAME.DMG, RECORDS 93 TO 1096 (06/01/23 TO 02/28/26)",
+                         app.ReadFile("command.html")});
+    }
+    for (const Page& made : pages) {
+        const std::string& html = made.html;
+        const std::string& name = made.name;
         const auto page = folder.path / (name + ".html");
         std::ofstream(page) << html;
         std::string probed = html;
@@ -99,7 +137,7 @@ TEST(DashboardInBrowser, ShowsItsTitleAPictureASectionAndNothingOutside) {
                 sections[line.substr(8, line.find(' ') - 8)] = line.substr(line.find(' ') + 1);
             if (line.rfind("outside=", 0) == 0) outside.push_back(line.substr(8));
         }
-        EXPECT_EQ(title, "DASHBOARD: GA.DMG, RECORDS 1 TO " + name + " (01/02/12 TO 12/30/23)");
+        EXPECT_EQ(title, made.title);
         EXPECT_EQ(sections, (std::map<std::string, std::string>{{"master-chart", "1"},
                                                                 {"skip-trace", "1"},
                                                                 {"hot-range", "1"},

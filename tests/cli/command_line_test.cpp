@@ -54,9 +54,10 @@ TEST(CommandLine, OneRuleSetForEveryCommand) {
         {{"simulate", "b.dmb", "--draws=5", "--draws", "6"}, "quorvane: --draws is given twice\n"},
         {{"--help", "--help"}, "quorvane: --help is given twice\n"},
         {{"report", "pairs", "a.dmg", "--append"}, "quorvane: --append belongs to import\n"},
-        {{"import", "pick.csv", "a.dmg", "--target", "3"}, "quorvane: --target belongs to report\n"},
+        {{"import", "pick.csv", "a.dmg", "--target", "3"}, "quorvane: --target belongs to report and dashboard\n"},
         {{"check", "b.dmb", "a.dmg", "--draws", "5"}, "quorvane: --draws belongs to simulate\n"},
-        {{"import", "pick.csv", "a.dmg", "--format", "csv"}, "quorvane: unknown option --format\n"},
+        {{"import", "pick.csv", "a.dmg", "--format", "csv"},
+         "quorvane: --format belongs to report, search, check and simulate\n"},
         {{"report", "pairs", "a.dmg", "--rec", "1"}, "quorvane: unknown option --rec\n"},
         {{"import", "--dry", "pick.csv", "a.dmg"}, "quorvane: unknown option --dry\n"},
     };
@@ -66,7 +67,7 @@ TEST(CommandLine, OneRuleSetForEveryCommand) {
         EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
         EXPECT_EQ(run.out, "");
     }
-    for (const char* command : {"import", "export", "report", "check", "simulate"}) {
+    for (const char* command : {"import", "export", "report", "check", "simulate", "dashboard"}) {
         const CliRun help = Cli(app, {command, "-h"});
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.out.starts_with("usage: quorvane " + std::string(command) + " ")) << help.out;

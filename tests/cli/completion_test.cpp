@@ -58,17 +58,18 @@ std::string ProgramSays(const std::string& arguments) {
 TEST(Completion, CommandsReportsOptionsValuesAndFiles) {
     if (!HaveBash()) GTEST_SKIP() << "bash is not installed";
     TempFolder folder;
-    for (const char* name : {"a.dmg", "B.DMG", "c.dmb", "d.dmw", "e.csv", "f.txt", "sub/g.dmg", "sub/h.csv"}) {
+    for (const char* name :
+         {"a.dmg", "B.DMG", "c.dmb", "d.dmw", "e.csv", "f.txt", "i.html", "sub/g.dmg", "sub/h.csv"}) {
         std::filesystem::create_directories((folder.path / name).parent_path());
         std::ofstream(folder.path / name) << "";
     }
-    const Words reports = {"master-chart", "pairs",     "triples",   "quads",           "breakdown",       "ranking",
-                           "skip-trace",   "hot-range", "shadowing", "source-analysis", "consecutive-hits"};
+    const Words reports = {"master-chart", "pairs",     "triples",   "quads",           "breakdown",        "ranking",
+                           "skip-trace",   "hot-range", "shadowing", "source-analysis", "consecutive-hits", "patterns"};
     const struct {
         std::vector<std::string> words;
         Words offered;
     } cases[] = {
-        {{"quorvane", ""}, {"import", "export", "report", "search", "check", "simulate"}},
+        {{"quorvane", ""}, {"import", "export", "report", "search", "check", "simulate", "dashboard"}},
         {{"quorvane", "s"}, {"search", "simulate"}},
         {{"quorvane", "-"}, {"--help", "--version"}},
         {{"quorvane", "report", ""}, reports},
@@ -90,10 +91,13 @@ TEST(Completion, CommandsReportsOptionsValuesAndFiles) {
         {{"quorvane", "import", "--append", "e.csv", ""}, {"a.dmg", "B.DMG", "sub"}},
         {{"quorvane", "export", ""}, {"a.dmg", "B.DMG", "c.dmb", "d.dmw", "sub"}},
         {{"quorvane", "export", "a.dmg", "-o", ""}, {"e.csv", "sub"}},
+        {{"quorvane", "dashboard", ""}, {"a.dmg", "B.DMG", "sub"}},
+        {{"quorvane", "dashboard", "a.dmg", "-o", ""}, {"i.html", "sub"}},
+        {{"quorvane", "dashboard", "a.dmg", "--number", "="}, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         // Option values, also after an = (which bash makes a word of its own).
-        {{"quorvane", "report", "m", "a.dmg", "--format", ""}, {"text", "csv", "json", "svg"}},
+        {{"quorvane", "report", "m", "a.dmg", "--format", ""}, {"text", "plain", "csv", "json", "svg"}},
         {{"quorvane", "check", "c.dmb", "--format", ""}, {"text", "csv", "json"}},
-        {{"quorvane", "report", "sk", "--format", "=", ""}, {"text", "csv", "json", "svg"}},
+        {{"quorvane", "report", "sk", "--format", "=", ""}, {"text", "plain", "csv", "json", "svg"}},
         {{"quorvane", "report", "sk", "--format", "=", "c"}, {"csv"}},
         {{"quorvane", "report", "sk", "--format=", "csv", "a"}, {}},
         {{"quorvane", "report", "sk", "--mode", ""}, {"a", "b", "c", "d", "s"}},
@@ -139,7 +143,8 @@ TEST(Completion, ListsWhatTheProgramsHelpNames) {
     }
     EXPECT_EQ(Complete(folder, {"quorvane", ""}), commands);
     for (const std::string& command : commands) {
-        Words named = command == "report" || command == "search" || command == "check" || command == "simulate"
+        Words named = command == "report" || command == "search" || command == "check" || command == "simulate" ||
+                              command == "dashboard"
                           ? OptionsIn(ProgramSays(command + " --help"))
                           : OptionsIn(usageOf[command]);
         named.insert("--help");
@@ -155,6 +160,6 @@ TEST(Completion, ListsWhatTheProgramsHelpNames) {
     static const std::regex name(R"(\n  ([a-z][a-z-]+)  )");
     for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it)
         reports.insert((*it)[1].str());
-    EXPECT_EQ(reports.size(), 11u);
+    EXPECT_EQ(reports.size(), 12u);
     EXPECT_EQ(Complete(folder, {"quorvane", "report", ""}), reports);
 }

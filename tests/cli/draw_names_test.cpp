@@ -146,7 +146,10 @@ TEST(DrawNames, DrawPicksTheDrawingsOfACombinedFile) {
 
     const CliCase refusals[] = {
         {{"check", "mine.dmb", "pick.dmg", "--draw", "matinee"}, 2, "", "--draw \"matinee\" is not a draw name"},
-        {{"export", "pick.dmg", "--draw", "night", "--first", "7"}, 2, "", "unknown option --first"},
+        {{"export", "pick.dmg", "--draw", "night", "--first", "7"},
+         2,
+         "",
+         "--first belongs to report, search, check and dashboard"},
         {{"export", "mine.dmb", "--draw", "night"}, 2, "", "--draw is for a game file (.dmg)"},
         {{"check", "mine.dmb", "pick.dmg", "--draw", "night", "--first", "7"},
          1,

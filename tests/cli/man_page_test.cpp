@@ -116,7 +116,7 @@ TEST(ManPage, ListsTheReportsWithTheirColumnsAndFields) {
     std::vector<std::string> names, menuTexts;
     for (const ReportInfo& info : Reports()) {
         names.emplace_back(info.name);
-        menuTexts.emplace_back(info.menuText);
+        if (info.screen) menuTexts.emplace_back(info.menuText);
     }
     EXPECT_EQ(Listed(After(page, "is one of ").substr(0, After(page, "is one of ").find(", or the start"))), names);
     EXPECT_EQ(Listed(After(page, "Reports over a range of the current game file's records: ")), menuTexts);

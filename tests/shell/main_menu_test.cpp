@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/report_list.h"
 #include "console/failure.h"
 #include "console/terminal.h"
 #include "shell/dispatch.h"
@@ -311,4 +312,20 @@ TEST(MainMenu, AnalysisServesConsecutivesAndSourceAnalysis) {
         EXPECT_FALSE(t.Run(Loop)) << c.keys;
         EXPECT_EQ(t.TrimmedRow(1), c.title) << c.keys;
     }
+}
+
+// The ANALYSIS menu holds the reports with a screen, in their order; a report of the command
+// line only has no item.
+TEST(MainMenu, AnalysisHoldsTheElevenReportsWithAScreen) {
+    std::vector<std::string_view> items, reports;
+    for (const DispatchEntry& entry : DispatchTable())
+        if (entry.menu == analysisMenu) {
+            items.push_back(entry.text);
+            EXPECT_NE(entry.command, nullptr) << entry.text;
+        }
+    for (const ReportInfo& info : Reports())
+        if (info.screen) reports.push_back(info.menuText);
+    EXPECT_EQ(items.size(), 11u);
+    EXPECT_EQ(items, reports);
+    EXPECT_GT(Reports().size(), items.size());
 }

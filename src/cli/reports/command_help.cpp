@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "analysis/skip_trace.h"
 #include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 
@@ -12,6 +13,9 @@ const std::string_view checkUsage =
 const std::string_view simulateUsage =
     "simulate BETS.dmb --draws N [--seed S] [--wins-only | --summary]\n"
     "                [PLAY] [--format FORMAT]\n";
+const std::string_view dashboardUsage =
+    "dashboard GAME.dmg -o FILE.html [RANGE] [--target N]\n"
+    "                [--number N]\n";
 
 std::string CheckSummary() {
     return "check lists, for every ticket of BETS.dmb, each drawing of the range it won:\n"
@@ -67,8 +71,8 @@ std::string CountWord(size_t count) {
 }
 
 constexpr std::string_view rangeHelp =
-    "RANGE, for report, check and search: the whole file unless one option sets\n"
-    "the start and one the end.\n"
+    "RANGE, for report, search, check and dashboard: the whole file unless one\n"
+    "option sets the start and one the end.\n"
     "  --first N     start at record N          --last N      end at record N\n"
     "  --recent N    the last N drawings, up to the end the range has (all there\n"
     "                are, with a note on standard error, when N reaches past them)\n"
@@ -88,13 +92,14 @@ std::string RangeHelp() { return std::string(rangeHelp); }
 std::string ReportSummary() {
     return Wrapped("", "",
                    "report writes one of the " + CountWord(Reports().size()) +
-                       " reports over a range of GAME.dmg: the lines its print key prints, or its numbers as CSV or "
-                       "JSON, or for " +
+                       " reports over a range of GAME.dmg: the lines its print key prints (as plain text without "
+                       "what only fills its pages), or its numbers as CSV or JSON, or for " +
                        PictureReports() + " a picture in SVG. quorvane report --help lists the reports.");
 }
 
 std::string ReportNotes() {
-    return "FORMAT: text (the default), csv (one header row) or json (one document).\n"
+    return "FORMAT: text (the default), plain (the text without what fills its pages),\n"
+           "csv (one header row), json (one document) or svg (a picture).\n"
            "\n" +
            std::string(rangeHelp) + "\n";
 }
@@ -130,6 +135,8 @@ std::string ReportHelp() {
         "\n"
         "FORMAT:\n"
         "  text   the lines the report's print key prints, without the form feeds\n"
+        "  plain  those lines without the empty ones that only fill a page, one empty\n"
+        "         line between pages: for mail and pipes\n"
         "  csv    the report's numbers, one header row of column names\n"
         "  json   the report's numbers, one document with a \"rows\" array\n";
     std::string pictures;
@@ -184,12 +191,26 @@ std::string CheckHelp() {
                "(Match 0 to Match 4) and Total, those with one or more.\n"
                "  --wins-only  only the tickets with a win\n"
                "  --summary    the summary alone\n"
-               "  --draw NAME  only the drawings of that draw (repeatable)\n"
                "\n") +
-           std::string(playHelp) + "\n" + std::string(rangeHelp) +
-           "\nCounts too wide for their column are written whole after a %, as on the\n"
-           "screen: %12345.\n"
-           "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
+           std::string(playHelp) + "\n" + std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
+}
+
+std::string DashboardSummary() {
+    return std::string(
+               "dashboard writes one HTML page over a range of GAME.dmg: the master chart, the\n"
+               "skip-trace hit map, the hot range, the pairs of a target, the patterns and a\n"
+               "number's timeline, each picture with its table; the page needs no network and\n") +
+           "no script. The hit map takes at most " + std::to_string(skipTraceReport.picture.mostDrawings) +
+           " drawings.\n"
+           "  -o FILE.html  write the page to FILE.html, replacing an existing one\n"
+           "  --target N    the target of the pairs heat map, 0 to 9\n"
+           "  --number N    the number of the timeline, 0 to 9\n"
+           "  Without them, the number with the most hits over all positions.\n";
+}
+
+std::string DashboardHelp() {
+    return "usage: quorvane " + std::string(dashboardUsage) + "\n" + DashboardSummary() + "\n" +
+           std::string(rangeHelp) + "\nExit status: 0 done, 1 failed, 2 wrong usage.\n";
 }
 
 std::string SimulateHelp() {

@@ -6,7 +6,7 @@
 #include "cli/command_errors.h"
 
 namespace {
-constexpr std::string_view names[] = {"text", "csv", "json", "svg"};
+constexpr std::string_view names[] = {"text", "csv", "json", "svg", "plain"};
 
 std::string_view NameOf(Format format) { return names[static_cast<int>(format)]; }
 }  // namespace

@@ -5,7 +5,8 @@
 #include "cli/option_reader.h"
 #include "cli/reports/table_output.h"
 
-enum class Format { text, csv, json, svg };
+// plain: a report's printout without what only fills its pages, for mail and pipes.
+enum class Format { text, csv, json, svg, plain };
 
 constexpr OptionSpec formatOption = WithValue("format");
 

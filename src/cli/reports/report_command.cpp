@@ -9,6 +9,7 @@
 #include "cli/record_range.h"
 #include "cli/reports/command_help.h"
 #include "cli/reports/output_format.h"
+#include "cli/reports/plain_text.h"
 #include "cli/reports/report_input.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/report_tables.h"
@@ -31,7 +32,7 @@ constexpr auto options = JoinedOptions(std::array<OptionSpec, 5>{{
 constexpr int allTargets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 Format ReadReportFormat(const ReadArguments& args, const ReportInfo& report) {
-    const Format format = ReadFormat(args, {Format::text, Format::csv, Format::json, Format::svg});
+    const Format format = ReadFormat(args, {Format::text, Format::plain, Format::csv, Format::json, Format::svg});
     if (format == Format::svg && !report.picture.write) throw UsageError{"--format svg is for " + PictureReports()};
     return format;
 }
@@ -108,6 +109,8 @@ void SetChoices(ReportInput& input, const ReportInfo& report, const ChoiceReques
     }
 }
 
+}  // namespace
+
 // With --draw the report reads the drawings of those draws as a game file of their own would
 // hold them: input.range and the history count those drawings, from 1. The range of records
 // found in the file becomes the places of its drawings among them.
@@ -136,6 +139,7 @@ void KeepDraws(ReportInput& input, const ReportInfo& report, const NamedRecordFi
     input.range = drawn;
 }
 
+namespace {
 int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.empty()) throw UsageError{"report needs NAME and GAME.dmg"};
     const ReportInfo& report = FindReport(read.operands[0]);
@@ -162,6 +166,9 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
         while (!KeepsRecord(labels, draws, lastKept)) --lastKept;
         input.firstDate = FileText(file.ReadRecord(firstKept).Date());
         input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+        if (format == Format::svg)
+            input.years =
+                DrawingYears(file, input.range, [&](std::int32_t n) { return KeepsRecord(labels, draws, n); });
         file.Close();
     }
     if (draws.All()) {
@@ -173,7 +180,8 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
         recordCount = 0;
         for (std::int32_t n = 1; n <= labels.recordCount(); ++n) recordCount += KeepsRecord(labels, draws, n);
         // The headings say whose drawings they count; the tables have a field of their own.
-        if (format == Format::text || format == Format::svg) input.fileName += " (" + DrawsText(draws) + ")";
+        if (format == Format::text || format == Format::plain || format == Format::svg)
+            input.fileName += " (" + DrawsText(draws) + ")";
     }
     const std::int32_t first = input.range.first;
     if (format == Format::svg) CheckPictureRange(report, input.range, gameName);
@@ -188,6 +196,7 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
 
     switch (format) {
         case Format::text: WriteReportText(out, report, input); break;
+        case Format::plain: WritePlainText(out, report, input); break;
         case Format::csv:
         case Format::json: {
             Table table = ReportTable(report, input);

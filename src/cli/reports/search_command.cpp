@@ -51,9 +51,8 @@ std::string Help() {
            "  --box        the digits given in any order, each in a position of its own\n"
            "               among A to C (A to D when the pattern has a D): 790 --box\n"
            "               matches 079 and 907; 7?0 --box any drawing with a 7 and a 0\n"
-           "  --draw NAME  only the drawings the import named NAME (Midday, Evening...;\n"
-           "               any case; repeatable): the count, the drawings since and the\n"
-           "               gaps are then counted in those drawings only\n"
+           "With --draw the count, the drawings since and the gaps are counted in the\n"
+           "drawings of those draws only.\n"
            "\n" +
            RangeHelp() +
            "\n"

@@ -41,7 +41,7 @@ TEST(ImportCommand, UsageAndFailures) {
         {{"import", "pick.csv"}, 2, "", "quorvane: import needs SOURCE and GAME.dmg or BETS.dmb\nusage:"},
         {{"import", "pick.csv", "a.dmg", "b.dmg"}, 2, "", "import takes SOURCE and GAME.dmg or BETS.dmb only"},
         {{"import", "--frob", "pick.csv", "a.dmg"}, 2, "", "quorvane: unknown option --frob\n"},
-        {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export"},
+        {{"import", "pick.csv", "a.dmg", "-o", "x.csv"}, 2, "", "-o belongs to export and dashboard"},
         {{"import", "pick.csv", "a.dmg", "--draw"}, 2, "", "quorvane: --draw needs a name\n"},
         {{"import", "pick.csv", "a.dmg", "--draw=matinee"}, 1, "", "--draw \"matinee\" is not a draw name"},
         {{"import", "missing.csv", "a.dmg"}, 1, "", "quorvane: missing.csv: File Not Found\n"},

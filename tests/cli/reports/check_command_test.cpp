@@ -220,7 +220,9 @@ TEST(CheckCommand, Refusals) {
         {{"simulate", "b.dmb"}, 2, "simulate needs --draws N"},
         {{"simulate", "b.dmb", "--draws", "0"}, 2, "--draws takes a whole number from 1 to 999999"},
         {{"simulate", "b.dmb", "--draws", "5", "--seed", "-1"}, 2, "--seed takes a whole number from 0"},
-        {{"simulate", "b.dmb", "--draws", "5", "--last", "2"}, 2, "unknown option --last"},
+        {{"simulate", "b.dmb", "--draws", "5", "--last", "2"},
+         2,
+         "--last belongs to report, search, check and dashboard"},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(table.app, c.args);

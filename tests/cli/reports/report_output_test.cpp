@@ -10,6 +10,7 @@
 #include "analysis/master_chart.h"
 #include "analysis/number_pairing.h"
 #include "analysis/number_shadowing.h"
+#include "analysis/patterns.h"
 #include "analysis/quads.h"
 #include "analysis/ranking.h"
 #include "analysis/skip_trace.h"
@@ -307,4 +308,187 @@ TEST(ReportPictures, SkipTraceHitMapHasTenRowsAPosition) {
               "quorvane: long.dmg: a hit map shows at most 10000 drawings; choose a shorter range "
               "(--recent 10000)\n");
     EXPECT_EQ(Cli(game.app, {"report", "skip-trace", "long.dmg", "--recent", "10000", "--format", "svg"}).status, 0);
+}
+
+namespace {
+// The picture a run of report writes, parsed.
+XmlElement Picture(const TestApp& app, std::vector<std::string> args) {
+    args.insert(args.begin() + 1, "game.dmg");
+    args.insert(args.begin(), "report");
+    for (const char* more : {"--first", "11", "--last", "50", "--format", "svg"}) args.emplace_back(more);
+    const CliRun run = Cli(app, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const XmlElement svg = XmlReader::Read(run.out);
+    EXPECT_EQ(svg.name, "svg");
+    EXPECT_TRUE(Contains(svg.FindAll("title").at(0)->text, "GAME.DMG, RECORDS 11 TO 50 (01/11/24 TO 02/19/24)"))
+        << svg.FindAll("title").at(0)->text;
+    return svg;
+}
+
+const std::string& At(const XmlElement* element, const std::string& name) { return element->attributes.at(name); }
+}  // namespace
+
+// Each picture holds in its marks the numbers of the report's own table.
+TEST(ReportPictures, MarksHoldTheNumbersOfTheReportsTable) {
+    Game game;
+    {
+        const auto rows = game.Csv({"hot-range"});
+        const XmlElement svg = Picture(game.app, {"hot-range"});
+        const auto bars = svg.FindAll("rect", "class", "bar");
+        ASSERT_EQ(bars.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(At(bars[i], "data-number"), rows[i].at("number")) << i;
+            EXPECT_EQ(At(bars[i], "data-hits"), rows[i].at("hits")) << i;
+            EXPECT_EQ(At(bars[i], "data-gap"), rows[i].at("expected_gap")) << i;
+            EXPECT_EQ(At(bars[i], "data-since"), rows[i].at("draws_since")) << i;
+            EXPECT_EQ(At(bars[i], "data-due"), rows[i].at("place").empty() ? "0" : rows[i].at("place")) << i;
+        }
+    }
+    {
+        const auto rows = game.Csv({"ranking"});
+        const XmlElement svg = Picture(game.app, {"ranking"});
+        const auto bars = svg.FindAll("rect", "class", "bar");
+        ASSERT_EQ(bars.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (const char* column : {"rank", "number", "position", "hits"})
+                EXPECT_EQ(At(bars[i], std::string("data-") + (column == std::string("number") ? "value" : column)),
+                          rows[i].at(column))
+                    << i << column;
+    }
+    {
+        const auto rows = game.Csv({"patterns"});
+        const XmlElement svg = Picture(game.app, {"patterns"});
+        const auto tables = svg.FindAll("g", "class", "pattern");
+        ASSERT_EQ(svg.FindAll("rect", "class", "bar").size(), rows.size());
+        size_t row = 0;
+        for (const XmlElement* table : tables)
+            for (const XmlElement* bar : table->FindAll("rect", "class", "bar")) {
+                ASSERT_LT(row, rows.size());
+                EXPECT_EQ(At(table, "data-table"), rows[row].at("table"));
+                EXPECT_EQ(At(bar, "data-class"), rows[row].at("class"));
+                EXPECT_EQ(At(bar, "data-hits"), rows[row].at("hits"));
+                EXPECT_EQ(At(bar, "data-since"), rows[row].at("since"));
+                EXPECT_NEAR(std::stod(At(bar, "data-expected")), std::stod(rows[row].at("expected")), 0.05);
+                ++row;
+            }
+        EXPECT_EQ(row, rows.size());
+    }
+    // pairs and triples draw the triples table: one map for the target, or one a target in the
+    // printout's order.
+    for (const char* report : {"pairs", "triples"})
+        for (const std::vector<std::string>& choice : {std::vector<std::string>{"--target", "4"}, {}}) {
+            std::vector<std::string> args = {report};
+            args.insert(args.end(), choice.begin(), choice.end());
+            std::vector<std::string> csvArgs = {"triples"};
+            csvArgs.insert(csvArgs.end(), choice.begin(), choice.end());
+            const auto rows = game.Csv(csvArgs);
+            const XmlElement svg = Picture(game.app, args);
+            const auto maps = svg.FindAll("g", "class", "heat-map");
+            ASSERT_EQ(maps.size(), choice.empty() ? 10u : 1u) << report;
+            size_t row = 0;
+            for (const XmlElement* map : maps)
+                for (const XmlElement* cell : map->FindAll("rect", "class", "cell")) {
+                    ASSERT_LT(row, rows.size());
+                    EXPECT_EQ(At(map, "data-target"), rows[row].at("target"));
+                    EXPECT_EQ(At(cell, "data-pair"), rows[row].at("pair"));
+                    EXPECT_EQ(At(cell, "data-third"), rows[row].at("third"));
+                    EXPECT_EQ(At(cell, "data-count"), rows[row].at("drawings"));
+                    ++row;
+                }
+            EXPECT_EQ(row, rows.size()) << report;
+        }
+}
+
+// The hit map's axis names the range's first and last dates and each new year where it fits,
+// read from the records' own dates.
+TEST(ReportPictures, SkipTraceAxisShowsTheDatesAndYears) {
+    TestApp app;
+    std::vector<Record> records;
+    for (int i = 0; i < 400; ++i) {
+        const int month = 1 + (i / 28) % 12, day = 1 + i % 28, year = 24 + i / (28 * 12);
+        records.push_back(Drawing(DrawingDate(month, day, std::to_string(year)), '1', '2', '3', '4'));
+    }
+    app.WriteRecords("years.dmg", records);
+    const CliRun run = Cli(app, {"report", "skip-trace", "years.dmg", "--mode", "a", "--format", "svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const XmlElement svg = XmlReader::Read(run.out);
+    std::vector<std::string> dates, years;
+    for (const XmlElement* text : svg.FindAll("text", "class", "date")) dates.push_back(text->text);
+    for (const XmlElement* text : svg.FindAll("text", "class", "year")) years.push_back(text->text);
+    EXPECT_EQ(dates, (std::vector<std::string>{"01/01/24", "03/08/25"}));
+    EXPECT_EQ(years, std::vector<std::string>{"2025"});
+}
+
+TEST(PatternsReport, TextCsvAndJsonHoldTheComputedPatterns) {
+    Game game;
+    std::vector<Record> three = SixtyDrawings();
+    for (Record& record : three) record.posD = noNumberMark;
+    game.app.WriteRecords("three.dmg", three);
+    for (const char* file : {"game.dmg", "three.dmg"}) {
+        const Patterns patterns = ComputePatterns(LoadPositionHistory(game.app.folder.path, file, 11, 50));
+        const CliRun csv =
+            Cli(game.app, {"report", "patterns", file, "--first", "11", "--last", "50", "--format", "csv"});
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const auto rows = Records(csv.out);
+        size_t row = 0;
+        for (const PatternTable& table : patterns.tables)
+            for (const PatternClass& c : table.classes) {
+                ASSERT_LT(row, rows.size()) << file;
+                EXPECT_EQ(rows[row].at("table"), table.key);
+                EXPECT_EQ(rows[row].at("class"), c.label);
+                EXPECT_EQ(Whole(rows[row].at("combinations")), c.combinations);
+                EXPECT_EQ(Whole(rows[row].at("hits")), c.count);
+                EXPECT_EQ(Float(rows[row].at("expected")), static_cast<float>(c.expected));
+                EXPECT_EQ(Whole(rows[row].at("since")), c.since);
+                ++row;
+            }
+        EXPECT_EQ(row, rows.size()) << file;
+        // Three pairs of positions for three numbers, six for four.
+        EXPECT_EQ(patterns.tables.size(), std::string(file) == "three.dmg" ? 8u : 11u);
+
+        const JsonValue json = JsonReader::Read(
+            Cli(game.app, {"report", "patterns", file, "--first", "11", "--last", "50", "--format", "json"}).out);
+        EXPECT_EQ(json["numbers"].text, std::to_string(patterns.numbers));
+        EXPECT_EQ(json["counted"].text, "40");
+
+        const CliRun text = Cli(game.app, {"report", "pat", file, "--first", "11", "--last", "50"});
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out, [&] {
+            std::string lines;
+            for (const std::string& line : PatternsPrintout(patterns, file, 11, 50))
+                if (line != "\f") lines += line + "\n";
+            return lines;
+        }());
+    }
+}
+
+// Plain text is the printout without a page's padding and without form feeds: the same lines
+// of text in the same order, an empty line only where the page has one among its lines or
+// where a page ends.
+TEST(PlainFormat, IsThePrintoutWithoutItsPagePadding) {
+    Game game;
+    auto run = [&](const ReportInfo& info, const char* format) {
+        const CliRun result = Cli(game.app, {"report", std::string(info.name), "game.dmg", "--format", format});
+        EXPECT_EQ(result.status, 0) << info.name << result.err;
+        return result.out;
+    };
+    auto textLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) lines.push_back(line);
+        return lines;
+    };
+    for (const ReportInfo& info : Reports()) {
+        const std::string text = run(info, "text"), plain = run(info, "plain");
+        EXPECT_EQ(textLines(plain), textLines(text)) << info.name;
+        EXPECT_FALSE(Contains(plain, "\f")) << info.name;
+        EXPECT_TRUE(plain.ends_with("\n") && !plain.ends_with("\n\n")) << info.name;
+    }
+    // One page: the text less the empty lines that fill it.
+    const std::string text = Cli(game.app, {"report", "breakdown", "game.dmg"}).out;
+    const std::string plain = Cli(game.app, {"report", "breakdown", "game.dmg", "--format", "plain"}).out;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 63);
+    EXPECT_EQ(plain, text.substr(0, text.find_last_not_of('\n') + 1) + "\n");
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'), 9);
 }
