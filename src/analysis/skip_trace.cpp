@@ -261,12 +261,6 @@ SkipTrace::SkipTrace(const PositionHistory& history, TraceMode mode)
     }
 }
 
-bool SkipTrace::Holds(std::int32_t offset, PositionValue value) const {
-    for (int p = fromPosition; p <= toPosition; ++p)
-        if (history->positions[static_cast<size_t>(p)][static_cast<size_t>(offset)] == value) return true;
-    return false;
-}
-
 std::vector<std::int32_t> SkipTrace::Skips(int numberIndex, std::int64_t from, std::int64_t count) const {
     std::vector<std::int32_t> skips;
     const auto value = static_cast<PositionValue>(numberIndex % 10);

@@ -42,7 +42,6 @@ public:
     std::vector<std::int32_t> Skips(int numberIndex, std::int64_t from, std::int64_t count) const;
 
 private:
-    bool Holds(std::int32_t offset, PositionValue value) const;
     // The records start..start + 63 of the range that hold value, as bits from bit 0.
     std::uint64_t HitMask(std::int32_t start, PositionValue value) const;
     const PositionHistory* history;

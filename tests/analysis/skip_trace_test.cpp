@@ -116,7 +116,8 @@ TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
     std::mt19937 random(7);
     const std::string stored = "0123456789A0123456789x";  // now and then a three-number mark or a damaged byte
     for (int round = 0; round < 40; ++round) {
-        std::vector<std::string> texts(1 + random() % 400);
+        // Now and then a range of several blocks of records, read from a block inside.
+        std::vector<std::string> texts(round % 8 == 0 ? 9000 + random() % 300 : 1 + random() % 400);
         const size_t spread = 2 + random() % (stored.size() - 2);  // few values: many repeats
         for (auto& t : texts)
             for (int p = 0; p < 4; ++p) t += stored[random() % spread];
@@ -134,6 +135,12 @@ TEST(SkipTrace, OnePassAgreesWithTheWalkPerNumber) {
                     EXPECT_EQ(
                         fast.Skips(index, 2, 3),
                         std::vector<std::int32_t>(want.begin() + 2, want.begin() + std::min<size_t>(5, want.size())))
+                        << round << " " << m << " " << n;
+                    const size_t deep = want.size() * 3 / 4;
+                    EXPECT_EQ(fast.Skips(index, static_cast<std::int64_t>(deep), 70),
+                              std::vector<std::int32_t>(
+                                  want.begin() + static_cast<std::ptrdiff_t>(deep),
+                                  want.begin() + static_cast<std::ptrdiff_t>(std::min(deep + 70, want.size()))))
                         << round << " " << m << " " << n;
                 }
                 EXPECT_EQ(fast.numbers[n].last, slow[n].last) << round << " " << m << " " << n;
