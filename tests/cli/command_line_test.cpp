@@ -103,13 +103,6 @@ TEST(CommandLine, SizesAreCheckedBeforeAnythingIsRead) {
          "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
         {{"simulate", "huge.dmb", "--draws", "1"},
          "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
-        // Every command that reads a record file explains the limit alike.
-        {{"report", "master-chart", "huge.dmg"},
-         "quorvane: huge.dmg: more than 999999 records, the most a record file holds; not read\n"},
-        {{"check", "huge.dmb", "huge.dmg"},
-         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
-        {{"simulate", "huge.dmb", "--draws", "1"},
-         "quorvane: huge.dmb: more than 999999 records, the most a record file holds; not read\n"},
         {{"import", "huge.csv", "new.dmg"},
          "quorvane: huge.csv: larger than 256 MB, the most an import reads; nothing written\n"},
         // Neither waits for a writer nor reads without end.
