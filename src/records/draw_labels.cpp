@@ -1,5 +1,6 @@
 #include "records/draw_labels.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -259,7 +260,17 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
 DrawLabelsWriter::DrawLabelsWriter() : digest(recordsDigestStart) {}
 
 void DrawLabelsWriter::Add(const RecordBytes& bytes, const DrawLabel* label) {
-    const std::string token = LabelToken(label);
+    // A file's labels are a few names at a few times: each one's token is made once.
+    std::string_view token = "-";
+    if (label) {
+        auto known = std::find_if(tokens.begin(), tokens.end(), [&](const auto& t) { return t.first == *label; });
+        if (known == tokens.end()) {
+            if (tokens.size() == 16) tokens.pop_back();
+            tokens.emplace(tokens.begin(), *label, LabelToken(label));
+            known = tokens.begin();
+        }
+        token = known->second;
+    }
     // A block's digest is the one after its last record, so it closes before this one counts.
     if (token == "-") CloseBlock();
     ++record;

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/record.h"
@@ -68,6 +69,7 @@ private:
     std::string block;
     std::string text;
     bool any = false;
+    std::vector<std::pair<DrawLabel, std::string>> tokens;  // the labels met, with their text
 };
 
 // Writes the labels file beside gamePath crash-safely, or removes it when text is empty. The
