@@ -432,8 +432,8 @@ int RunImportCommand(const ReadArguments& args, const std::filesystem::path& fol
 
 const Command importCommand = {
     "import",
-    "import SOURCE GAME.dmg|BETS.dmb [--append] [--skip-bad] [--dry-run]\n"
-    "                       [--column NAME]... [--draw NAME]...\n",
+    "import SOURCE GAME.dmg|BETS.dmb [--append] [--skip-bad]\n"
+    "                       [--dry-run] [--column NAME]... [--draw NAME]...\n",
     [] { return std::string(summary); },
     nullptr,
     options,
