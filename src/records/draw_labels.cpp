@@ -258,6 +258,9 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
 
 DrawLabelsWriter::DrawLabelsWriter() : digest(recordsDigestStart) {}
 
+DrawLabelsWriter::DrawLabelsWriter(std::function<void(std::string_view)> write)
+    : digest(recordsDigestStart), write(std::move(write)) {}
+
 void DrawLabelsWriter::Add(const RecordBytes& bytes, const DrawLabel* label) {
     const std::string token = LabelToken(label);
     // A block's digest is the one after its last record, so it closes before this one counts.
@@ -274,6 +277,10 @@ void DrawLabelsWriter::Add(const RecordBytes& bytes, const DrawLabel* label) {
 
 void DrawLabelsWriter::CloseBlock() {
     if (blockFirst == 0) return;
+    if (write && !headed) {
+        text += header;
+        headed = true;
+    }
     char head[48];
     std::snprintf(head, sizeof head, "%d %016llx", blockFirst, static_cast<unsigned long long>(digest));
     text += head;
@@ -281,11 +288,21 @@ void DrawLabelsWriter::CloseBlock() {
     text += '\n';
     block.clear();
     blockFirst = 0;
+    constexpr size_t piece = 64 * 1024;
+    if (write && text.size() >= piece) {
+        write(text);
+        text.clear();
+    }
 }
 
 std::string DrawLabelsWriter::Finish() {
     // The block still open ends with the record just added, whose digest is the current one.
     CloseBlock();
+    if (write) {
+        if (!text.empty()) write(text);
+        text.clear();
+        return {};
+    }
     if (!any) return {};
     return std::string(header) + text;
 }
@@ -298,6 +315,16 @@ void SaveDrawLabels(const std::filesystem::path& gamePath, const std::string& te
         return;
     }
     WriteWholeFile(path, text);
+}
+
+void SaveDrawLabels(const std::filesystem::path& gamePath, const std::function<void(DrawLabelsWriter& writer)>& label) {
+    FilePiece piece;
+    piece.produce = [&](const WriteBytes& write) {
+        DrawLabelsWriter writer(write);
+        label(writer);
+        writer.Finish();
+    };
+    ReplaceFile(DrawLabelsPath(gamePath), std::span(&piece, 1));
 }
 
 void RelabelGameFile(const std::filesystem::path& gamePath,

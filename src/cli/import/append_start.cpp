@@ -41,20 +41,21 @@ bool SameNumbers(const ImportedDrawing& drawing, const Record& record) {
 // The drawings a day of this game has, when the history shows it: every whole day of the file
 // and of the source (not the first or last of either, which may be cut) holds as many, and
 // there are at least three such days. 0 when it does not show.
-long DrawsPerDay(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings) {
+template <typename Drawings>
+long DrawsPerDay(const std::vector<Record>& existing, const Drawings& drawings) {
     std::vector<long> counts;
-    auto wholeDays = [&](auto begin, auto end, auto dateOf) {
+    auto wholeDays = [&](size_t size, auto dateOf) {
         std::vector<long> runs;
-        for (auto at = begin; at != end;) {
-            auto next = at;
-            while (next != end && dateOf(*next) == dateOf(*at)) ++next;
-            runs.push_back(next - at);
+        for (size_t at = 0; at != size;) {
+            size_t next = at;
+            while (next != size && dateOf(next) == dateOf(at)) ++next;
+            runs.push_back(static_cast<long>(next - at));
             at = next;
         }
         if (runs.size() > 2) counts.insert(counts.end(), runs.begin() + 1, runs.end() - 1);
     };
-    wholeDays(existing.begin(), existing.end(), [](const Record& r) { return StoredDrawingDate(r); });
-    wholeDays(drawings.begin(), drawings.end(), [](const ImportedDrawing& d) { return d.date; });
+    wholeDays(existing.size(), [&](size_t i) { return StoredDrawingDate(existing[i]); });
+    wholeDays(drawings.size(), [&](size_t i) { return drawings[i].date; });
     if (counts.size() < 3 || std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
         return 0;
     return counts.front();
@@ -66,10 +67,10 @@ std::string NumbersOf(const Record& record) {
         if (record.Position(p) != noNumberMark) numbers += record.Position(p);
     return numbers;
 }
-}  // namespace
 
-AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
-                            const DaySlots& slots, const std::string& gameName) {
+template <typename Drawings>
+AppendStart FindStart(const std::vector<Record>& existing, const Drawings& drawings, const DaySlots& slots,
+                      const std::string& gameName) {
     using std::chrono::year_month_day;
     using Outcome = AppendStart::Outcome;
     AppendStart start;
@@ -85,13 +86,21 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
     size_t held = 0;
     for (auto r = existing.rbegin(); r != existing.rend() && StoredDrawingDate(*r) == lastDate; ++r) ++held;
     const auto* file = existing.data() + (existing.size() - held);
-    const auto lo = std::partition_point(drawings.begin(), drawings.end(),
-                                         [&](const ImportedDrawing& d) { return d.date < *lastDate; });
-    const auto hi =
-        std::partition_point(lo, drawings.end(), [&](const ImportedDrawing& d) { return d.date == *lastDate; });
-    const bool fileEarlier = existing.size() > held, sourceEarlier = lo != drawings.begin(),
-               sourceLater = hi != drawings.end();
-    const auto k = static_cast<long>(held), m = hi - lo;
+    auto partitionPoint = [&](size_t from, auto below) {
+        size_t to = drawings.size();
+        while (from < to) {
+            const size_t mid = from + (to - from) / 2;
+            if (below(drawings[mid].date))
+                from = mid + 1;
+            else
+                to = mid;
+        }
+        return from;
+    };
+    const size_t lo = partitionPoint(0, [&](const year_month_day& date) { return date < *lastDate; });
+    const size_t hi = partitionPoint(lo, [&](const year_month_day& date) { return date == *lastDate; });
+    const bool fileEarlier = existing.size() > held, sourceEarlier = lo != 0, sourceLater = hi != drawings.size();
+    const auto k = static_cast<long>(held), m = static_cast<long>(hi - lo);
     std::string fileEnd;
     for (size_t i = 0; i < held; ++i) fileEnd += (i == 0 ? "" : ", ") + NumbersOf(file[i]);
     if (m == 0) {
@@ -101,10 +110,10 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
             start.reason = "its last drawing (" + DateText(*lastDate) + ", " + NumbersOf(last) +
                            ") is not among the source's drawings of that day";
         }
-        start.first = static_cast<size_t>(lo - drawings.begin());
+        start.first = lo;
         return start;
     }
-    const std::optional<Room> firstRoom = RoomOf(*lo, slots), lastRoom = RoomOf(*(hi - 1), slots);
+    const std::optional<Room> firstRoom = RoomOf(drawings[lo], slots), lastRoom = RoomOf(drawings[hi - 1], slots);
     const long perDay = DrawsPerDay(existing, drawings);
 
     // The file's first drawing of the day stands at the source's index s. Between -k and m the
@@ -121,7 +130,7 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
         if (perDay > 0 && std::max(s + k, m) - std::min(s, 0L) > perDay) continue;  // more than a day holds
         bool matches = true;
         for (long j = std::max(0L, -s); j < k && j + s < m && matches; ++j)
-            matches = SameNumbers(*(lo + j + s), file[j]);
+            matches = SameNumbers(drawings[lo + static_cast<size_t>(j + s)], file[j]);
         if (!matches) continue;
         counts.insert(std::clamp(s + k, 0L, m));
         overlaps |= s != -k && s != m;
@@ -139,10 +148,22 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
             told += (told.empty() ? "" : count == *counts.rbegin() ? " or " : ", ") + std::to_string(count);
         start.reason = "cannot tell how many of these drawings of " + DateText(*lastDate) + " " + gameName +
                        " holds (" + told + "): it ends with " + fileEnd;
-        for (auto d = lo + *counts.begin(); d != lo + *counts.rbegin(); ++d) start.lines.push_back(d->line);
+        for (auto d = lo + static_cast<size_t>(*counts.begin()); d != lo + static_cast<size_t>(*counts.rbegin()); ++d)
+            start.lines.push_back(drawings[d].line);
         std::sort(start.lines.begin(), start.lines.end());
         return start;
     }
-    start.first = static_cast<size_t>(lo - drawings.begin() + *counts.begin());
+    start.first = lo + static_cast<size_t>(*counts.begin());
     return start;
+}
+}  // namespace
+
+AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
+                            const DaySlots& slots, const std::string& gameName) {
+    return FindStart(existing, drawings, slots, gameName);
+}
+
+AppendStart FindAppendStart(const std::vector<Record>& existing, const ImportedDrawings& drawings,
+                            const DaySlots& slots, const std::string& gameName) {
+    return FindStart(existing, drawings, slots, gameName);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/import/draw_times.h"
-#include "cli/import/drawing_numbers.h"
+#include "cli/import/imported_drawings.h"
 #include "records/record.h"
 
 // What places a drawing among the draws of its day, beside the order of the download: the
@@ -33,4 +33,6 @@ struct AppendStart {
 // drawings (the source beginning after the file's end among them) are unclear. gameName words
 // the reasons.
 AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
+                            const DaySlots& slots, const std::string& gameName);
+AppendStart FindAppendStart(const std::vector<Record>& existing, const ImportedDrawings& drawings,
                             const DaySlots& slots, const std::string& gameName);

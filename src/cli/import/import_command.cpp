@@ -95,14 +95,28 @@ std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "f
 
 DrawLabel LabelOf(const DrawTime& draw) { return {std::string(DrawNameText(draw.name)), draw.clock}; }
 
-// The labels of the game file's records once the drawings from first on follow its old
-// records: the old labels kept, each new drawing's draw time. Empty when no record has one.
+// The game file's records in order from record 1, a block at a time: its old records, then the
+// drawings from first on, encoded as they go, so a long history is never held as bytes.
+template <typename Visit>
+void ForEachRecordBlock(std::string_view oldRecords, const ImportedDrawings& drawings, size_t first, Visit visit) {
+    visit(oldRecords);
+    constexpr size_t block = 4096;
+    std::string bytes;
+    bytes.reserve(block * recordSize);
+    for (size_t at = first; at < drawings.size(); at += block) {
+        bytes.clear();
+        drawings.AppendRecords(bytes, at, std::min(at + block, drawings.size()));
+        visit(std::string_view(bytes));
+    }
+}
+
 // The labels of the game file as its records are written in order from record 1: the old
-// records keep theirs, the added ones get their draw times.
+// records keep theirs, the added ones (the drawings from first on) get their draw times.
 class LabelsWriter {
 public:
-    LabelsWriter(const DrawLabels& old, size_t oldCount, std::span<const ImportedDrawing> added)
-        : old(old), oldCount(oldCount), added(added) {}
+    LabelsWriter(DrawLabelsWriter& writer, const DrawLabels& old, size_t oldCount, const ImportedDrawings& drawings,
+                 size_t first)
+        : writer(writer), old(old), oldCount(oldCount), drawings(drawings), first(first) {}
     // Whole records, next in order.
     void Add(std::string_view records) {
         RecordBytes bytes;
@@ -111,19 +125,19 @@ public:
             if (i < oldCount) {
                 writer.Add(bytes, old.At(static_cast<std::int32_t>(i) + 1));
             } else {
-                const DrawTime& draw = added[i - oldCount].draw;
+                const DrawTime draw = drawings.Draw(first + i - oldCount);
                 const DrawLabel label = LabelOf(draw);
                 writer.Add(bytes, draw.Known() ? &label : nullptr);
             }
         }
     }
-    std::string Finish() { return writer.Finish(); }
 
 private:
+    DrawLabelsWriter& writer;
     const DrawLabels& old;
     size_t oldCount;
-    std::span<const ImportedDrawing> added;
-    DrawLabelsWriter writer;
+    const ImportedDrawings& drawings;
+    size_t first;
     size_t i = 0;
 };
 
@@ -347,35 +361,28 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         // Read before the game file changes: a label holds only beside the records it was
         // written with.
         const DrawLabels oldLabels = ReadDrawLabels(gamePath);
-        const std::span<const ImportedDrawing> added = std::span(history.drawings).subspan(first);
-        // The new records are encoded as they are written, a block at a time, and labelled as
-        // they go by: a long history is never held a second time as bytes.
-        std::string labels;
+        const ImportedDrawings& drawings = history.drawings;
+        const std::string_view kept = std::string_view(old).substr(0, records);
         FilePiece whole;
         whole.produce = [&](const WriteBytes& write) {
-            LabelsWriter labelling(oldLabels, existing.size(), added);
-            const std::string_view kept = std::string_view(old).substr(0, records);
-            labelling.Add(kept);
-            write(kept);
-            constexpr size_t block = 4096;
-            std::string bytes;
-            bytes.reserve(block * recordSize);
-            for (size_t at = 0; at < added.size(); at += block) {
-                bytes.clear();
-                AppendGameRecords(bytes, added.subspan(at, std::min(block, added.size() - at)));
-                labelling.Add(bytes);
-                write(bytes);
-            }
+            ForEachRecordBlock(kept, drawings, first, [&](std::string_view bytes) { write(bytes); });
             // Bytes behind the last whole record stay behind.
             write(std::string_view(old).substr(records));
-            labels = labelling.Finish();
         };
         RemoveStaleWorkFilesBeside(gamePath);
         ReplaceFile(lock, std::span(&whole, 1));
-        // Second, so a crash between the two loses the new names and never moves an old one.
+        // Second, so a crash between the two loses the new names and never moves an old one. The
+        // records are made again for it, as they were written.
+        bool labelled = oldLabels.AnyIn(1, static_cast<std::int32_t>(existing.size()));
+        for (size_t i = first; i < drawings.size() && !labelled; ++i) labelled = drawings.Draw(i).Known();
         std::error_code error;
-        if (!labels.empty() || std::filesystem::exists(DrawLabelsPath(gamePath), error))
-            SaveDrawLabels(gamePath, labels);
+        if (labelled)
+            SaveDrawLabels(gamePath, [&](DrawLabelsWriter& writer) {
+                LabelsWriter labelling(writer, oldLabels, existing.size(), drawings, first);
+                ForEachRecordBlock(kept, drawings, first, [&](std::string_view bytes) { labelling.Add(bytes); });
+            });
+        else if (std::filesystem::exists(DrawLabelsPath(gamePath), error))
+            SaveDrawLabels(gamePath, std::string());
     }
 
     if (skipped > 0) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/import/doubled_drawings.h"
-#include "cli/import/drawing_numbers.h"
+#include "cli/import/imported_drawings.h"
 
 struct ImportOptions {
     std::vector<std::string> columns;  // --column: the columns of drawings, in the order of the day
@@ -26,8 +26,8 @@ struct BadLine {
 };
 
 struct ParsedHistory {
-    std::vector<ImportedDrawing> drawings;  // oldest first: by date, then draw time
-    std::vector<BadLine> badLines;          // the first listedLines of them, in line order
+    ImportedDrawings drawings;      // oldest first: by date, then draw time
+    std::vector<BadLine> badLines;  // the first listedLines of them, in line order
     int badLineCount = 0;
     std::vector<Conflict> conflicts;  // in line order
     int numbers = 0;                  // 3 or 4; 0 when no line holds a drawing
