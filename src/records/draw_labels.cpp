@@ -35,10 +35,12 @@ bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+// "19:50"; made for every labelled record a file is written with, so without printf.
 std::string Clock(std::int16_t minutes) {
-    char text[6];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-    return text;
+    const int hours = minutes / 60, rest = minutes % 60;
+    const char text[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                          static_cast<char>('0' + rest / 10), static_cast<char>('0' + rest % 10)};
+    return std::string(text, 5);
 }
 
 // "-", "Evening", "Evening@19:50" or "@19:50"; a name of other characters is written as none.

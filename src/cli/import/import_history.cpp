@@ -233,7 +233,7 @@ ParsedHistory HistoryReader::Reading::Finish() {
     std::vector<int> refusedLines;
     for (size_t i = 0; i < drawings.size(); ++i) {
         const bool dated = drawings.FoldDate(i, dayFirst);
-        const int count = drawings.Numbers(i).count;
+        const int count = drawings.NumbersCount(i);
         if (dated && count == history.numbers && (draws.empty() || drawings.Draw(i).name != DrawName::none)) continue;
         const int line = drawings.Line(i);
         if (!refusedLines.empty() && refusedLines.back() == line) continue;

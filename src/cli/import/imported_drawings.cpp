@@ -1,6 +1,7 @@
 #include "cli/import/imported_drawings.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -27,17 +28,33 @@ std::uint32_t NumbersCode(const DrawnNumbers& numbers) {
     return numbers.count == 3 ? 10000 + value : value;
 }
 
+// Two digits at a time: every drawing is read back at least twice.
+constexpr auto pairs = [] {
+    std::array<char, 200> digits{};
+    for (int n = 0; n < 100; ++n) {
+        digits[static_cast<size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        digits[static_cast<size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return digits;
+}();
+
 DrawnNumbers NumbersOf(std::uint32_t code) {
     DrawnNumbers numbers;
-    numbers.count = code >= 10000 ? 3 : 4;
+    const char* high;
     if (code >= 10000) {
         code -= 10000;
+        numbers.count = 3;
+        numbers.digits[0] = static_cast<char>('0' + code / 100);
+        high = &pairs[2 * (code % 100)];
+        numbers.digits[1] = high[0];
+        numbers.digits[2] = high[1];
         numbers.digits[3] = noNumberMark;
+        return numbers;
     }
-    for (int k = numbers.count - 1; k >= 0; --k) {
-        numbers.digits[static_cast<size_t>(k)] = static_cast<char>('0' + code % 10);
-        code /= 10;
-    }
+    numbers.count = 4;
+    high = &pairs[2 * (code / 100)];
+    const char* low = &pairs[2 * (code % 100)];
+    numbers.digits = {high[0], high[1], low[0], low[1]};
     return numbers;
 }
 }  // namespace
@@ -109,6 +126,7 @@ std::uint32_t ImportedDrawings::DateKey(size_t i) const { return At(i).date >> 2
 DrawTime ImportedDrawings::Draw(size_t i) const { return slots[At(i).slot].draw; }
 int ImportedDrawings::Line(size_t i) const { return static_cast<int>(At(i).line); }
 DrawnNumbers ImportedDrawings::Numbers(size_t i) const { return NumbersOf(At(i).numbers); }
+int ImportedDrawings::NumbersCount(size_t i) const { return At(i).numbers >= 10000 ? 3 : 4; }
 
 ImportedDrawing ImportedDrawings::operator[](size_t i) const {
     const Parts parts = At(i);
@@ -180,19 +198,23 @@ void ImportedDrawings::Sort() {
 void ImportedDrawings::AppendRecords(std::string& bytes, size_t from, size_t to) const {
     size_t at = bytes.size();
     bytes.resize(at + (to - from) * recordSize);
-    auto two = [](char* out, std::uint32_t value) {
-        out[0] = static_cast<char>('0' + value / 10);
-        out[1] = static_cast<char>('0' + value % 10);
-    };
+    auto two = [](char* out, std::uint32_t value) { std::copy_n(&pairs[2 * value], 2, out); };
+    // The drawings of a day come together: its date is made once.
+    char date[8];
+    std::uint32_t made = ~0u;
     for (size_t i = from; i < to; ++i, at += recordSize) {
         const Parts parts = At(i);
-        const std::uint32_t date = parts.date >> 2;
+        if (parts.date != made) {
+            made = parts.date;
+            const std::uint32_t key = parts.date >> 2;
+            two(date, key >> 5 & 15);
+            date[2] = '/';
+            two(date + 3, key & 31);
+            date[5] = '/';
+            two(date + 6, static_cast<std::uint32_t>(firstYear + static_cast<int>(key >> 9)) % 100);
+        }
         char* out = bytes.data() + at;
-        two(out, date >> 5 & 15);
-        out[2] = '/';
-        two(out + 3, date & 31);
-        out[5] = '/';
-        two(out + 6, static_cast<std::uint32_t>(firstYear + static_cast<int>(date >> 9)) % 100);
+        std::copy_n(date, 8, out);
         const DrawnNumbers numbers = NumbersOf(parts.numbers);
         std::copy(numbers.digits.begin(), numbers.digits.end(), out + 8);
         out[12] = 0;

@@ -29,8 +29,7 @@ public:
     bool empty() const { return size() == 0; }
 
     // date must be a calendar date in the reading its digits allow (month first when both do).
-    void Add(const WrittenDate& date, const DrawTime& draw, std::int16_t column, const DrawnNumbers& numbers,
-             int line);
+    void Add(const WrittenDate& date, const DrawTime& draw, std::int16_t column, const DrawnNumbers& numbers, int line);
 
     // The drawing at i; its date is the first reading until FoldDate.
     ImportedDrawing operator[](size_t i) const;
@@ -41,6 +40,7 @@ public:
     DrawTime Draw(size_t i) const;
     int Line(size_t i) const;
     DrawnNumbers Numbers(size_t i) const;
+    int NumbersCount(size_t i) const;  // 3 or 4
 
     // Drawing i's date in the file's order of day and month: false, the date as it was, when
     // that order refuses it.
@@ -106,7 +106,9 @@ private:
         return {static_cast<std::uint32_t>(word >> 46), static_cast<std::uint32_t>(word >> 24) & 0x3FFF,
                 static_cast<std::uint32_t>(word >> 38) & 0xFF, static_cast<std::uint32_t>(word) & 0xFFFFFF};
     }
-    static Wide WideOf(const Parts& parts) { return {parts.date << numberBits | parts.numbers, parts.slot, parts.line}; }
+    static Wide WideOf(const Parts& parts) {
+        return {parts.date << numberBits | parts.numbers, parts.slot, parts.line};
+    }
     static Parts PartsOf(const Wide& item) {
         return {item.dateNumbers >> numberBits, item.dateNumbers & 0x3FFF, item.slot, item.line};
     }

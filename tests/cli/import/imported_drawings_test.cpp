@@ -48,7 +48,12 @@ TEST(ImportedDrawings, KeepsEveryPartInEitherFormAndFoldsTheDates) {
         {Slash(6, 6, 1970), {DrawName::night, 23 * 60 + 34}, 3, "0000", 3, 1970y / 6 / 6, 1970y / 6 / 6},
         {Slash(13, 5, 2069), {DrawName::midday}, 1, "999", 4, year_month_day{}, 2069y / 5 / 13},
         {Slash(5, 13, 2001), {DrawName::none, 0}, 7, "9999", 5, 2001y / 5 / 13, year_month_day{}},
-        {{WrittenDate::Form::iso, 2, 29, 2024}, {DrawName::evening, 19 * 60}, 0, "012", (1 << 24) - 1, 2024y / 2 / 29,
+        {{WrittenDate::Form::iso, 2, 29, 2024},
+         {DrawName::evening, 19 * 60},
+         0,
+         "012",
+         (1 << 24) - 1,
+         2024y / 2 / 29,
          2024y / 2 / 29},
         {{WrittenDate::Form::dot, 31, 12, 1999}, {}, 0, "5555", 6, 1999y / 12 / 31, 1999y / 12 / 31},
     };
@@ -90,8 +95,9 @@ TEST(ImportedDrawings, SortsAsAStableSortOfTheOrderRead) {
             for (int n = 0; n < 400; ++n) {
                 seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
                 const auto pick = static_cast<int>(seed >> 33);
-                drawings.Add(Slash(1 + pick % 3, 1, 2020), draws[pick / 3 % 4], static_cast<std::int16_t>(pick / 12 % 2),
-                             Numbers(std::to_string(100 + pick % 900)), 10 + n);
+                drawings.Add(Slash(1 + pick % 3, 1, 2020), draws[pick / 3 % 4],
+                             static_cast<std::int16_t>(pick / 12 % 2), Numbers(std::to_string(100 + pick % 900)),
+                             10 + n);
             }
             for (size_t i = 0; i < drawings.size(); ++i) drawings.FoldDate(i, false);
             if (reverse) drawings.Reverse();
@@ -106,6 +112,7 @@ TEST(ImportedDrawings, SortsAsAStableSortOfTheOrderRead) {
             EXPECT_TRUE(drawings.Sorted());
             ASSERT_EQ(drawings.size(), expected.size());
             for (size_t i = 0; i < expected.size(); ++i)
-                ASSERT_TRUE(Same(drawings[i], expected[i])) << i << (widen ? " wide" : "") << (reverse ? " reversed" : "");
+                ASSERT_TRUE(Same(drawings[i], expected[i]))
+                    << i << (widen ? " wide" : "") << (reverse ? " reversed" : "");
         }
 }
