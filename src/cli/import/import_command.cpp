@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "cli/import/source_lines.h"
 #include "cli/import/ticket_lines.h"
 #include "console/failure.h"
+#include "disk/file_descriptor.h"
 #include "disk/file_lock.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
@@ -143,38 +145,53 @@ private:
 
 // Read as it comes, so a long download is never held whole. A source that is no file to read
 // (a pipe, a device) is refused at once: "-" reads standard input instead, with the same bound.
-// start(size) is told the file's size when it is known, before the first piece.
+// start(size, again) is told the file's size when it is known, before the first piece, and a
+// way to read the same open file again from its start (none for standard input), which holds
+// until finish has run.
 void ReadSourceInPieces(const std::string& name, const std::filesystem::path& folder,
-                        const std::function<void(size_t)>& start, const std::function<void(std::string_view)>& read) {
+                        const std::function<void(size_t, const ReadAgain&)>& start,
+                        const std::function<void(std::string_view)>& read, const std::function<void()>& finish = {}) {
     const std::filesystem::path path = Located(folder, name);
     struct stat info;
     const bool named = name != "-" && ::stat(path.c_str(), &info) == 0;
     if (named && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         throw CommandError{name + ": not a plain file (a pipe or a device); - reads standard input"};
-    start(named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    const std::string tooLarge =
+        "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
+    FileDescriptor file;
+    if (name != "-") file = OpenRegularFile(path);
+    const ReadAgain again = [&](const std::function<void(std::string_view)>& take) {
+        ReadBounded(name, tooLarge, [&] {
+            if (::lseek(file.get(), 0, SEEK_SET) != 0) ThrowErrno(errno, path);
+            ReadStreamInPieces(file.get(), path, sourceLimit, take);
+            return std::string();
+        });
+    };
+    start(named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0, name == "-" ? ReadAgain() : again);
     size_t size = 0;
     auto take = [&](std::string_view piece) {
         size += piece.size();
         read(piece);
     };
-    const std::string tooLarge =
-        "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
     ReadBounded(name, tooLarge, [&] {
         if (name == "-")
             ReadStreamInPieces(STDIN_FILENO, "-", sourceLimit, take);
         else
-            ReadFileInPieces(path, sourceLimit, take);
+            ReadStreamInPieces(file.get(), path, sourceLimit, take);
         return std::string();
     });
     if (size == 0) throw CommandError{name + ": the file is empty"};
+    if (finish) finish();
 }
 
 ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::path& folder) {
     std::optional<HistoryReader> reader;
+    std::optional<ParsedHistory> history;
     ReadSourceInPieces(
-        request.source, folder, [&](size_t size) { reader.emplace(request.options, size); },
-        [&](std::string_view piece) { reader->Read(piece); });
-    return reader->Finish();
+        request.source, folder,
+        [&](size_t size, const ReadAgain& again) { reader.emplace(request.options, size, again); },
+        [&](std::string_view piece) { reader->Read(piece); }, [&] { history = reader->Finish(); });
+    return std::move(*history);
 }
 
 // "  lines 3, 4 and 7: reason", the first ten of the lines.
@@ -223,7 +240,7 @@ int RunTicketImport(const ImportRequest& request, const std::filesystem::path& f
     const std::filesystem::path betPath = LocatedRecordFile(folder, betName);
     TicketReader reader(request.options.columns);
     ReadSourceInPieces(
-        sourceName, folder, [](size_t) {}, [&](std::string_view piece) { reader.Read(piece); });
+        sourceName, folder, [](size_t, const ReadAgain&) {}, [&](std::string_view piece) { reader.Read(piece); });
     const ParsedTickets parsed = reader.Finish();
     if (!parsed.refusal.empty()) {
         err << "quorvane: " << Escaped(sourceName) << ": nothing written: " << Escaped(parsed.refusal)

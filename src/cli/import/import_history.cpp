@@ -68,6 +68,30 @@ Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vect
     return layout;
 }
 
+// The lines of drawings without a draw time whose numbers another such drawing of their day has:
+// only their keys can tell a repeated line from two drawings alike. drawings are in order.
+std::vector<int> MayRepeat(const ImportedDrawings& drawings) {
+    std::vector<int> lines;
+    // Of each numbers, the last day (from 1) it was met on and its line then.
+    std::vector<std::pair<size_t, int>> met(ImportedDrawings::numbersKeys, {0, 0});
+    size_t day = 0;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        day += i == 0 || drawings.DateKey(i) != drawings.DateKey(i - 1);
+        if (drawings.Draw(i).Known()) continue;
+        auto& [on, line] = met[drawings.NumbersKey(i)];
+        if (on == day) {
+            lines.push_back(line);
+            lines.push_back(drawings.Line(i));
+        } else {
+            on = day;
+            line = drawings.Line(i);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
 // Lines whose drawings the whole file may yet refuse, once it shows which order of day and
 // month, which count of numbers and which draw names most of it has.
 enum Doubt { dayFirstOnly, monthFirstOnly, threeNumbers, fourNumbers, noDrawName, doubts };
@@ -101,15 +125,19 @@ struct HistoryReader::Reading {
     // its text only if it is among the first of all bad lines, so among the first of its doubt.
     std::array<size_t, doubts> doubted{};
     std::vector<std::pair<int, std::string>> doubtedTexts;  // in line order
-    // Of the lines without a draw time, a hash of their text, to tell repeats of a line.
+    // Of the lines without a draw time, a hash of their text, to tell repeats of a line: of
+    // every one when the source cannot be read again, else of those that may repeat, at the end.
     std::vector<std::uint64_t> timelessLines;
+    ReadAgain again;
+    bool anyTimeless = false;
     // Under a header read by shape: the columns every row so far fills with a drawing.
     std::vector<bool> filled;
     size_t stillFilled = 0;
 };
 
-HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint)
+HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint, ReadAgain again)
     : reading(std::make_unique<Reading>(options)) {
+    reading->again = std::move(again);
     // A drawing for every 16 bytes, about the shortest line with a date: room not taken costs
     // no memory, but growing past it would hold the old and the new room at once.
     reading->drawings.reserve(sizeHint / 16);
@@ -192,7 +220,8 @@ void HistoryReader::Reading::Line(std::string_view line, int number) {
     bool keep = false;
     for (size_t d = 0; d < doubts.size(); ++d) keep |= doubts[d] && doubted[d]++ < listedLines;
     if (keep) doubtedTexts.emplace_back(number, Shortened(line));
-    if (timeless) {
+    anyTimeless |= timeless;
+    if (timeless && !again) {
         timelessLines.resize(static_cast<size_t>(number) + 1);
         timelessLines[static_cast<size_t>(number)] = std::hash<std::string_view>{}(line);
     }
@@ -269,9 +298,29 @@ ParsedHistory HistoryReader::Reading::Finish() {
 
     std::vector<std::string> columnNames;
     for (const DrawingColumn& column : layout.columns.chosen.drawings) columnNames.push_back(column.name);
-    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line) {
-        const auto at = static_cast<size_t>(line);
-        return at < timelessLines.size() ? timelessLines[at] : 0;
+    std::vector<std::pair<int, std::uint64_t>> keys;  // of the lines read again, in line order
+    if (again && anyTimeless && columnNames.size() < 2) {
+        const std::vector<int> lines = MayRepeat(drawings);
+        if (!lines.empty()) {
+            SourceLines source;
+            size_t next = 0;
+            auto take = [&](std::string_view line, int number) {
+                while (next < lines.size() && lines[next] < number) ++next;
+                if (next < lines.size() && lines[next] == number)
+                    keys.emplace_back(number, std::hash<std::string_view>{}(line));
+            };
+            again([&](std::string_view piece) { source.Read(piece, take); });
+            source.Finish(take);
+        }
+    }
+    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line) -> std::uint64_t {
+        if (!again) {
+            const auto at = static_cast<size_t>(line);
+            return at < timelessLines.size() ? timelessLines[at] : 0;
+        }
+        auto key = std::lower_bound(keys.begin(), keys.end(), line,
+                                    [](const auto& kept, int line) { return kept.first < line; });
+        return key != keys.end() && key->first == line ? key->second : 0;
     });
     history.duplicates = doubled.duplicates;
     history.conflicts = std::move(doubled.conflicts);
@@ -280,7 +329,8 @@ ParsedHistory HistoryReader::Reading::Finish() {
 }
 
 ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options) {
-    HistoryReader reader(options, text.size());
+    HistoryReader reader(options, text.size(),
+                         [text](const std::function<void(std::string_view)>& take) { take(text); });
     reader.Read(text);
     return reader.Finish();
 }

@@ -3,6 +3,7 @@
 // as its file is read, so it is never held whole.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,10 +49,15 @@ struct ParsedHistory {
 // Slash dates are month first unless the file's own dates show day first. A line is never
 // guessed at: it is drawings or a bad line with its reason, and so is a drawing whose count of
 // numbers or day/month order differs from most of the file.
+// Reads a source again from its start, giving its bytes in pieces to take.
+using ReadAgain = std::function<void(const std::function<void(std::string_view)>& take)>;
+
 class HistoryReader {
 public:
-    // sizeHint: the source's length when known, so the drawings have room at once.
-    explicit HistoryReader(const ImportOptions& options = {}, size_t sizeHint = 0);
+    // sizeHint: the source's length when known, so the drawings have room at once. again, when
+    // the source can be read again, spares keeping a key of every line without a draw time: the
+    // few lines that may repeat one another are read again at the end.
+    explicit HistoryReader(const ImportOptions& options = {}, size_t sizeHint = 0, ReadAgain again = {});
     ~HistoryReader();
     HistoryReader(const HistoryReader&) = delete;
     HistoryReader& operator=(const HistoryReader&) = delete;

@@ -41,6 +41,9 @@ public:
     int Line(size_t i) const;
     DrawnNumbers Numbers(size_t i) const;
     int NumbersCount(size_t i) const;  // 3 or 4
+    // The same for the same numbers, below numbersKeys.
+    std::uint32_t NumbersKey(size_t i) const { return At(i).numbers; }
+    static constexpr std::uint32_t numbersKeys = 11000;
 
     // Drawing i's date in the file's order of day and month: false, the date as it was, when
     // that order refuses it.
