@@ -1,5 +1,7 @@
 #include "cli/import/imported_drawings.h"
 
+#include "cli/import/import_history.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,4 +117,19 @@ TEST(ImportedDrawings, SortsAsAStableSortOfTheOrderRead) {
                 ASSERT_TRUE(Same(drawings[i], expected[i]))
                     << i << (widen ? " wide" : "") << (reverse ? " reversed" : "");
         }
+}
+
+TEST(ImportedDrawings, RepeatsAreToldWhetherTheSourceCanBeReadAgainOrNot) {
+    // A repeated line, two drawings alike on other lines, and the same numbers on another day.
+    const std::string text =
+        "Date,Numbers,Winners\n12/19/2026,407,1\n12/19/2026,123,2\n12/19/2026,407,1\n12/19/2026,123,3\n"
+        "12/20/2026,407,1\n12/19/2026,555,1\n";
+    HistoryReader once;  // standard input: every such line keyed as it is read
+    for (char c : text) once.Read(std::string_view(&c, 1));
+    const ParsedHistory read = once.Finish(), again = ParseHistory(text);
+    for (const ParsedHistory* history : {&read, &again}) {
+        ASSERT_EQ(history->conflicts.size(), 1u);
+        EXPECT_EQ(history->conflicts[0].lines, (std::vector<int>{2, 4}));
+        EXPECT_EQ(history->drawings.size(), 4u);  // 123 twice, 555 and the 20th's 407
+    }
 }
