@@ -42,23 +42,21 @@ bool SameNumbers(const ImportedDrawing& drawing, const Record& record) {
 // and of the source (not the first or last of either, which may be cut) holds as many, and
 // there are at least three such days. 0 when it does not show.
 template <typename Drawings>
-long DrawsPerDay(const std::vector<Record>& existing, const Drawings& drawings) {
+long DrawsPerDay(const GameFileDays& existing, const Drawings& drawings) {
+    std::vector<long> runs;
+    for (size_t at = 0; at != drawings.size();) {
+        size_t next = at;
+        while (next != drawings.size() && drawings[next].date == drawings[at].date) ++next;
+        runs.push_back(static_cast<long>(next - at));
+        at = next;
+    }
     std::vector<long> counts;
-    auto wholeDays = [&](size_t size, auto dateOf) {
-        std::vector<long> runs;
-        for (size_t at = 0; at != size;) {
-            size_t next = at;
-            while (next != size && dateOf(next) == dateOf(at)) ++next;
-            runs.push_back(static_cast<long>(next - at));
-            at = next;
-        }
-        if (runs.size() > 2) counts.insert(counts.end(), runs.begin() + 1, runs.end() - 1);
-    };
-    wholeDays(existing.size(), [&](size_t i) { return StoredDrawingDate(existing[i]); });
-    wholeDays(drawings.size(), [&](size_t i) { return drawings[i].date; });
-    if (counts.size() < 3 || std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
-        return 0;
-    return counts.front();
+    if (runs.size() > 2) counts.assign(runs.begin() + 1, runs.end() - 1);
+    const size_t days = existing.innerDays() + counts.size();
+    if (days < 3) return 0;
+    const long each = existing.innerDays() > 0 ? existing.innerDrawings() : counts.front();
+    if (each == 0 || std::any_of(counts.begin(), counts.end(), [&](long count) { return count != each; })) return 0;
+    return each;
 }
 
 std::string NumbersOf(const Record& record) {
@@ -69,13 +67,13 @@ std::string NumbersOf(const Record& record) {
 }
 
 template <typename Drawings>
-AppendStart FindStart(const std::vector<Record>& existing, const Drawings& drawings, const DaySlots& slots,
+AppendStart FindStart(const GameFileDays& existing, const Drawings& drawings, const DaySlots& slots,
                       const std::string& gameName) {
     using std::chrono::year_month_day;
     using Outcome = AppendStart::Outcome;
     AppendStart start;
     if (existing.empty()) return start;
-    const Record& last = existing.back();
+    const Record& last = existing.LastDay().back();
     const std::optional<year_month_day> lastDate = StoredDrawingDate(last);
     if (!lastDate) {
         start.outcome = Outcome::disagrees;
@@ -83,9 +81,8 @@ AppendStart FindStart(const std::vector<Record>& existing, const Drawings& drawi
         return start;
     }
     // The file's drawings of its last day, and the source's of that day.
-    size_t held = 0;
-    for (auto r = existing.rbegin(); r != existing.rend() && StoredDrawingDate(*r) == lastDate; ++r) ++held;
-    const auto* file = existing.data() + (existing.size() - held);
+    const size_t held = existing.LastDay().size();
+    const Record* file = existing.LastDay().data();
     auto partitionPoint = [&](size_t from, auto below) {
         size_t to = drawings.size();
         while (from < to) {
@@ -158,12 +155,31 @@ AppendStart FindStart(const std::vector<Record>& existing, const Drawings& drawi
 }
 }  // namespace
 
-AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
-                            const DaySlots& slots, const std::string& gameName) {
-    return FindStart(existing, drawings, slots, gameName);
+void GameFileDays::Add(const Record& record) {
+    const std::optional<std::chrono::year_month_day> date = StoredDrawingDate(record);
+    if (count > 0 && date != lastDate) {
+        // The day that was last is done; the one before it, if not the first, is a whole day.
+        if (days > 0) {
+            if (inner == 0) innerCount = static_cast<long>(lastDay.size());
+            innerSame &= innerCount == static_cast<long>(lastDay.size());
+            ++inner;
+        }
+        ++days;
+        lastDay.clear();
+    }
+    ++count;
+    lastDate = date;
+    lastDay.push_back(record);
 }
 
-AppendStart FindAppendStart(const std::vector<Record>& existing, const ImportedDrawings& drawings,
+AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
                             const DaySlots& slots, const std::string& gameName) {
+    GameFileDays file;
+    for (const Record& record : existing) file.Add(record);
+    return FindStart(file, drawings, slots, gameName);
+}
+
+AppendStart FindAppendStart(const GameFileDays& existing, const ImportedDrawings& drawings, const DaySlots& slots,
+                            const std::string& gameName) {
     return FindStart(existing, drawings, slots, gameName);
 }

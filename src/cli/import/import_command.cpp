@@ -97,19 +97,52 @@ std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "f
 
 DrawLabel LabelOf(const DrawTime& draw) { return {std::string(DrawNameText(draw.name)), draw.clock}; }
 
-// The game file's records in order from record 1, a block at a time: its old records, then the
-// drawings from first on, encoded as they go, so a long history is never held as bytes.
+// The game file's records in order from record 1, a block at a time: its old records (the first
+// oldRecords of the file oldFile is open on), then the drawings from first on, encoded as they
+// go, so a long history is never held as bytes.
 template <typename Visit>
-void ForEachRecordBlock(std::string_view oldRecords, const ImportedDrawings& drawings, size_t first, Visit visit) {
-    visit(oldRecords);
+void ForEachRecordBlock(int oldFile, const std::filesystem::path& path, size_t oldRecords,
+                        const ImportedDrawings& drawings, size_t first, Visit visit) {
     constexpr size_t block = 4096;
     std::string bytes;
     bytes.reserve(block * recordSize);
+    for (size_t at = 0; at < oldRecords; at += block) {
+        bytes.resize(std::min(block, oldRecords - at) * recordSize);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n =
+                ::pread(oldFile, bytes.data() + got, bytes.size() - got, static_cast<off_t>(at * recordSize + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ThrowErrno(errno, path);
+            if (n == 0) throw Failure{failures::inputPastEnd, path};
+            got += static_cast<size_t>(n);
+        }
+        visit(std::string_view(bytes));
+    }
     for (size_t at = first; at < drawings.size(); at += block) {
         bytes.clear();
         drawings.AppendRecords(bytes, at, std::min(at + block, drawings.size()));
         visit(std::string_view(bytes));
     }
+}
+
+// The game file's whole records as they go by, read a piece at a time.
+GameFileDays ReadGameFileDays(int fd, const std::filesystem::path& path) {
+    GameFileDays days;
+    RecordBytes record;
+    size_t filled = 0;
+    ReadStreamInPieces(fd, path, maxRecordBytes, [&](std::string_view piece) {
+        while (!piece.empty()) {
+            const size_t take = std::min(piece.size(), recordSize - filled);
+            std::copy_n(piece.data(), take, record.begin() + static_cast<std::ptrdiff_t>(filled));
+            piece.remove_prefix(take);
+            filled += take;
+            if (filled < recordSize) return;
+            days.Add(DecodeRecord(record));
+            filled = 0;
+        }
+    });
+    return days;
 }
 
 // The labels of the game file as its records are written in order from record 1: the old
@@ -340,16 +373,17 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
 
     // The game file is read and written under its lock, as the full-screen program changes it.
     const FileLock lock(gamePath);
-    const std::string old = ReadBounded(gameName, tooManyRecords, [&] {
-        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), lock.path(), maxRecordBytes) : std::string();
+    GameFileDays existing;
+    ReadBounded(gameName, tooManyRecords, [&] {
+        if (lock.holdsFile()) existing = ReadGameFileDays(lock.descriptor(), lock.path());
+        return std::string();
     });
-    const std::vector<Record> existing = DecodedRecords(old);
     if (!existing.empty() && !request.append)
         throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
                            " records already; --append adds to them"};
     size_t first = 0;
     if (!existing.empty()) {
-        int fileNumbers = existing.back().posD == noNumberMark ? 3 : 4;
+        int fileNumbers = existing.LastDay().back().posD == noNumberMark ? 3 : 4;
         if (fileNumbers != history.numbers)
             throw CommandError{sourceName + ": a " + NumbersName(history.numbers) + " history cannot go into the " +
                                NumbersName(fileNumbers) + " game file " + gameName};
@@ -379,15 +413,18 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         // written with.
         const DrawLabels oldLabels = ReadDrawLabels(gamePath);
         const ImportedDrawings& drawings = history.drawings;
-        const std::string_view kept = std::string_view(old).substr(0, records);
-        FilePiece whole;
-        whole.produce = [&](const WriteBytes& write) {
-            ForEachRecordBlock(kept, drawings, first, [&](std::string_view bytes) { write(bytes); });
-            // Bytes behind the last whole record stay behind.
-            write(std::string_view(old).substr(records));
+        // The old records copied as they are, the new ones made as they are written, and the
+        // bytes behind the last whole record left behind.
+        FilePiece pieces[3];
+        pieces[0].oldLength = static_cast<std::int64_t>(records);
+        pieces[1].produce = [&](const WriteBytes& write) {
+            ForEachRecordBlock(lock.descriptor(), gamePath, 0, drawings, first,
+                               [&](std::string_view bytes) { write(bytes); });
         };
+        pieces[2].oldOffset = static_cast<std::int64_t>(records);
+        pieces[2].oldLength = FilePiece::toEnd;
         RemoveStaleWorkFilesBeside(gamePath);
-        ReplaceFile(lock, std::span(&whole, 1));
+        ReplaceFile(lock, pieces);
         // Second, so a crash between the two loses the new names and never moves an old one. The
         // records are made again for it, as they were written.
         bool labelled = oldLabels.AnyIn(1, static_cast<std::int32_t>(existing.size()));
@@ -396,7 +433,9 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         if (labelled)
             SaveDrawLabels(gamePath, [&](DrawLabelsWriter& writer) {
                 LabelsWriter labelling(writer, oldLabels, existing.size(), drawings, first);
-                ForEachRecordBlock(kept, drawings, first, [&](std::string_view bytes) { labelling.Add(bytes); });
+                // The old records from the old file, which the lock still holds open.
+                ForEachRecordBlock(lock.descriptor(), gamePath, existing.size(), drawings, first,
+                                   [&](std::string_view bytes) { labelling.Add(bytes); });
             });
         else if (std::filesystem::exists(DrawLabelsPath(gamePath), error))
             SaveDrawLabels(gamePath, std::string());
