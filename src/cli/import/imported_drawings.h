@@ -1,6 +1,6 @@
 // The drawings of a download as the importer holds them between the reading and the writing: a
 // million of them in 8 MB. Each is one word of its date, numbers, line and a code for its column
-// and draw time; a download with more than 255 of those or 16 million lines takes 12 bytes a
+// and draw time; a download with more than 256 of those or 16 million lines takes 12 bytes a
 // drawing instead. Dates are kept as read until the file's order of day and month is known.
 #pragma once
 #include <cstddef>
