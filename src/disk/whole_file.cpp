@@ -9,7 +9,6 @@
 #include "console/failure.h"
 #include "disk/file_descriptor.h"
 
-namespace {
 FileDescriptor OpenRegularFile(const std::filesystem::path& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid()) ThrowErrno(errno, path);
@@ -19,6 +18,7 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path) {
     return file;
 }
 
+namespace {
 // What is left of a regular file behind where fd stands, refused past maxBytes before it is
 // read; -1 for a pipe or a device.
 std::int64_t LeftToRead(int fd, const std::filesystem::path& file, std::int64_t maxBytes) {

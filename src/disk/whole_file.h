@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "disk/file_descriptor.h"
+
 // The file's bytes. One larger than maxBytes is failure 6 (Overflow) before anything is read.
 // Anything but a regular file (a pipe, a device, a folder) is failure 75 at once, without
 // waiting on a pipe. Throws the platform's failures.
@@ -17,6 +19,9 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::int64_t maxByt
 // it arrives. Failure 6 as soon as more than maxBytes have come (for a regular file, before
 // anything is read). file names fd in the failures.
 std::string ReadWholeStream(int fd, const std::filesystem::path& file, std::int64_t maxBytes);
+
+// The file opened to be read; anything but a regular file is failure 75.
+FileDescriptor OpenRegularFile(const std::filesystem::path& path);
 
 // The same bytes in pieces of up to 64 KiB as they are read, each given to take in turn, under
 // the same bound and failures.

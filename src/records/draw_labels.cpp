@@ -36,10 +36,12 @@ bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+// "19:50".
 std::string Clock(std::int16_t minutes) {
-    char text[6];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-    return text;
+    const int hours = minutes / 60, rest = minutes % 60;
+    const char text[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                          static_cast<char>('0' + rest / 10), static_cast<char>('0' + rest % 10)};
+    return std::string(text, 5);
 }
 
 // "-", "Evening", "Evening@19:50" or "@19:50"; a name of other characters is written as none.
@@ -259,6 +261,9 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath) {
 
 DrawLabelsWriter::DrawLabelsWriter() : digest(recordsDigestStart) {}
 
+DrawLabelsWriter::DrawLabelsWriter(std::function<void(std::string_view)> write)
+    : digest(recordsDigestStart), write(std::move(write)) {}
+
 void DrawLabelsWriter::Add(const RecordBytes& bytes, const DrawLabel* label) {
     // A file's labels are a few names at a few times: each one's token is made once.
     std::string_view token = "-";
@@ -285,6 +290,10 @@ void DrawLabelsWriter::Add(const RecordBytes& bytes, const DrawLabel* label) {
 
 void DrawLabelsWriter::CloseBlock() {
     if (blockFirst == 0) return;
+    if (write && !headed) {
+        text += header;
+        headed = true;
+    }
     char head[48];
     std::snprintf(head, sizeof head, "%d %016llx", blockFirst, static_cast<unsigned long long>(digest));
     text += head;
@@ -292,11 +301,21 @@ void DrawLabelsWriter::CloseBlock() {
     text += '\n';
     block.clear();
     blockFirst = 0;
+    constexpr size_t piece = 64 * 1024;
+    if (write && text.size() >= piece) {
+        write(text);
+        text.clear();
+    }
 }
 
 std::string DrawLabelsWriter::Finish() {
     // The block still open ends with the record just added, whose digest is the current one.
     CloseBlock();
+    if (write) {
+        if (!text.empty()) write(text);
+        text.clear();
+        return {};
+    }
     if (!any) return {};
     return std::string(header) + text;
 }
@@ -309,6 +328,16 @@ void SaveDrawLabels(const std::filesystem::path& gamePath, const std::string& te
         return;
     }
     WriteWholeFile(path, text);
+}
+
+void SaveDrawLabels(const std::filesystem::path& gamePath, const std::function<void(DrawLabelsWriter& writer)>& label) {
+    FilePiece piece;
+    piece.produce = [&](const WriteBytes& write) {
+        DrawLabelsWriter writer(write);
+        label(writer);
+        writer.Finish();
+    };
+    ReplaceFile(DrawLabelsPath(gamePath), std::span(&piece, 1));
 }
 
 void RelabelGameFile(const std::filesystem::path& gamePath,

@@ -57,6 +57,9 @@ DrawLabels ReadDrawLabels(const std::filesystem::path& gamePath);
 class DrawLabelsWriter {
 public:
     DrawLabelsWriter();
+    // The text goes to write as it is made, in large pieces, and Finish gives nothing: a long
+    // file's labels are never held whole.
+    explicit DrawLabelsWriter(std::function<void(std::string_view)> write);
     void Add(const RecordBytes& record, const DrawLabel* label);
     // The whole text; empty when no record has a label.
     std::string Finish();
@@ -70,11 +73,17 @@ private:
     std::string text;
     bool any = false;
     std::vector<std::pair<DrawLabel, std::string>> tokens;  // the labels met, with their text
+    std::function<void(std::string_view)> write;
+    bool headed = false;  // the header written
 };
 
 // Writes the labels file beside gamePath crash-safely, or removes it when text is empty. The
 // caller holds the game file's lock.
 void SaveDrawLabels(const std::filesystem::path& gamePath, const std::string& text);
+
+// The same, with the text written as label gives writer the records: for a caller that knows
+// some record has a label.
+void SaveDrawLabels(const std::filesystem::path& gamePath, const std::function<void(DrawLabelsWriter& writer)>& label);
 
 // Labels the game file as it is now: labelOf(n) for record n (nullptr for none), and saves.
 // Does nothing when no record gets a label and there is no labels file.

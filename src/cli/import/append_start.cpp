@@ -41,23 +41,22 @@ bool SameNumbers(const ImportedDrawing& drawing, const Record& record) {
 // The drawings a day of this game has, when the history shows it: every whole day of the file
 // and of the source (not the first or last of either, which may be cut) holds as many, and
 // there are at least three such days. 0 when it does not show.
-long DrawsPerDay(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings) {
+template <typename Drawings>
+long DrawsPerDay(const GameFileDays& existing, const Drawings& drawings) {
+    std::vector<long> runs;
+    for (size_t at = 0; at != drawings.size();) {
+        size_t next = at;
+        while (next != drawings.size() && drawings[next].date == drawings[at].date) ++next;
+        runs.push_back(static_cast<long>(next - at));
+        at = next;
+    }
     std::vector<long> counts;
-    auto wholeDays = [&](auto begin, auto end, auto dateOf) {
-        std::vector<long> runs;
-        for (auto at = begin; at != end;) {
-            auto next = at;
-            while (next != end && dateOf(*next) == dateOf(*at)) ++next;
-            runs.push_back(next - at);
-            at = next;
-        }
-        if (runs.size() > 2) counts.insert(counts.end(), runs.begin() + 1, runs.end() - 1);
-    };
-    wholeDays(existing.begin(), existing.end(), [](const Record& r) { return StoredDrawingDate(r); });
-    wholeDays(drawings.begin(), drawings.end(), [](const ImportedDrawing& d) { return d.date; });
-    if (counts.size() < 3 || std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
-        return 0;
-    return counts.front();
+    if (runs.size() > 2) counts.assign(runs.begin() + 1, runs.end() - 1);
+    const size_t days = existing.innerDays() + counts.size();
+    if (days < 3) return 0;
+    const long each = existing.innerDays() > 0 ? existing.innerDrawings() : counts.front();
+    if (each == 0 || std::any_of(counts.begin(), counts.end(), [&](long count) { return count != each; })) return 0;
+    return each;
 }
 
 std::string NumbersOf(const Record& record) {
@@ -66,15 +65,15 @@ std::string NumbersOf(const Record& record) {
         if (record.Position(p) != noNumberMark) numbers += record.Position(p);
     return numbers;
 }
-}  // namespace
 
-AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
-                            const DaySlots& slots, const std::string& gameName) {
+template <typename Drawings>
+AppendStart FindStart(const GameFileDays& existing, const Drawings& drawings, const DaySlots& slots,
+                      const std::string& gameName) {
     using std::chrono::year_month_day;
     using Outcome = AppendStart::Outcome;
     AppendStart start;
     if (existing.empty()) return start;
-    const Record& last = existing.back();
+    const Record& last = existing.LastDay().back();
     const std::optional<year_month_day> lastDate = StoredDrawingDate(last);
     if (!lastDate) {
         start.outcome = Outcome::disagrees;
@@ -82,16 +81,23 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
         return start;
     }
     // The file's drawings of its last day, and the source's of that day.
-    size_t held = 0;
-    for (auto r = existing.rbegin(); r != existing.rend() && StoredDrawingDate(*r) == lastDate; ++r) ++held;
-    const auto* file = existing.data() + (existing.size() - held);
-    const auto lo = std::partition_point(drawings.begin(), drawings.end(),
-                                         [&](const ImportedDrawing& d) { return d.date < *lastDate; });
-    const auto hi =
-        std::partition_point(lo, drawings.end(), [&](const ImportedDrawing& d) { return d.date == *lastDate; });
-    const bool fileEarlier = existing.size() > held, sourceEarlier = lo != drawings.begin(),
-               sourceLater = hi != drawings.end();
-    const auto k = static_cast<long>(held), m = hi - lo;
+    const size_t held = existing.LastDay().size();
+    const Record* file = existing.LastDay().data();
+    auto partitionPoint = [&](size_t from, auto below) {
+        size_t to = drawings.size();
+        while (from < to) {
+            const size_t mid = from + (to - from) / 2;
+            if (below(drawings[mid].date))
+                from = mid + 1;
+            else
+                to = mid;
+        }
+        return from;
+    };
+    const size_t lo = partitionPoint(0, [&](const year_month_day& date) { return date < *lastDate; });
+    const size_t hi = partitionPoint(lo, [&](const year_month_day& date) { return date == *lastDate; });
+    const bool fileEarlier = existing.size() > held, sourceEarlier = lo != 0, sourceLater = hi != drawings.size();
+    const auto k = static_cast<long>(held), m = static_cast<long>(hi - lo);
     std::string fileEnd;
     for (size_t i = 0; i < held; ++i) fileEnd += (i == 0 ? "" : ", ") + NumbersOf(file[i]);
     if (m == 0) {
@@ -101,10 +107,10 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
             start.reason = "its last drawing (" + DateText(*lastDate) + ", " + NumbersOf(last) +
                            ") is not among the source's drawings of that day";
         }
-        start.first = static_cast<size_t>(lo - drawings.begin());
+        start.first = lo;
         return start;
     }
-    const std::optional<Room> firstRoom = RoomOf(*lo, slots), lastRoom = RoomOf(*(hi - 1), slots);
+    const std::optional<Room> firstRoom = RoomOf(drawings[lo], slots), lastRoom = RoomOf(drawings[hi - 1], slots);
     const long perDay = DrawsPerDay(existing, drawings);
 
     // The file's first drawing of the day stands at the source's index s. Between -k and m the
@@ -121,7 +127,7 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
         if (perDay > 0 && std::max(s + k, m) - std::min(s, 0L) > perDay) continue;  // more than a day holds
         bool matches = true;
         for (long j = std::max(0L, -s); j < k && j + s < m && matches; ++j)
-            matches = SameNumbers(*(lo + j + s), file[j]);
+            matches = SameNumbers(drawings[lo + static_cast<size_t>(j + s)], file[j]);
         if (!matches) continue;
         counts.insert(std::clamp(s + k, 0L, m));
         overlaps |= s != -k && s != m;
@@ -139,10 +145,41 @@ AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vect
             told += (told.empty() ? "" : count == *counts.rbegin() ? " or " : ", ") + std::to_string(count);
         start.reason = "cannot tell how many of these drawings of " + DateText(*lastDate) + " " + gameName +
                        " holds (" + told + "): it ends with " + fileEnd;
-        for (auto d = lo + *counts.begin(); d != lo + *counts.rbegin(); ++d) start.lines.push_back(d->line);
+        for (auto d = lo + static_cast<size_t>(*counts.begin()); d != lo + static_cast<size_t>(*counts.rbegin()); ++d)
+            start.lines.push_back(drawings[d].line);
         std::sort(start.lines.begin(), start.lines.end());
         return start;
     }
-    start.first = static_cast<size_t>(lo - drawings.begin() + *counts.begin());
+    start.first = lo + static_cast<size_t>(*counts.begin());
     return start;
+}
+}  // namespace
+
+void GameFileDays::Add(const Record& record) {
+    const std::optional<std::chrono::year_month_day> date = StoredDrawingDate(record);
+    if (count > 0 && date != lastDate) {
+        // The day that was last is done; the one before it, if not the first, is a whole day.
+        if (days > 0) {
+            if (inner == 0) innerCount = static_cast<long>(lastDay.size());
+            innerSame &= innerCount == static_cast<long>(lastDay.size());
+            ++inner;
+        }
+        ++days;
+        lastDay.clear();
+    }
+    ++count;
+    lastDate = date;
+    lastDay.push_back(record);
+}
+
+AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
+                            const DaySlots& slots, const std::string& gameName) {
+    GameFileDays file;
+    for (const Record& record : existing) file.Add(record);
+    return FindStart(file, drawings, slots, gameName);
+}
+
+AppendStart FindAppendStart(const GameFileDays& existing, const ImportedDrawings& drawings, const DaySlots& slots,
+                            const std::string& gameName) {
+    return FindStart(existing, drawings, slots, gameName);
 }

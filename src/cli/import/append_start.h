@@ -1,12 +1,14 @@
 // Where a new download continues a game file, so a later download of the same history adds
 // only what the file lacks.
 #pragma once
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/import/draw_times.h"
-#include "cli/import/drawing_numbers.h"
+#include "cli/import/imported_drawings.h"
 #include "records/record.h"
 
 // What places a drawing among the draws of its day, beside the order of the download: the
@@ -14,6 +16,30 @@
 struct DaySlots {
     int columns = 0;              // of a wide file, when more than one is chosen
     std::vector<DrawName> draws;  // --draw: the only draws a day has here; empty for all
+};
+
+// What an append needs of the game file, taken as its records go by in order, so a long file is
+// never held: how many, the records of its last date, and how many its whole days hold.
+class GameFileDays {
+public:
+    void Add(const Record& record);
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    // The records from the last whose date (or lack of one) differs from the file's last.
+    const std::vector<Record>& LastDay() const { return lastDay; }
+    // Of the days between the first and the last: how many, and their count of records when
+    // every one has the same, else 0.
+    size_t innerDays() const { return inner; }
+    long innerDrawings() const { return innerSame ? innerCount : 0; }
+
+private:
+    size_t count = 0;
+    std::optional<std::chrono::year_month_day> lastDate;
+    std::vector<Record> lastDay;
+    size_t days = 0;  // before the last
+    size_t inner = 0;
+    long innerCount = 0;
+    bool innerSame = true;
 };
 
 struct AppendStart {
@@ -34,3 +60,5 @@ struct AppendStart {
 // the reasons.
 AppendStart FindAppendStart(const std::vector<Record>& existing, const std::vector<ImportedDrawing>& drawings,
                             const DaySlots& slots, const std::string& gameName);
+AppendStart FindAppendStart(const GameFileDays& existing, const ImportedDrawings& drawings, const DaySlots& slots,
+                            const std::string& gameName);

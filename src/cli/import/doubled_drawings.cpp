@@ -24,23 +24,24 @@ std::string Described(const ImportedDrawing& drawing) {
 
 class DayChecker {
 public:
-    DayChecker(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
+    DayChecker(ImportedDrawings& drawings, std::span<const std::string> columnNames,
                const std::function<std::uint64_t(int)>& lineKey)
         : drawings(drawings), columnNames(columnNames), lineKey(lineKey), drop(drawings.size(), false) {}
 
     DoubledDrawings Check() {
         for (size_t begin = 0; begin < drawings.size();) {
             size_t end = begin + 1;
-            while (end < drawings.size() && drawings[end].date == drawings[begin].date) ++end;
-            if (end - begin > 1) CheckDay(begin, end);
+            while (end < drawings.size() && drawings.DateKey(end) == drawings.DateKey(begin)) ++end;
+            if (end - begin > 1) {
+                // The day's drawings read once: a day is looked at many times over.
+                day.clear();
+                for (size_t i = begin; i < end; ++i) day.push_back(drawings[i]);
+                dayBegin = begin;
+                CheckDay(begin, end);
+            }
             begin = end;
         }
-        if (dropped) {
-            size_t kept = 0;
-            for (size_t i = 0; i < drawings.size(); ++i)
-                if (!drop[i]) drawings[kept++] = drawings[i];
-            drawings.resize(kept);
-        }
+        if (dropped) drawings.KeepIf([&](size_t i) { return !drop[i]; });
         std::sort(repeatedLines.begin(), repeatedLines.end());
         result.duplicates =
             static_cast<int>(std::unique(repeatedLines.begin(), repeatedLines.end()) - repeatedLines.begin());
@@ -56,7 +57,7 @@ private:
         Conflict conflict;
         for (size_t i : refused) {
             drop[i] = dropped = true;
-            conflict.lines.push_back(drawings[i].line);
+            conflict.lines.push_back(D(i).line);
         }
         std::sort(conflict.lines.begin(), conflict.lines.end());
         conflict.reason = std::move(reason);
@@ -68,11 +69,10 @@ private:
     bool Plain(size_t begin, size_t end) const {
         if (end - begin > 8) return false;
         for (size_t i = begin; i < end; ++i) {
-            if (!Timed(drawings[i])) return false;
+            if (!Timed(D(i))) return false;
             for (size_t k = begin; k < i; ++k)
-                if (drawings[k].column == drawings[i].column && DrawOf(drawings[k]) == DrawOf(drawings[i]))
-                    return false;
-            if (i > begin && drawings[i].draw.name < drawings[i - 1].draw.name) return false;
+                if (D(k).column == D(i).column && DrawOf(D(k)) == DrawOf(D(i))) return false;
+            if (i > begin && D(i).draw.name < D(i - 1).draw.name) return false;
         }
         return true;
     }
@@ -87,33 +87,33 @@ private:
                    "the same line twice on " + date() + " and no draw time to tell a repeat from two drawings alike");
             return;
         }
-        const ImportedDrawing& one = drawings[group.front()];
-        if (std::all_of(group.begin(), group.end(), [&](size_t k) { return SameDrawing(drawings[k], one); })) {
+        const ImportedDrawing& one = D(group.front());
+        if (std::all_of(group.begin(), group.end(), [&](size_t k) { return SameDrawing(D(k), one); })) {
             // The repeat that comes first in the source stays.
             size_t first = group.front();
-            for (size_t k : group) first = drawings[k].line < drawings[first].line ? k : first;
+            for (size_t k : group) first = D(k).line < D(first).line ? k : first;
             for (size_t k : group)
                 if (k != first) {
                     drop[k] = dropped = true;
-                    repeatedLines.push_back(drawings[k].line);
+                    repeatedLines.push_back(D(k).line);
                 }
             return;
         }
-        std::sort(group.begin(), group.end(), [&](size_t a, size_t b) { return drawings[a].line < drawings[b].line; });
+        std::sort(group.begin(), group.end(), [&](size_t a, size_t b) { return D(a).line < D(b).line; });
         std::string reason = "different drawings for one draw of " + date();
         if (columnNames.size() > 1) reason += " in " + columnNames[static_cast<size_t>(one.column)];
         constexpr size_t described = 4;
         for (size_t k = 0; k < std::min(group.size(), described); ++k)
-            reason += (k == 0 ? ": " : ", ") + Described(drawings[group[k]]);
+            reason += (k == 0 ? ": " : ", ") + Described(D(group[k]));
         if (group.size() > described) reason += " and " + std::to_string(group.size() - described) + " more";
         Refuse(group, reason);
     }
 
     void CheckDay(size_t begin, size_t end) {
         if (Plain(begin, end)) return;
-        auto date = [&] { return DateText(drawings[begin].date); };
+        auto date = [&] { return DateText(D(begin).date); };
         size_t timed = 0;
-        for (size_t i = begin; i < end; ++i) timed += Timed(drawings[i]);
+        for (size_t i = begin; i < end; ++i) timed += Timed(D(i));
         if (timed != 0 && timed != end - begin) {
             std::vector<size_t> all;
             for (size_t i = begin; i < end; ++i) all.push_back(i);
@@ -124,7 +124,7 @@ private:
         // draw, or without draw times by the numbers and the line, so a day of many drawings
         // costs no more than its sorting.
         auto key = [&](size_t i) {
-            const ImportedDrawing& d = drawings[i];
+            const ImportedDrawing& d = D(i);
             if (timed != 0) return Key(static_cast<std::uint64_t>(d.column), static_cast<std::uint32_t>(DrawOf(d)));
             std::uint64_t numbers = 0;
             for (char digit : d.numbers.digits) numbers = numbers << 8 | static_cast<unsigned char>(digit);
@@ -142,10 +142,10 @@ private:
         // In clock order the names must come in the order of the day.
         size_t previous = end;
         for (size_t i = begin; i < end; ++i) {
-            if (drop[i] || drawings[i].draw.name == DrawName::none) continue;
-            if (previous != end && drawings[i].draw.name < drawings[previous].draw.name) {
-                Refuse({previous, i}, "draw names and clock times give " + date() + " two orders: " +
-                                          Described(drawings[previous]) + ", " + Described(drawings[i]));
+            if (drop[i] || D(i).draw.name == DrawName::none) continue;
+            if (previous != end && D(i).draw.name < D(previous).draw.name) {
+                Refuse({previous, i}, "draw names and clock times give " + date() +
+                                          " two orders: " + Described(D(previous)) + ", " + Described(D(i)));
                 previous = end;
                 continue;
             }
@@ -153,7 +153,12 @@ private:
         }
     }
 
-    std::vector<ImportedDrawing>& drawings;
+    // The drawing i of the day being checked.
+    const ImportedDrawing& D(size_t i) const { return day[i - dayBegin]; }
+
+    ImportedDrawings& drawings;
+    std::vector<ImportedDrawing> day;
+    size_t dayBegin = 0;
     std::span<const std::string> columnNames;
     const std::function<std::uint64_t(int)>& lineKey;
     std::vector<bool> drop;
@@ -166,7 +171,7 @@ private:
 };
 }  // namespace
 
-DoubledDrawings DropDoubledDrawings(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
+DoubledDrawings DropDoubledDrawings(ImportedDrawings& drawings, std::span<const std::string> columnNames,
                                     const std::function<std::uint64_t(int line)>& lineKey) {
     return DayChecker(drawings, columnNames, lineKey).Check();
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/import/drawing_numbers.h"
+#include "cli/import/imported_drawings.h"
 
 struct Conflict {
     std::vector<int> lines;  // ascending
@@ -26,5 +26,5 @@ struct DoubledDrawings {
 // not, days whose draw names and clock times give two orders, and the same line twice on a day
 // without draw times (a repeat or two drawings alike). Refused drawings leave drawings.
 // lineKey gives a key of a line of the source that is equal for lines that read alike.
-DoubledDrawings DropDoubledDrawings(std::vector<ImportedDrawing>& drawings, std::span<const std::string> columnNames,
+DoubledDrawings DropDoubledDrawings(ImportedDrawings& drawings, std::span<const std::string> columnNames,
                                     const std::function<std::uint64_t(int line)>& lineKey);

@@ -85,13 +85,17 @@ std::optional<WrittenDate> ReadDateField(std::string_view text, std::string_view
     return date;
 }
 
+std::string_view DayMonthOrderReason(bool dayFirst) {
+    return dayFirst ? "month before day, where the rest of the file has the day first"
+                    : "day before month, where the rest of the file has the month first";
+}
+
 std::optional<year_month_day> CalendarDate(const WrittenDate& date, bool dayFirst, std::string& reason) {
     int month = date.first, day = date.second;
     if (date.form == WrittenDate::Form::dot || (date.form == WrittenDate::Form::slash && dayFirst))
         std::swap(month, day);
     if (dayFirst ? date.OnlyMonthFirst() : date.OnlyDayFirst()) {
-        reason = dayFirst ? "month before day, where the rest of the file has the day first"
-                          : "day before month, where the rest of the file has the month first";
+        reason = DayMonthOrderReason(dayFirst);
         return std::nullopt;
     }
     if (date.year < firstYear || date.year > lastYear) {

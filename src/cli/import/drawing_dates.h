@@ -38,6 +38,9 @@ std::optional<WrittenDate> ReadDateField(std::string_view text, std::string_view
 // is no such date or its year does not fit a game record's two digits.
 std::optional<std::chrono::year_month_day> CalendarDate(const WrittenDate& date, bool dayFirst, std::string& reason);
 
+// Why a slash date that reads only one way is refused where the file's order is dayFirst.
+std::string_view DayMonthOrderReason(bool dayFirst);
+
 // A date given on the command line, in the forms a source's dates take: a slash date is month
 // first unless only the day-first reading is a date (13/05/2026). nullopt for other text and for
 // a day the calendar does not have.

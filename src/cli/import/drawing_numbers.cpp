@@ -67,12 +67,3 @@ Record GameRecordOf(const ImportedDrawing& drawing) {
     WriteRecord(drawing, bytes.data());
     return DecodeRecord(bytes);
 }
-
-void AppendGameRecords(std::string& bytes, std::span<const ImportedDrawing> drawings) {
-    size_t at = bytes.size();
-    bytes.resize(at + drawings.size() * recordSize);
-    for (const ImportedDrawing& drawing : drawings) {
-        WriteRecord(drawing, bytes.data() + at);
-        at += recordSize;
-    }
-}

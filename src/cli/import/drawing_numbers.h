@@ -38,6 +38,3 @@ struct ImportedDrawing {
 
 // The record the add screen writes for the drawing: MM/DD/YY, "A" in posD for three numbers.
 Record GameRecordOf(const ImportedDrawing& drawing);
-
-// The records of drawings, encoded one after another as a game file holds them.
-void AppendGameRecords(std::string& bytes, std::span<const ImportedDrawing> drawings);

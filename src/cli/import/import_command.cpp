@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "cli/import/source_lines.h"
 #include "cli/import/ticket_lines.h"
 #include "console/failure.h"
+#include "disk/file_descriptor.h"
 #include "disk/file_lock.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
@@ -95,14 +97,61 @@ std::string NumbersName(int numbers) { return numbers == 3 ? "three-number" : "f
 
 DrawLabel LabelOf(const DrawTime& draw) { return {std::string(DrawNameText(draw.name)), draw.clock}; }
 
-// The labels of the game file's records once the drawings from first on follow its old
-// records: the old labels kept, each new drawing's draw time. Empty when no record has one.
+// The game file's records in order from record 1, a block at a time: its old records (the first
+// oldRecords of the file oldFile is open on), then the drawings from first on, encoded as they
+// go, so a long history is never held as bytes.
+template <typename Visit>
+void ForEachRecordBlock(int oldFile, const std::filesystem::path& path, size_t oldRecords,
+                        const ImportedDrawings& drawings, size_t first, Visit visit) {
+    constexpr size_t block = 4096;
+    std::string bytes;
+    bytes.reserve(block * recordSize);
+    for (size_t at = 0; at < oldRecords; at += block) {
+        bytes.resize(std::min(block, oldRecords - at) * recordSize);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n =
+                ::pread(oldFile, bytes.data() + got, bytes.size() - got, static_cast<off_t>(at * recordSize + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ThrowErrno(errno, path);
+            if (n == 0) throw Failure{failures::inputPastEnd, path};
+            got += static_cast<size_t>(n);
+        }
+        visit(std::string_view(bytes));
+    }
+    for (size_t at = first; at < drawings.size(); at += block) {
+        bytes.clear();
+        drawings.AppendRecords(bytes, at, std::min(at + block, drawings.size()));
+        visit(std::string_view(bytes));
+    }
+}
+
+// The game file's whole records as they go by, read a piece at a time.
+GameFileDays ReadGameFileDays(int fd, const std::filesystem::path& path) {
+    GameFileDays days;
+    RecordBytes record;
+    size_t filled = 0;
+    ReadStreamInPieces(fd, path, maxRecordBytes, [&](std::string_view piece) {
+        while (!piece.empty()) {
+            const size_t take = std::min(piece.size(), recordSize - filled);
+            std::copy_n(piece.data(), take, record.begin() + static_cast<std::ptrdiff_t>(filled));
+            piece.remove_prefix(take);
+            filled += take;
+            if (filled < recordSize) return;
+            days.Add(DecodeRecord(record));
+            filled = 0;
+        }
+    });
+    return days;
+}
+
 // The labels of the game file as its records are written in order from record 1: the old
-// records keep theirs, the added ones get their draw times.
+// records keep theirs, the added ones (the drawings from first on) get their draw times.
 class LabelsWriter {
 public:
-    LabelsWriter(const DrawLabels& old, size_t oldCount, std::span<const ImportedDrawing> added)
-        : old(old), oldCount(oldCount), added(added) {}
+    LabelsWriter(DrawLabelsWriter& writer, const DrawLabels& old, size_t oldCount, const ImportedDrawings& drawings,
+                 size_t first)
+        : writer(writer), old(old), oldCount(oldCount), drawings(drawings), first(first) {}
     // Whole records, next in order.
     void Add(std::string_view records) {
         RecordBytes bytes;
@@ -111,56 +160,71 @@ public:
             if (i < oldCount) {
                 writer.Add(bytes, old.At(static_cast<std::int32_t>(i) + 1));
             } else {
-                const DrawTime& draw = added[i - oldCount].draw;
+                const DrawTime draw = drawings.Draw(first + i - oldCount);
                 const DrawLabel label = LabelOf(draw);
                 writer.Add(bytes, draw.Known() ? &label : nullptr);
             }
         }
     }
-    std::string Finish() { return writer.Finish(); }
 
 private:
+    DrawLabelsWriter& writer;
     const DrawLabels& old;
     size_t oldCount;
-    std::span<const ImportedDrawing> added;
-    DrawLabelsWriter writer;
+    const ImportedDrawings& drawings;
+    size_t first;
     size_t i = 0;
 };
 
 // Read as it comes, so a long download is never held whole. A source that is no file to read
 // (a pipe, a device) is refused at once: "-" reads standard input instead, with the same bound.
-// start(size) is told the file's size when it is known, before the first piece.
+// start(size, again) is told the file's size when it is known, before the first piece, and a
+// way to read the same open file again from its start (none for standard input), which holds
+// until finish has run.
 void ReadSourceInPieces(const std::string& name, const std::filesystem::path& folder,
-                        const std::function<void(size_t)>& start, const std::function<void(std::string_view)>& read) {
+                        const std::function<void(size_t, const ReadAgain&)>& start,
+                        const std::function<void(std::string_view)>& read, const std::function<void()>& finish = {}) {
     const std::filesystem::path path = Located(folder, name);
     struct stat info;
     const bool named = name != "-" && ::stat(path.c_str(), &info) == 0;
     if (named && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         throw CommandError{name + ": not a plain file (a pipe or a device); - reads standard input"};
-    start(named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    const std::string tooLarge =
+        "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
+    FileDescriptor file;
+    if (name != "-") file = OpenRegularFile(path);
+    const ReadAgain again = [&](const std::function<void(std::string_view)>& take) {
+        ReadBounded(name, tooLarge, [&] {
+            if (::lseek(file.get(), 0, SEEK_SET) != 0) ThrowErrno(errno, path);
+            ReadStreamInPieces(file.get(), path, sourceLimit, take);
+            return std::string();
+        });
+    };
+    start(named && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0, name == "-" ? ReadAgain() : again);
     size_t size = 0;
     auto take = [&](std::string_view piece) {
         size += piece.size();
         read(piece);
     };
-    const std::string tooLarge =
-        "larger than " + std::string(sourceLimitText) + ", the most an import reads; nothing written";
     ReadBounded(name, tooLarge, [&] {
         if (name == "-")
             ReadStreamInPieces(STDIN_FILENO, "-", sourceLimit, take);
         else
-            ReadFileInPieces(path, sourceLimit, take);
+            ReadStreamInPieces(file.get(), path, sourceLimit, take);
         return std::string();
     });
     if (size == 0) throw CommandError{name + ": the file is empty"};
+    if (finish) finish();
 }
 
 ParsedHistory ReadSource(const ImportRequest& request, const std::filesystem::path& folder) {
     std::optional<HistoryReader> reader;
+    std::optional<ParsedHistory> history;
     ReadSourceInPieces(
-        request.source, folder, [&](size_t size) { reader.emplace(request.options, size); },
-        [&](std::string_view piece) { reader->Read(piece); });
-    return reader->Finish();
+        request.source, folder,
+        [&](size_t size, const ReadAgain& again) { reader.emplace(request.options, size, again); },
+        [&](std::string_view piece) { reader->Read(piece); }, [&] { history = reader->Finish(); });
+    return std::move(*history);
 }
 
 // "  lines 3, 4 and 7: reason", the first ten of the lines.
@@ -209,7 +273,7 @@ int RunTicketImport(const ImportRequest& request, const std::filesystem::path& f
     const std::filesystem::path betPath = LocatedRecordFile(folder, betName);
     TicketReader reader(request.options.columns);
     ReadSourceInPieces(
-        sourceName, folder, [](size_t) {}, [&](std::string_view piece) { reader.Read(piece); });
+        sourceName, folder, [](size_t, const ReadAgain&) {}, [&](std::string_view piece) { reader.Read(piece); });
     const ParsedTickets parsed = reader.Finish();
     if (!parsed.refusal.empty()) {
         err << "quorvane: " << Escaped(sourceName) << ": nothing written: " << Escaped(parsed.refusal)
@@ -309,16 +373,17 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
 
     // The game file is read and written under its lock, as the full-screen program changes it.
     const FileLock lock(gamePath);
-    const std::string old = ReadBounded(gameName, tooManyRecords, [&] {
-        return lock.holdsFile() ? ReadWholeStream(lock.descriptor(), lock.path(), maxRecordBytes) : std::string();
+    GameFileDays existing;
+    ReadBounded(gameName, tooManyRecords, [&] {
+        if (lock.holdsFile()) existing = ReadGameFileDays(lock.descriptor(), lock.path());
+        return std::string();
     });
-    const std::vector<Record> existing = DecodedRecords(old);
     if (!existing.empty() && !request.append)
         throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
                            " records already; --append adds to them"};
     size_t first = 0;
     if (!existing.empty()) {
-        int fileNumbers = existing.back().posD == noNumberMark ? 3 : 4;
+        int fileNumbers = existing.LastDay().back().posD == noNumberMark ? 3 : 4;
         if (fileNumbers != history.numbers)
             throw CommandError{sourceName + ": a " + NumbersName(history.numbers) + " history cannot go into the " +
                                NumbersName(fileNumbers) + " game file " + gameName};
@@ -347,35 +412,33 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         // Read before the game file changes: a label holds only beside the records it was
         // written with.
         const DrawLabels oldLabels = ReadDrawLabels(gamePath);
-        const std::span<const ImportedDrawing> added = std::span(history.drawings).subspan(first);
-        // The new records are encoded as they are written, a block at a time, and labelled as
-        // they go by: a long history is never held a second time as bytes.
-        std::string labels;
-        FilePiece whole;
-        whole.produce = [&](const WriteBytes& write) {
-            LabelsWriter labelling(oldLabels, existing.size(), added);
-            const std::string_view kept = std::string_view(old).substr(0, records);
-            labelling.Add(kept);
-            write(kept);
-            constexpr size_t block = 4096;
-            std::string bytes;
-            bytes.reserve(block * recordSize);
-            for (size_t at = 0; at < added.size(); at += block) {
-                bytes.clear();
-                AppendGameRecords(bytes, added.subspan(at, std::min(block, added.size() - at)));
-                labelling.Add(bytes);
-                write(bytes);
-            }
-            // Bytes behind the last whole record stay behind.
-            write(std::string_view(old).substr(records));
-            labels = labelling.Finish();
+        const ImportedDrawings& drawings = history.drawings;
+        // The old records copied as they are, the new ones made as they are written, and the
+        // bytes behind the last whole record left behind.
+        FilePiece pieces[3];
+        pieces[0].oldLength = static_cast<std::int64_t>(records);
+        pieces[1].produce = [&](const WriteBytes& write) {
+            ForEachRecordBlock(lock.descriptor(), gamePath, 0, drawings, first,
+                               [&](std::string_view bytes) { write(bytes); });
         };
+        pieces[2].oldOffset = static_cast<std::int64_t>(records);
+        pieces[2].oldLength = FilePiece::toEnd;
         RemoveStaleWorkFilesBeside(gamePath);
-        ReplaceFile(lock, std::span(&whole, 1));
-        // Second, so a crash between the two loses the new names and never moves an old one.
+        ReplaceFile(lock, pieces);
+        // Second, so a crash between the two loses the new names and never moves an old one. The
+        // records are made again for it, as they were written.
+        bool labelled = oldLabels.AnyIn(1, static_cast<std::int32_t>(existing.size()));
+        for (size_t i = first; i < drawings.size() && !labelled; ++i) labelled = drawings.Draw(i).Known();
         std::error_code error;
-        if (!labels.empty() || std::filesystem::exists(DrawLabelsPath(gamePath), error))
-            SaveDrawLabels(gamePath, labels);
+        if (labelled)
+            SaveDrawLabels(gamePath, [&](DrawLabelsWriter& writer) {
+                LabelsWriter labelling(writer, oldLabels, existing.size(), drawings, first);
+                // The old records from the old file, which the lock still holds open.
+                ForEachRecordBlock(lock.descriptor(), gamePath, existing.size(), drawings, first,
+                                   [&](std::string_view bytes) { labelling.Add(bytes); });
+            });
+        else if (std::filesystem::exists(DrawLabelsPath(gamePath), error))
+            SaveDrawLabels(gamePath, std::string());
     }
 
     if (skipped > 0) {

@@ -68,10 +68,28 @@ Layout LayoutOf(std::string_view header, const ImportOptions& options, std::vect
     return layout;
 }
 
-bool Before(const ImportedDrawing& a, const ImportedDrawing& b) {
-    if (a.date != b.date) return a.date < b.date;
-    if (a.column != b.column) return a.column < b.column;
-    return a.draw.OrderMinutes() < b.draw.OrderMinutes();
+// The lines of drawings without a draw time whose numbers another such drawing of their day has:
+// only their keys can tell a repeated line from two drawings alike. drawings are in order.
+std::vector<int> MayRepeat(const ImportedDrawings& drawings) {
+    std::vector<int> lines;
+    // Of each numbers, the last day (from 1) it was met on and its line then.
+    std::vector<std::pair<size_t, int>> met(ImportedDrawings::numbersKeys, {0, 0});
+    size_t day = 0;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        day += i == 0 || drawings.DateKey(i) != drawings.DateKey(i - 1);
+        if (drawings.Draw(i).Known()) continue;
+        auto& [on, line] = met[drawings.NumbersKey(i)];
+        if (on == day) {
+            lines.push_back(line);
+            lines.push_back(drawings.Line(i));
+        } else {
+            on = day;
+            line = drawings.Line(i);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
 
 // Lines whose drawings the whole file may yet refuse, once it shows which order of day and
@@ -100,25 +118,29 @@ struct HistoryReader::Reading {
     std::optional<WrittenDate> checked;  // the last date found to be one
     ParsedHistory history;
     // The drawings read, their dates as written until the file's order of day and month is known.
-    std::vector<ImportedDrawing> drawings;
-    std::vector<WrittenDate> dates;
+    ImportedDrawings drawings;
+    int dayFirstVotes = 0, monthFirstVotes = 0, threes = 0;
+    bool named = false;  // a drawing has a draw name
     // The texts of the first lines of each doubt: a line the file refuses later is listed with
     // its text only if it is among the first of all bad lines, so among the first of its doubt.
     std::array<size_t, doubts> doubted{};
     std::vector<std::pair<int, std::string>> doubtedTexts;  // in line order
-    // Of the lines without a draw time, a hash of their text, to tell repeats of a line.
+    // Of the lines without a draw time, a hash of their text, to tell repeats of a line: of
+    // every one when the source cannot be read again, else of those that may repeat, at the end.
     std::vector<std::uint64_t> timelessLines;
+    ReadAgain again;
+    bool anyTimeless = false;
     // Under a header read by shape: the columns every row so far fills with a drawing.
     std::vector<bool> filled;
     size_t stillFilled = 0;
 };
 
-HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint)
+HistoryReader::HistoryReader(const ImportOptions& options, size_t sizeHint, ReadAgain again)
     : reading(std::make_unique<Reading>(options)) {
+    reading->again = std::move(again);
     // A drawing for every 16 bytes, about the shortest line with a date: room not taken costs
     // no memory, but growing past it would hold the old and the new room at once.
     reading->drawings.reserve(sizeHint / 16);
-    reading->dates.reserve(sizeHint / 16);
     for (const std::string& name : options.draws) {
         reading->draws.push_back(DrawNameOf(TrimBlanks(name)));
         if (reading->draws.back() == DrawName::none && reading->refusal.empty())
@@ -198,13 +220,17 @@ void HistoryReader::Reading::Line(std::string_view line, int number) {
     bool keep = false;
     for (size_t d = 0; d < doubts.size(); ++d) keep |= doubts[d] && doubted[d]++ < listedLines;
     if (keep) doubtedTexts.emplace_back(number, Shortened(line));
-    if (timeless) {
+    anyTimeless |= timeless;
+    if (timeless && !again) {
         timelessLines.resize(static_cast<size_t>(number) + 1);
         timelessLines[static_cast<size_t>(number)] = std::hash<std::string_view>{}(line);
     }
     for (const LineDrawing& drawing : drawingsOfLine) {
-        drawings.push_back({{}, drawing.draw, drawing.column, drawing.numbers, number});
-        dates.push_back(drawing.date);
+        drawings.Add(drawing.date, drawing.draw, drawing.column, drawing.numbers, number);
+        dayFirstVotes += drawing.date.OnlyDayFirst();
+        monthFirstVotes += drawing.date.OnlyMonthFirst();
+        threes += drawing.numbers.count == 3;
+        named |= drawing.draw.name != DrawName::none;
     }
 }
 
@@ -221,56 +247,44 @@ ParsedHistory HistoryReader::Reading::Finish() {
                        std::move(wideColumns));
     }
     history.columns = layout.columnsText.empty() ? "by the shape of each line (no header)" : layout.columnsText;
-    if (!draws.empty() && std::none_of(drawings.begin(), drawings.end(),
-                                       [](const ImportedDrawing& d) { return d.draw.name != DrawName::none; }))
+    if (!draws.empty() && !named)
         return Refused(
             "--draw needs draw names (midday, evening) in the lines; in a file of one column a drawing, --column "
             "chooses the drawings");
 
     // Month or day first in slash dates, and three or four numbers: what most of the file shows.
-    int dayFirstVotes = 0, monthFirstVotes = 0, threes = 0;
-    for (const WrittenDate& date : dates) {
-        dayFirstVotes += date.OnlyDayFirst();
-        monthFirstVotes += date.OnlyMonthFirst();
-    }
-    for (const ImportedDrawing& drawing : drawings) threes += drawing.numbers.count == 3;
     const bool dayFirst = dayFirstVotes > monthFirstVotes;
     const int fours = static_cast<int>(drawings.size()) - threes;
-    history.numbers = drawings.empty() ? 0 : fours > threes ? 4 : threes > fours ? 3 : drawings.front().numbers.count;
+    history.numbers = drawings.empty() ? 0 : fours > threes ? 4 : threes > fours ? 3 : drawings.Numbers(0).count;
 
     // The lines the file refuses now it is read, each once, and the drawings of every other line.
     std::vector<BadLine> late;
     std::vector<int> refusedLines;
-    std::string reason;
-    std::optional<std::chrono::year_month_day> date;
     for (size_t i = 0; i < drawings.size(); ++i) {
-        ImportedDrawing& drawing = drawings[i];
-        if (i == 0 || dates[i] != dates[i - 1] || !date) date = CalendarDate(dates[i], dayFirst, reason);
-        if (date && drawing.numbers.count == history.numbers &&
-            (draws.empty() || drawing.draw.name != DrawName::none)) {
-            drawing.date = *date;
-            continue;
-        }
-        if (date && drawing.numbers.count != history.numbers)
-            reason = std::to_string(drawing.numbers.count) + " numbers where the rest of the file has " +
-                     std::to_string(history.numbers);
-        else if (date)
-            reason = "no draw name, which --draw needs";
-        if (!refusedLines.empty() && refusedLines.back() == drawing.line) continue;
-        refusedLines.push_back(drawing.line);
+        const bool dated = drawings.FoldDate(i, dayFirst);
+        const int count = drawings.NumbersCount(i);
+        if (dated && count == history.numbers && (draws.empty() || drawings.Draw(i).name != DrawName::none)) continue;
+        const int line = drawings.Line(i);
+        if (!refusedLines.empty() && refusedLines.back() == line) continue;
+        refusedLines.push_back(line);
         ++history.badLineCount;
-        auto text = std::lower_bound(doubtedTexts.begin(), doubtedTexts.end(), drawing.line,
+        auto text = std::lower_bound(doubtedTexts.begin(), doubtedTexts.end(), line,
                                      [](const auto& kept, int line) { return kept.first < line; });
-        if (text != doubtedTexts.end() && text->first == drawing.line && late.size() < listedLines)
-            late.push_back({drawing.line, text->second, reason});
+        if (text == doubtedTexts.end() || text->first != line || late.size() >= listedLines) continue;
+        const std::string reason =
+            !dated ? std::string(DayMonthOrderReason(dayFirst))
+            : count != history.numbers
+                ? std::to_string(count) + " numbers where the rest of the file has " + std::to_string(history.numbers)
+                : "no draw name, which --draw needs";
+        late.push_back({line, text->second, reason});
     }
-    dates = {};
     // A line is drawings or a bad line, never both; other draws are left out.
-    std::erase_if(drawings, [&](const ImportedDrawing& d) {
-        if (std::binary_search(refusedLines.begin(), refusedLines.end(), d.line)) return true;
-        const bool other = !draws.empty() && std::find(draws.begin(), draws.end(), d.draw.name) == draws.end();
+    drawings.KeepIf([&](size_t i) {
+        if (std::binary_search(refusedLines.begin(), refusedLines.end(), drawings.Line(i))) return false;
+        const bool other =
+            !draws.empty() && std::find(draws.begin(), draws.end(), drawings.Draw(i).name) == draws.end();
         history.otherDraws += other;
-        return other;
+        return !other;
     });
     std::vector<BadLine>& bad = history.badLines;
     bad.insert(bad.end(), std::make_move_iterator(late.begin()), std::make_move_iterator(late.end()));
@@ -279,16 +293,34 @@ ParsedHistory HistoryReader::Reading::Finish() {
 
     // Drawings of a day without draw times keep the order of the source's own direction, so a
     // newest-first download still puts the day's first drawing first.
-    if (drawings.size() > 1 && drawings.front().date > drawings.back().date)
-        std::reverse(drawings.begin(), drawings.end());
-    if (!std::is_sorted(drawings.begin(), drawings.end(), Before))
-        std::stable_sort(drawings.begin(), drawings.end(), Before);
+    if (drawings.size() > 1 && drawings.DateKey(0) > drawings.DateKey(drawings.size() - 1)) drawings.Reverse();
+    if (!drawings.Sorted()) drawings.Sort();
 
     std::vector<std::string> columnNames;
     for (const DrawingColumn& column : layout.columns.chosen.drawings) columnNames.push_back(column.name);
-    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line) {
-        const auto at = static_cast<size_t>(line);
-        return at < timelessLines.size() ? timelessLines[at] : 0;
+    std::vector<std::pair<int, std::uint64_t>> keys;  // of the lines read again, in line order
+    if (again && anyTimeless && columnNames.size() < 2) {
+        const std::vector<int> lines = MayRepeat(drawings);
+        if (!lines.empty()) {
+            SourceLines source;
+            size_t next = 0;
+            auto take = [&](std::string_view line, int number) {
+                while (next < lines.size() && lines[next] < number) ++next;
+                if (next < lines.size() && lines[next] == number)
+                    keys.emplace_back(number, std::hash<std::string_view>{}(line));
+            };
+            again([&](std::string_view piece) { source.Read(piece, take); });
+            source.Finish(take);
+        }
+    }
+    DoubledDrawings doubled = DropDoubledDrawings(drawings, columnNames, [&](int line) -> std::uint64_t {
+        if (!again) {
+            const auto at = static_cast<size_t>(line);
+            return at < timelessLines.size() ? timelessLines[at] : 0;
+        }
+        auto key = std::lower_bound(keys.begin(), keys.end(), line,
+                                    [](const auto& kept, int line) { return kept.first < line; });
+        return key != keys.end() && key->first == line ? key->second : 0;
     });
     history.duplicates = doubled.duplicates;
     history.conflicts = std::move(doubled.conflicts);
@@ -297,7 +329,8 @@ ParsedHistory HistoryReader::Reading::Finish() {
 }
 
 ParsedHistory ParseHistory(std::string_view text, const ImportOptions& options) {
-    HistoryReader reader(options, text.size());
+    HistoryReader reader(options, text.size(),
+                         [text](const std::function<void(std::string_view)>& take) { take(text); });
     reader.Read(text);
     return reader.Finish();
 }

@@ -3,13 +3,14 @@
 // as its file is read, so it is never held whole.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/import/doubled_drawings.h"
-#include "cli/import/drawing_numbers.h"
+#include "cli/import/imported_drawings.h"
 
 struct ImportOptions {
     std::vector<std::string> columns;  // --column: the columns of drawings, in the order of the day
@@ -26,8 +27,8 @@ struct BadLine {
 };
 
 struct ParsedHistory {
-    std::vector<ImportedDrawing> drawings;  // oldest first: by date, then draw time
-    std::vector<BadLine> badLines;          // the first listedLines of them, in line order
+    ImportedDrawings drawings;      // oldest first: by date, then draw time
+    std::vector<BadLine> badLines;  // the first listedLines of them, in line order
     int badLineCount = 0;
     std::vector<Conflict> conflicts;  // in line order
     int numbers = 0;                  // 3 or 4; 0 when no line holds a drawing
@@ -48,10 +49,15 @@ struct ParsedHistory {
 // Slash dates are month first unless the file's own dates show day first. A line is never
 // guessed at: it is drawings or a bad line with its reason, and so is a drawing whose count of
 // numbers or day/month order differs from most of the file.
+// Reads a source again from its start, giving its bytes in pieces to take.
+using ReadAgain = std::function<void(const std::function<void(std::string_view)>& take)>;
+
 class HistoryReader {
 public:
-    // sizeHint: the source's length when known, so the drawings have room at once.
-    explicit HistoryReader(const ImportOptions& options = {}, size_t sizeHint = 0);
+    // sizeHint: the source's length when known, so the drawings have room at once. again, when
+    // the source can be read again, spares keeping a key of every line without a draw time: the
+    // few lines that may repeat one another are read again at the end.
+    explicit HistoryReader(const ImportOptions& options = {}, size_t sizeHint = 0, ReadAgain again = {});
     ~HistoryReader();
     HistoryReader(const HistoryReader&) = delete;
     HistoryReader& operator=(const HistoryReader&) = delete;
