@@ -162,7 +162,8 @@ LabelsFile ReadBlocks(const std::filesystem::path& path) {
                 piece.remove_prefix(end + 1);
             }
         });
-        if (!refused && !line.empty()) take(line);
+        // Every line is written with its end: one without is cut, and a cut token may still
+        // read as another label ("Night" as "Ni").
     } catch (const Failure&) {
         return {};
     }

@@ -189,6 +189,17 @@ TEST(DrawLabels, AFileWithoutLabelsStaysWithout) {
     EXPECT_TRUE(ReadDrawLabels(app.PathOf("g.dmg")).empty());
 }
 
+TEST(DrawLabels, ACutLabelsFileGivesNoLabelFromItsCutLine) {
+    TestApp app;
+    std::vector<Drawn> drawn = ThreeADay(1);  // Midday, Evening, Night: one block
+    WriteLabelled(app, drawn);
+    const std::string text = app.ReadFile("g.dmg.draws");
+    // Cut inside "Night": "Ni" is a name too, and the block still counts three labels.
+    app.WriteFile("g.dmg.draws", text.substr(0, text.size() - 4));
+    const DrawLabels labels = ReadDrawLabels(app.PathOf("g.dmg"));
+    for (std::int32_t n = 1; n <= 3; ++n) EXPECT_EQ(labels.At(n), nullptr) << n;
+}
+
 TEST(DrawLabels, Text) {
     EXPECT_EQ(DrawLabelText(evening), "Evening 6:59pm");
     EXPECT_EQ(DrawLabelText(night), "Night");
