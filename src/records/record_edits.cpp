@@ -50,9 +50,11 @@ void WriteRecordAt(const FileLock& lock, std::int32_t n, const Record& record) {
     if (n < 1 || n > count + 1) throw Failure{failures::badRecordNumber, lock.path()};
     if (n == count + 1) CheckRecordCount(std::int64_t{count} + 1);
     // An appended record takes no label, and the labels before it stay as they are.
-    const std::optional<DrawLabels> before = n <= count ? LabelsBefore(lock) : std::nullopt;
+    std::optional<DrawLabels> before = n <= count ? LabelsBefore(lock) : std::nullopt;
     // The name stands for the locked file while the lock is held (a missing one is made).
     RecordFile file = RecordFile::Open(lock.path());
+    // A record written back as it was keeps its label: its bytes, and every digest, stay.
+    if (before && EncodeRecord(file.ReadRecord(n)) == EncodeRecord(record)) before.reset();
     file.WriteRecord(n, record);
     file.Close();
     MoveLabels(lock, before, [n](std::int32_t m) { return m == n ? 0 : m; });

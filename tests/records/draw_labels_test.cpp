@@ -86,6 +86,9 @@ TEST(DrawLabels, FollowTheirRecordsThroughEveryChange) {
              d[4] = {typed, nullptr};
          },
          true},
+        {"an edit on the screen that changes nothing",
+         [](TestApp& app, std::vector<Drawn>& d) { WriteRecordAt(FileLock(app.PathOf("g.dmg")), 5, d[4].record); },
+         true},
         {"an insert on the screen",
          [&](TestApp& app, std::vector<Drawn>& d) {
              InsertRecord(FileLock(app.PathOf("g.dmg")), 4, typed);
