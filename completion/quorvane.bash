@@ -113,9 +113,9 @@ _quorvane() {
         "") COMPREPLY=($(compgen -W "$commands" -- "$cur")) ;;
         import)
             if ((operands == 0)); then
-                _quorvane_files csv
+                _quorvane_files csv txt
             elif ((operands == 1)); then
-                _quorvane_files dmg
+                _quorvane_files dmg dmb
             fi
             ;;
         export) ((operands == 0)) && _quorvane_files dmg dmb dmw ;;

@@ -93,7 +93,9 @@ Cents ReadCents(std::string_view text, Cents low, Cents high) {
 PrizeFile ReadPrizeFile(std::string_view text) {
     PrizeFile file;
     std::array<bool, std::size(kinds)> given{};
-    bool anyLine = false;
+    bool anyLine = false, anyPrize = false;
+    // A spreadsheet's UTF-8 CSV starts with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     for (int number = 1; !text.empty(); ++number) {
         const size_t end = text.find('\n');
         const std::string_view line = Trimmed(text.substr(0, end));
@@ -125,8 +127,11 @@ PrizeFile ReadPrizeFile(std::string_view text) {
         const auto index = static_cast<size_t>(kind - kinds);
         if (given[index]) return refuse(PrizeKindName(*kind) + " is given twice");
         given[index] = true;
+        anyPrize = true;
         file.table.Set(*kind, prize);
     }
+    // A table that pays nothing at all is the wrong file (a bet file, a header alone), not a play.
+    if (!anyPrize) file.error = "no prize in it: a kind of play and its prize a line (pick-3 box 6-way,80)";
     return file;
 }
 

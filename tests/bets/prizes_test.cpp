@@ -57,6 +57,10 @@ TEST(Prizes, APrizeFileReplacesTheTable) {
         "pick3 box 6 way;100.5\r\n"
         "pick-4 box 24-way\t240\r\n");
     ASSERT_EQ(file.error, "");
+    // A spreadsheet's byte order mark before a first line that is no header.
+    const PrizeFile marked = ReadPrizeFile("\xEF\xBB\xBFpick-3 straight,450\n");
+    ASSERT_EQ(marked.error, "");
+    EXPECT_EQ(marked.table.Prize({3, 0}), 45'000);
     EXPECT_EQ(file.table.Prize({3, 0}), 60'000);
     EXPECT_EQ(file.table.Prize({3, 6}), 10'050);
     EXPECT_EQ(file.table.Prize({4, 24}), 24'000);
@@ -77,6 +81,10 @@ TEST(Prizes, APrizeFileReplacesTheTable) {
         {"pick-3 straight\n", 1, "the prize of pick-3 straight is \"\""},
         {"pick-3 box 3-way,160\nPICK-3 BOX 3-WAY,170\n", 2, "pick-3 box 3-way is given twice"},
         {"kind,payout\nplay,payout\n", 2, "\"play\" is no kind of play"},
+        // Nothing that pays: an empty file, a header alone, a bet file given by mistake.
+        {"", 0, "no prize in it"},
+        {"kind,payout\n", 0, "no prize in it"},
+        {"        123A", 0, "no prize in it"},
     };
     for (const auto& r : refusals) {
         const PrizeFile refused = ReadPrizeFile(r.text);

@@ -86,9 +86,10 @@ TEST(Completion, CommandsReportsOptionsValuesAndFiles) {
         {{"quorvane", "search", "a.dmg", ""}, {}},
         {{"quorvane", "check", "c.dmb", "--play", ""}, {"straight", "box", "combo"}},
         {{"quorvane", "simulate", "c.dmb", "--prizes", ""}, {"e.csv", "sub"}},
-        {{"quorvane", "import", ""}, {"e.csv", "sub"}},
-        {{"quorvane", "import", "--draw", "evening", "e.csv", ""}, {"a.dmg", "B.DMG", "sub"}},
-        {{"quorvane", "import", "--append", "e.csv", ""}, {"a.dmg", "B.DMG", "sub"}},
+        // A source is a download or a list of tickets, written into a game or a bet file.
+        {{"quorvane", "import", ""}, {"e.csv", "f.txt", "sub"}},
+        {{"quorvane", "import", "--draw", "evening", "e.csv", ""}, {"a.dmg", "B.DMG", "c.dmb", "sub"}},
+        {{"quorvane", "import", "--append", "f.txt", ""}, {"a.dmg", "B.DMG", "c.dmb", "sub"}},
         {{"quorvane", "export", ""}, {"a.dmg", "B.DMG", "c.dmb", "d.dmw", "sub"}},
         {{"quorvane", "export", "a.dmg", "-o", ""}, {"e.csv", "sub"}},
         {{"quorvane", "dashboard", ""}, {"a.dmg", "B.DMG", "sub"}},

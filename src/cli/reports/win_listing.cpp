@@ -93,7 +93,8 @@ std::optional<PlayRequest> ReadPlay(const ReadArguments& args, const std::filesy
         });
         const PrizeFile file = ReadPrizeFile(text);
         if (!file.error.empty())
-            throw CommandError{*prizes + ": line " + std::to_string(file.line) + ": " + file.error};
+            throw CommandError{*prizes + ": " + (file.line > 0 ? "line " + std::to_string(file.line) + ": " : "") +
+                               file.error};
         request.table = file.table;
     }
     return request;
