@@ -66,6 +66,23 @@ std::string NumbersOf(const Record& record) {
     return numbers;
 }
 
+// With the file's drawings of the day from the source's index s: no draw name twice in the day,
+// and a drawing both hold named alike by both.
+template <typename Drawings>
+bool NamesFit(const DaySlots& slots, const Drawings& drawings, size_t lo, long m, long s, long k) {
+    if (slots.fileNames.size() != static_cast<size_t>(k) || slots.columns > 1) return true;
+    std::set<DrawName> seen;
+    for (long p = std::min(s, 0L); p < std::max(s + k, m); ++p) {
+        const DrawName fromFile =
+            p - s >= 0 && p - s < k ? slots.fileNames[static_cast<size_t>(p - s)] : DrawName::none;
+        const DrawName fromSource = p >= 0 && p < m ? drawings[lo + static_cast<size_t>(p)].draw.name : DrawName::none;
+        if (fromFile != DrawName::none && fromSource != DrawName::none && fromFile != fromSource) return false;
+        const DrawName name = fromFile != DrawName::none ? fromFile : fromSource;
+        if (name != DrawName::none && !seen.insert(name).second) return false;
+    }
+    return true;
+}
+
 template <typename Drawings>
 AppendStart FindStart(const GameFileDays& existing, const Drawings& drawings, const DaySlots& slots,
                       const std::string& gameName) {
@@ -125,6 +142,7 @@ AppendStart FindStart(const GameFileDays& existing, const Drawings& drawings, co
         if (s < 0 && firstRoom && -s > firstRoom->before) continue;
         if (s + k > m && lastRoom && s + k - m > lastRoom->after) continue;
         if (perDay > 0 && std::max(s + k, m) - std::min(s, 0L) > perDay) continue;  // more than a day holds
+        if (!NamesFit(slots, drawings, lo, m, s, k)) continue;
         bool matches = true;
         for (long j = std::max(0L, -s); j < k && j + s < m && matches; ++j)
             matches = SameNumbers(drawings[lo + static_cast<size_t>(j + s)], file[j]);

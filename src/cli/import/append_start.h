@@ -16,6 +16,9 @@
 struct DaySlots {
     int columns = 0;              // of a wide file, when more than one is chosen
     std::vector<DrawName> draws;  // --draw: the only draws a day has here; empty for all
+    // The draw names the file keeps for its last day's drawings (none for a drawing without):
+    // a name is drawn at most once a day, whichever side holds it.
+    std::vector<DrawName> fileNames;
 };
 
 // What an append needs of the game file, taken as its records go by in order, so a long file is

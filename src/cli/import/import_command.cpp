@@ -390,6 +390,13 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         DaySlots slots;
         if (request.options.columns.size() > 1) slots.columns = static_cast<int>(request.options.columns.size());
         for (const std::string& draw : request.options.draws) slots.draws.push_back(DrawNameOf(TrimBlanks(draw)));
+        // The names kept for the file's last day tell which of its drawings the source repeats.
+        const DrawLabels labels = ReadDrawLabels(gamePath);
+        const size_t lastDayFrom = existing.size() - existing.LastDay().size();
+        for (size_t i = 0; i < existing.LastDay().size(); ++i) {
+            const DrawLabel* label = labels.At(static_cast<std::int32_t>(lastDayFrom + i + 1));
+            slots.fileNames.push_back(label ? DrawNameOf(label->name) : DrawName::none);
+        }
         const AppendStart start = FindAppendStart(existing, history.drawings, slots, gameName);
         if (start.outcome == AppendStart::Outcome::disagrees)
             throw CommandError{gameName + " and " + sourceName + " disagree: " + start.reason + "; nothing written"};

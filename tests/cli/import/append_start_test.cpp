@@ -106,7 +106,9 @@ TEST(AppendStart, ADownloadThatBeginsInTheFilesLastDay) {
     EXPECT_EQ(start.outcome, Outcome::unclear);
     EXPECT_EQ(start.lines, (std::vector<int>{2, 3}));
     // Only the midday and evening draws (--draw): the file's two are those, so it holds both.
-    start = FindAppendStart(file, source(midday, evening), {0, {DrawName::midday, DrawName::evening}}, "g.dmg");
+    DaySlots twoDraws;
+    twoDraws.draws = {DrawName::midday, DrawName::evening};
+    start = FindAppendStart(file, source(midday, evening), twoDraws, "g.dmg");
     EXPECT_EQ(start.outcome, Outcome::disagrees);
 }
 
@@ -118,24 +120,28 @@ TEST(AppendStart, EveryWindowOfAHistoryIsFoundExactlyOrRefused) {
     const char* const numbers[3][3] = {{"111", "201", "201"}, {"456", "789", "456"}, {"321", "321", "987"}};
     const DrawName names[] = {DrawName::morning, DrawName::midday, DrawName::evening};
     const std::int16_t clocks[] = {600, 750, 1190};
-    enum Mode { namesAndClocks, namesOnly, clocksOnly, neither, columns, modes };
+    // keptNames: names in the source and the file's own names kept beside it.
+    enum Mode { namesAndClocks, namesOnly, clocksOnly, neither, columns, keptNames, modes };
     int exact[modes] = {}, refused[modes] = {};
     for (int mode = 0; mode < modes; ++mode) {
         std::vector<ImportedDrawing> history;
         for (int d = 0; d < 3; ++d)
             for (int n = 0; n < 3; ++n) {
                 DrawTime draw;
-                if (mode == namesAndClocks || mode == namesOnly) draw.name = names[n];
+                if (mode == namesAndClocks || mode == namesOnly || mode == keptNames) draw.name = names[n];
                 if (mode == namesAndClocks || mode == clocksOnly) draw.clock = clocks[n];
                 ImportedDrawing drawing = Drawn(days[d], numbers[d][n], draw, static_cast<int>(history.size()) + 2);
                 if (mode == columns) drawing.column = static_cast<std::int16_t>(n);
                 history.push_back(drawing);
             }
-        const DaySlots slots{mode == columns ? 3 : 0, {}};
         const size_t total = history.size();
         for (size_t end = 1; end <= total; ++end) {
             std::vector<Record> file;
             for (size_t i = 0; i < end; ++i) file.push_back(RecordOf(history[i]));
+            DaySlots slots;
+            slots.columns = mode == columns ? 3 : 0;
+            if (mode == keptNames)
+                for (size_t i = (end - 1) / 3 * 3; i < end; ++i) slots.fileNames.push_back(history[i].draw.name);
             for (size_t from = 0; from <= end && from < total; ++from)
                 for (size_t to = from + 1; to <= total; ++to) {
                     const std::vector<ImportedDrawing> source(history.begin() + static_cast<long>(from),
@@ -156,7 +162,8 @@ TEST(AppendStart, EveryWindowOfAHistoryIsFoundExactlyOrRefused) {
                     // A file and a source that both hold the file's last day from its first draw,
                     // as earlier days or the first draw's place show, always agree.
                     const size_t dayStart = (end - 1) / 3 * 3;
-                    const bool placed = mode == namesAndClocks || mode == namesOnly || mode == columns;
+                    const bool placed =
+                        mode == namesAndClocks || mode == namesOnly || mode == columns || mode == keptNames;
                     if (dayStart > 0 && (from < dayStart || (from == dayStart && placed))) {
                         EXPECT_EQ(start.outcome, Outcome::agrees) << window;
                     }
@@ -168,6 +175,8 @@ TEST(AppendStart, EveryWindowOfAHistoryIsFoundExactlyOrRefused) {
     EXPECT_GT(exact[columns], exact[neither]);
     EXPECT_EQ(exact[namesOnly], exact[namesAndClocks]);
     EXPECT_EQ(exact[clocksOnly], exact[neither]);
+    // The names the file keeps tell more again: a source that begins with the file's last drawing.
+    EXPECT_GT(exact[keptNames], exact[namesOnly]);
     EXPECT_GT(refused[neither], 0);
 }
 

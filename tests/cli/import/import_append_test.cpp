@@ -1,6 +1,8 @@
 // import --append: a later download adds only the drawings the game file lacks, under the
 // file's lock, up to the most records a game file holds.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "cli/cli_fixture.h"
@@ -82,6 +84,26 @@ TEST(ImportAppend, AnAppendThatCannotTellTheOverlapWritesNothing) {
     EXPECT_TRUE(run.out.starts_with("named.dmg: 3 drawings read, 2 written")) << run.out;
     EXPECT_EQ(app.ReadRecords("named.dmg"), (std::vector<Record>{file[0], file[1], Drawing("08/01/25", '2', '0', '1'),
                                                                  Drawing("08/02/25", '4', '5', '6')}));
+}
+
+// The names kept beside the file tell that a download beginning with its last drawing repeats it.
+TEST(ImportAppend, TheKeptNamesTellWhereADownloadContinues) {
+    TestApp app;
+    app.WriteFile("day.csv",
+                  "Date,Draw,Numbers\n08/03/2025,Midday,111\n08/03/2025,Evening,222\n08/03/2025,Night,123\n");
+    app.WriteFile("next.csv", "Date,Draw,Numbers\n08/03/2025,Night,123\n08/04/2025,Midday,444\n");
+    ASSERT_EQ(Cli(app, {"import", "day.csv", "a.dmg"}).status, 0);
+    const CliRun run = Cli(app, {"import", "--append", "next.csv", "a.dmg"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Cli(app, {"export", "a.dmg"}).out,
+              "Record,Date,A,B,C,D,Draw\n1,08/03/25,1,1,1,,Midday\n2,08/03/25,2,2,2,,Evening\n3,08/03/25,1,2,3,,Night\n"
+              "4,08/04/25,4,4,4,,Midday\n");
+    // Without the kept names the same download cannot be told.
+    std::remove(app.PathOf("a.dmg.draws").c_str());
+    std::vector<Record> firstDay = app.ReadRecords("a.dmg");
+    firstDay.resize(3);
+    app.WriteRecords("a.dmg", firstDay);
+    EXPECT_EQ(Cli(app, {"import", "--append", "next.csv", "a.dmg"}).status, 1);
 }
 
 TEST(ImportAppend, TakesTheNextDownloadOfTheSameShape) {
