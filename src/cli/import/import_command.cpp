@@ -381,6 +381,9 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
     if (!existing.empty() && !request.append)
         throw CommandError{gameName + ": holds " + std::to_string(existing.size()) +
                            " records already; --append adds to them"};
+    // Read before the game file changes: a label holds only beside the records it was written
+    // with. An empty file has none to keep.
+    const DrawLabels oldLabels = existing.empty() ? DrawLabels() : ReadDrawLabels(gamePath);
     size_t first = 0;
     if (!existing.empty()) {
         int fileNumbers = existing.LastDay().back().posD == noNumberMark ? 3 : 4;
@@ -391,10 +394,9 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
         if (request.options.columns.size() > 1) slots.columns = static_cast<int>(request.options.columns.size());
         for (const std::string& draw : request.options.draws) slots.draws.push_back(DrawNameOf(TrimBlanks(draw)));
         // The names kept for the file's last day tell which of its drawings the source repeats.
-        const DrawLabels labels = ReadDrawLabels(gamePath);
         const size_t lastDayFrom = existing.size() - existing.LastDay().size();
         for (size_t i = 0; i < existing.LastDay().size(); ++i) {
-            const DrawLabel* label = labels.At(static_cast<std::int32_t>(lastDayFrom + i + 1));
+            const DrawLabel* label = oldLabels.At(static_cast<std::int32_t>(lastDayFrom + i + 1));
             slots.fileNames.push_back(label ? DrawNameOf(label->name) : DrawName::none);
         }
         const AppendStart start = FindAppendStart(existing, history.drawings, slots, gameName);
@@ -416,9 +418,6 @@ int RunImport(const ImportRequest& request, const std::filesystem::path& folder,
                            " a game file holds; nothing written"};
     if (written > 0 && !request.dryRun) {
         const size_t records = existing.size() * recordSize;
-        // Read before the game file changes: a label holds only beside the records it was
-        // written with.
-        const DrawLabels oldLabels = ReadDrawLabels(gamePath);
         const ImportedDrawings& drawings = history.drawings;
         // The old records copied as they are, the new ones made as they are written, and the
         // bytes behind the last whole record left behind.
