@@ -236,12 +236,17 @@ void ListLines(std::ostream& err, const std::vector<int>& lines, const std::stri
     err << ": " << Escaped(reason) << "\n";
 }
 
+// The bad lines listed (the first ten of count), each with its reason and text.
+void ListBadLines(std::ostream& err, const std::vector<BadLine>& lines, int count) {
+    for (const BadLine& bad : lines)
+        err << "  line " << bad.line << ": " << Escaped(bad.reason) << ": " << Escaped(bad.text) << "\n";
+    if (static_cast<size_t>(count) > lines.size())
+        err << "  and " << static_cast<size_t>(count) - lines.size() << " more\n";
+}
+
 // The lines that stop an import, or that --skip-bad left out: the first ten of each kind.
 void ListRefusedLines(std::ostream& err, const ParsedHistory& history) {
-    for (const BadLine& bad : history.badLines)
-        err << "  line " << bad.line << ": " << Escaped(bad.reason) << ": " << Escaped(bad.text) << "\n";
-    if (static_cast<size_t>(history.badLineCount) > history.badLines.size())
-        err << "  and " << static_cast<size_t>(history.badLineCount) - history.badLines.size() << " more\n";
+    ListBadLines(err, history.badLines, history.badLineCount);
     const std::vector<Conflict>& conflicts = history.conflicts;
     for (size_t i = 0; i < std::min(conflicts.size(), listedLines); ++i)
         ListLines(err, conflicts[i].lines, conflicts[i].reason);
@@ -253,15 +258,6 @@ std::string DrawingText(const ImportedDrawing& drawing) {
     std::string draw = DrawTimeText(drawing.draw);
     return DateText(drawing.date) + " " + (draw.empty() ? "" : draw + " ") + std::string(NumbersText(drawing.numbers)) +
            " (line " + std::to_string(drawing.line) + ")";
-}
-}  // namespace
-
-namespace {
-void ListBadLines(std::ostream& err, const std::vector<BadLine>& lines, int count) {
-    for (const BadLine& bad : lines)
-        err << "  line " << bad.line << ": " << Escaped(bad.reason) << ": " << Escaped(bad.text) << "\n";
-    if (static_cast<size_t>(count) > lines.size())
-        err << "  and " << static_cast<size_t>(count) - lines.size() << " more\n";
 }
 
 // Tickets into a bet file: read whole before anything is written, added after its records.
