@@ -73,16 +73,7 @@ void CsvExport::Take(std::string_view bytes, std::string& out) {
         std::copy_n(at, recordSize, raw.begin());
         Row(DecodeRecord(raw), out);
     };
-    if (!partial.empty()) {
-        const size_t wanted = std::min(bytes.size(), recordSize - partial.size());
-        partial.append(bytes.substr(0, wanted));
-        bytes.remove_prefix(wanted);
-        if (partial.size() < recordSize) return;
-        row(partial.data());
-        partial.clear();
-    }
-    for (; bytes.size() >= recordSize; bytes.remove_prefix(recordSize)) row(bytes.data());
-    partial.assign(bytes);
+    records.Take(bytes, row);
 }
 
 std::string ExportCsv(const std::vector<Record>& records, FileKind kind, const DrawLabels& labels,

@@ -9,6 +9,7 @@
 #include "files/file_kind.h"
 #include "records/draw_labels.h"
 #include "records/record.h"
+#include "records/record_pieces.h"
 
 // Games and bets: record number, date (empty for bets), A to
 // D; wheels: the shape from record 1 first ("322" for amounts 3, 2, 2 and no D), then the
@@ -36,5 +37,5 @@ private:
     bool named;         // a game file with draw names: the Draw column
     std::string shape;  // of a wheel, from its first record
     std::int64_t number = 0;
-    std::string partial;  // the bytes of a record cut by a piece's end
+    RecordPieces records;
 };

@@ -9,6 +9,7 @@
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
 #include "records/record_file.h"
+#include "records/record_pieces.h"
 
 namespace {
 constexpr std::string_view header = "quorvane draw labels 1\n";
@@ -174,22 +175,10 @@ LabelsFile ReadBlocks(const std::filesystem::path& path) {
 // Each record of the game file in order, as far as it goes.
 template <typename Visit>
 void ForEachGameRecord(const std::filesystem::path& gamePath, Visit visit) {
-    std::string partial;
+    RecordPieces records;
     std::int32_t n = 0;
     ReadFileInPieces(gamePath, maxRecordBytes, [&](std::string_view piece) {
-        if (!partial.empty()) {
-            const size_t take = std::min(piece.size(), recordSize - partial.size());
-            partial.append(piece.substr(0, take));
-            piece.remove_prefix(take);
-            if (partial.size() < static_cast<size_t>(recordSize)) return;
-            visit(++n, partial.data());
-            partial.clear();
-        }
-        while (piece.size() >= static_cast<size_t>(recordSize)) {
-            visit(++n, piece.data());
-            piece.remove_prefix(recordSize);
-        }
-        partial.assign(piece);
+        records.Take(piece, [&](const char* record) { visit(++n, record); });
     });
 }
 

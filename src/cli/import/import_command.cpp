@@ -22,6 +22,7 @@
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
 #include "records/draw_labels.h"
+#include "records/record_pieces.h"
 
 namespace {
 constexpr std::string_view summary =
@@ -129,18 +130,13 @@ void ForEachRecordBlock(int oldFile, const std::filesystem::path& path, size_t o
 // The game file's whole records as they go by, read a piece at a time.
 GameFileDays ReadGameFileDays(int fd, const std::filesystem::path& path) {
     GameFileDays days;
-    RecordBytes record;
-    size_t filled = 0;
+    RecordPieces records;
     ReadStreamInPieces(fd, path, maxRecordBytes, [&](std::string_view piece) {
-        while (!piece.empty()) {
-            const size_t take = std::min(piece.size(), recordSize - filled);
-            std::copy_n(piece.data(), take, record.begin() + static_cast<std::ptrdiff_t>(filled));
-            piece.remove_prefix(take);
-            filled += take;
-            if (filled < recordSize) return;
+        records.Take(piece, [&](const char* bytes) {
+            RecordBytes record;
+            std::copy_n(bytes, recordSize, record.begin());
             days.Add(DecodeRecord(record));
-            filled = 0;
-        }
+        });
     });
     return days;
 }
