@@ -29,10 +29,13 @@ class Page {
 public:
     void Add(std::string_view markup) { out += markup; }
     void Text(std::string_view text) { out += XmlText(text); }
-    void OpenSection(std::string_view id, std::string_view heading) {
+    // A section: its heading and picture, then the tables behind the picture up to CloseSection.
+    void OpenSection(std::string_view id, std::string_view heading, std::string_view svg) {
         out += "<section id=\"" + std::string(id) + "\">\n<h2>" + XmlText(heading) + "</h2>\n";
+        out += svg;
+        out += "\n<div class=\"tables\">";
     }
-    void CloseSection() { out += "</section>\n"; }
+    void CloseSection() { out += "</div>\n</section>\n"; }
     void OpenTable(std::string_view name, std::string_view caption, const std::vector<std::string>& headings) {
         out += "<table class=\"" + std::string(name) + "\">";
         if (!caption.empty()) out += "<caption>" + XmlText(caption) + "</caption>";
@@ -90,10 +93,8 @@ std::string DashboardHtml(const PositionHistory& history, const PictureCaption& 
     modes.push_back(TraceMode::summary);
     auto modeName = [](TraceMode mode) { return std::string(positionNames[static_cast<size_t>(mode)]); };
 
-    page.OpenSection("master-chart", "MASTER CHART");
-    page.Add(MasterChartSvg(chart, three, caption));
-    page.Add("\n<div class=\"tables\">");
     {
+        page.OpenSection("master-chart", "MASTER CHART", MasterChartSvg(chart, three, caption));
         std::vector<std::string> headings = {"NUMBER"};
         for (int p = 0; p < positions; ++p) headings.emplace_back(positionNames[p]);
         headings.emplace_back("ALL");
@@ -114,18 +115,16 @@ std::string DashboardHtml(const PositionHistory& history, const PictureCaption& 
         expected.push_back(Fixed(drawings * positions / 10.0));
         page.Row(expected);
         page.CloseTable();
+        page.CloseSection();
     }
-    page.Add("</div>\n");
-    page.CloseSection();
 
-    page.OpenSection("skip-trace", "SKIP TRACE");
+    // Each mode's trace, for the hit map and the timeline's table.
+    std::vector<SkipTrace> traces;
+    for (TraceMode mode : modes) traces.push_back(ComputeSkipTrace(history, mode));
     {
-        std::vector<SkipTrace> traces;
-        for (TraceMode mode : modes) traces.push_back(ComputeSkipTrace(history, mode));
         std::vector<TraceBlock> blocks;
         for (size_t i = 0; i < modes.size(); ++i) blocks.push_back({modes[i], &traces[i]});
-        page.Add(SkipTraceSvg(blocks, drawings, years, caption));
-        page.Add("\n<div class=\"tables\">");
+        page.OpenSection("skip-trace", "SKIP TRACE", SkipTraceSvg(blocks, drawings, years, caption));
         std::vector<std::string> headings = {"NUMBER"};
         for (TraceMode mode : modes)
             for (const char* what : {" HITS", " LAST", " AVG"}) headings.push_back(modeName(mode) + what);
@@ -141,15 +140,12 @@ std::string DashboardHtml(const PositionHistory& history, const PictureCaption& 
             page.Row(row);
         }
         page.CloseTable();
-        page.Add("</div>\n");
+        page.CloseSection();
     }
-    page.CloseSection();
 
-    page.OpenSection("hot-range", "HOT RANGE");
     {
         const HotRange hot = ComputeHotRange(history);
-        page.Add(HotRangeSvg(hot, three, caption));
-        page.Add("\n<div class=\"tables\">");
+        page.OpenSection("hot-range", "HOT RANGE", HotRangeSvg(hot, three, caption));
         std::vector<std::string> headings = {"NUMBER"};
         for (int p = 0; p < positions; ++p)
             for (const char* what : {" SINCE", " GAP", " HITS", " DUE"})
@@ -168,15 +164,12 @@ std::string DashboardHtml(const PositionHistory& history, const PictureCaption& 
             page.Row(row);
         }
         page.CloseTable();
-        page.Add("</div>\n");
+        page.CloseSection();
     }
-    page.CloseSection();
 
-    page.OpenSection("pairs", "PAIRS OF " + std::to_string(target));
     {
         const TriplesMatrix matrix = ComputeTriples(TallyDrawings(history), target);
-        page.Add(PairsHeatMapSvg(matrix, caption));
-        page.Add("\n<div class=\"tables\">");
+        page.OpenSection("pairs", "PAIRS OF " + std::to_string(target), PairsHeatMapSvg(matrix, caption));
         std::vector<std::string> headings = {"PAIR"};
         for (int c = 1; c <= numberCount; ++c) headings.push_back(Number(c % 10));
         page.OpenTable("pairs", "DRAWINGS WITH " + std::to_string(target) + ", BY PAIR AND THIRD NUMBER", headings);
@@ -187,39 +180,33 @@ std::string DashboardHtml(const PositionHistory& history, const PictureCaption& 
             page.Row(row);
         }
         page.CloseTable();
-        page.Add("</div>\n");
+        page.CloseSection();
     }
-    page.CloseSection();
 
-    page.OpenSection("patterns", "PATTERNS");
     {
         const Patterns patterns = ComputePatterns(history);
-        page.Add(PatternsSvg(patterns, caption));
-        page.Add("\n<div class=\"tables\">");
+        page.OpenSection("patterns", "PATTERNS", PatternsSvg(patterns, caption));
         for (const PatternTable& table : patterns.tables) {
             page.OpenTable("pattern " + table.key, table.title, {"CLASS", "HITS", "EXPECTED", "SINCE"});
             for (const PatternClass& c : table.classes)
                 page.Row({c.label, Number(c.count), Fixed(c.expected), Number(c.since)});
             page.CloseTable();
         }
-        page.Add("</div>\n");
+        page.CloseSection();
     }
-    page.CloseSection();
 
-    page.OpenSection("timeline", "TIMELINE OF " + std::to_string(number));
     {
-        page.Add(NumberTimelineSvg(history, number, years, caption));
-        page.Add("\n<div class=\"tables\">");
+        page.OpenSection("timeline", "TIMELINE OF " + std::to_string(number),
+                         NumberTimelineSvg(history, number, years, caption));
         page.OpenTable("timeline", "", {"POSITION", "HITS", "LAST", "AVG"});
         const int numberIndex = number == 0 ? 10 : number;
-        for (TraceMode mode : modes) {
-            const NumberTrace t = ComputeSkipTrace(history, mode).numbers[static_cast<size_t>(numberIndex - 1)];
-            page.Row({modeName(mode), Number(t.hits), Number(t.last), Fixed(t.average)});
+        for (size_t i = 0; i < modes.size(); ++i) {
+            const NumberTrace& t = traces[i].numbers[static_cast<size_t>(numberIndex - 1)];
+            page.Row({modeName(modes[i]), Number(t.hits), Number(t.last), Fixed(t.average)});
         }
         page.CloseTable();
-        page.Add("</div>\n");
+        page.CloseSection();
     }
-    page.CloseSection();
     page.Add("</body>\n</html>\n");
     return std::move(page.out);
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "analysis/pictures.h"
 #include "analysis/report_frame.h"
 #include "analysis/report_keys.h"
 #include "analysis/report_list.h"
 #include "analysis/report_printing.h"
 #include "analysis/report_range.h"
 #include "analysis/report_screen.h"
+#include "analysis/triples.h"
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/text.h"
@@ -253,15 +253,6 @@ void PrintPairs(const ReportInput& input, const PrintLine& out) {
         PrintLines(NumberPairingPrintout(ComputeNumberPairing(tally, target), input.range.first, input.range.last),
                    out);
 }
-
-// A heat map of pair by third number for the target; without --target, one for each target in
-// turn, as the printout covers them.
-void DrawPairs(std::ostream& out, const ReportInput& input) {
-    const DrawingTally tally = TallyDrawings(input.history);
-    std::vector<TriplesMatrix> matrices;
-    for (int target : input.targets) matrices.push_back(ComputeTriples(tally, target));
-    out << SvgDocument(PairsHeatMapsSvg(matrices, CaptionOf(input)));
-}
 }  // namespace
 
 const ReportInfo pairsReport = {
@@ -272,7 +263,7 @@ const ReportInfo pairsReport = {
     .screen = NumberPairingReport,
     .table = PairsTable,
     .printout = PrintPairs,
-    .picture = {.write = DrawPairs,
+    .picture = {.write = DrawTargetHeatMaps,
                 .about = "a heat map of the drawings with the target by pair and third number (one for each "
                          "target in turn without --target)"},
 };

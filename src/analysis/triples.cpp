@@ -150,15 +150,14 @@ void PrintTriples(const ReportInput& input, const PrintLine& out) {
         PrintLines(TriplesPrintout(ComputeTriples(tally, target), input.range.first, input.range.last), out);
 }
 
-// A heat map of pair by third number for the target; without --target, one for each target in
-// turn, as the printout covers them.
-void DrawTriples(std::ostream& out, const ReportInput& input) {
+}  // namespace
+
+void DrawTargetHeatMaps(std::ostream& out, const ReportInput& input) {
     const DrawingTally tally = TallyDrawings(input.history);
     std::vector<TriplesMatrix> matrices;
     for (int target : input.targets) matrices.push_back(ComputeTriples(tally, target));
     out << SvgDocument(PairsHeatMapsSvg(matrices, CaptionOf(input)));
 }
-}  // namespace
 
 const ReportInfo triplesReport = {
     .menuText = "[3] TRIPLES",
@@ -168,5 +167,5 @@ const ReportInfo triplesReport = {
     .screen = TriplesReport,
     .table = TriplesTable,
     .printout = PrintTriples,
-    .picture = {.write = DrawTriples, .about = "the same heat map as pairs"},
+    .picture = {.write = DrawTargetHeatMaps, .about = "the same heat map as pairs"},
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 struct App;
 struct ReportInfo;
+struct ReportInput;
 
 struct TriplesMatrix {
     int target = 0;  // 0 to 9
@@ -22,6 +24,10 @@ TriplesMatrix ComputeTriples(const DrawingTally& tally, int target);
 // The printout, one text per line without its line end.
 std::vector<std::string> TriplesPrintout(const TriplesMatrix& matrix, std::int32_t firstRecord,
                                          std::int32_t lastRecord);
+
+// The picture of the triples and of the pairs report: a heat map of pair by third number for
+// the input's target; without --target, one for each target in turn, as the printouts cover them.
+void DrawTargetHeatMaps(std::ostream& out, const ReportInput& input);
 
 // ANALYSIS [3] TRIPLES, on the game file.
 void TriplesReport(App& app, const std::string& gameFile);

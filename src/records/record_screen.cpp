@@ -31,15 +31,20 @@ namespace {
 constexpr std::string_view changedMeanwhile = "File Changed By Another Program - Nothing Written";
 }
 
+namespace {
+// Makes change under the lock of path when the file is as shown; the lock goes on return.
+bool ChangeUnderLock(const std::filesystem::path& path, const FileStamp& shown,
+                     const std::function<void(const FileLock&)>& change) {
+    const FileLock lock(path);
+    if (!lock.Unchanged(shown)) return false;
+    change(lock);
+    return true;
+}
+}  // namespace
+
 bool ChangeAsShown(App& app, const std::filesystem::path& path, const FileStamp& shown,
                    const std::function<void(const FileLock&)>& change) {
-    {
-        const FileLock lock(path);
-        if (lock.Unchanged(shown)) {
-            change(lock);
-            return true;
-        }
-    }
+    if (ChangeUnderLock(path, shown, change)) return true;
     // Never waiting for a key with the lock held: the other program may be waiting for it.
     ReportProblem(app, changedMeanwhile);
     return false;
@@ -50,14 +55,9 @@ bool ChangeAsShownFrom(App& app, const std::filesystem::path& source, const File
                        const std::function<void(const FileLock&)>& change) {
     {
         const FileLock sourceLock(source);
-        if (sourceLock.Unchanged(read)) {
-            const FileLock lock(path);
-            if (lock.Unchanged(shown)) {
-                change(lock);
-                return true;
-            }
-        }
+        if (sourceLock.Unchanged(read) && ChangeUnderLock(path, shown, change)) return true;
     }
+    // Both locks are let go before the report waits for its key.
     ReportProblem(app, changedMeanwhile);
     return false;
 }
