@@ -47,11 +47,7 @@ int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder,
     {
         RecordFile file = OpenRecordFile(game);
         input.range = FindRange(request, file, gameName, err, labels, draws);
-        std::int32_t firstKept = input.range.first, lastKept = input.range.last;
-        while (!keeps(firstKept)) ++firstKept;
-        while (!keeps(lastKept)) --lastKept;
-        input.firstDate = FileText(file.ReadRecord(firstKept).Date());
-        input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+        SetRangeDates(input, file, labels, draws);
         input.years = DrawingYears(file, input.range, keeps);
         file.Close();
     }
