@@ -14,6 +14,12 @@ bool EndsWith(std::string_view name, std::string_view extension) {
            EqualsIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
+std::optional<FileKind> RecordKind(std::string_view name) {
+    for (FileKind kind : fileKinds)
+        if (EndsWith(name, KindInfo(kind).extension)) return kind;
+    return std::nullopt;
+}
+
 std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::path path(name);
     return path.is_relative() ? folder / path : path;
@@ -69,4 +75,24 @@ std::vector<Record> DecodedRecords(std::string_view bytes) {
 
 void RemoveStaleWorkFilesBeside(const std::filesystem::path& path) {
     RemoveStaleWorkFiles(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+}
+
+void RefuseRecordFileName(const std::string& name, std::string_view what) {
+    if (RecordKind(name))
+        throw CommandError{name + ": will not write " + std::string(what) + " over a game, bet or wheel file"};
+}
+
+void WriteOutputFile(const std::filesystem::path& folder, const std::string& name, const FilePiece& content) {
+    const std::filesystem::path path = Located(folder, name);
+    RemoveStaleWorkFilesBeside(path);
+    // A file another command gave the name while this one wrote is replaced in turn (under its
+    // lock now): the last to finish wins.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            ReplaceFile(path, std::span<const FilePiece>(&content, 1));
+            return;
+        } catch (const Failure& failure) {
+            if (failure.number != failures::fileAlreadyExists || attempt == 10) throw;
+        }
+    }
 }

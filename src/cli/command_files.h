@@ -4,14 +4,20 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_errors.h"
+#include "disk/replace_file.h"
+#include "files/file_kind.h"
 #include "records/record_file.h"
 
 bool EndsWith(std::string_view name, std::string_view extension);
+
+// The kind of record file by the name's extension, in any case; nullopt for any other name.
+std::optional<FileKind> RecordKind(std::string_view name);
 
 std::filesystem::path Located(const std::filesystem::path& folder, const std::string& name);
 
@@ -41,3 +47,10 @@ std::vector<Record> DecodedRecords(std::string_view bytes);
 // The work files a killed command left beside path, removed as the full-screen program does at
 // its start.
 void RemoveStaleWorkFilesBeside(const std::filesystem::path& path);
+
+// A command's output file, name (relative to folder), gets content crash-safely, replacing
+// whatever the name holds. A name of a record file is refused first, a CommandError saying
+// what would have gone over it ("CSV"): a slip of the arguments must not put it in place of
+// records.
+void RefuseRecordFileName(const std::string& name, std::string_view what);
+void WriteOutputFile(const std::filesystem::path& folder, const std::string& name, const FilePiece& content);

@@ -98,12 +98,16 @@ std::vector<OptionSpec> EveryOption() {
     return every;
 }
 
-// What --help and --version print: lost to a full disk or a closed pipe, it must not pass for
-// read.
-int Written(std::ostream& out, std::string_view text, std::string_view what) {
-    out << text;
+// What a command, --help or --version printed: lost to a full disk or a closed pipe, it must
+// not pass for read.
+void CheckWritten(std::ostream& out, std::string_view what) {
     out.flush();
     if (!out) throw CommandError{"standard output: " + std::string(what) + " could not be written"};
+}
+
+int Written(std::ostream& out, std::string_view text, std::string_view what) {
+    out << text;
+    CheckWritten(out, what);
     return 0;
 }
 
@@ -132,8 +136,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& folde
     if (read.Has("--help")) return Written(out, HelpOf(*command), "the help");
     if (read.Has("--version")) return Written(out, VersionText(), "the version");
     const int status = command->run(read, folder, out, err);
-    out.flush();
-    if (!out) throw CommandError{"standard output: the " + std::string(command->name) + " could not be written"};
+    CheckWritten(out, "the " + std::string(command->name));
     return status;
 }
 

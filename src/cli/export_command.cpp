@@ -7,7 +7,6 @@
 #include "cli/command_errors.h"
 #include "cli/command_files.h"
 #include "cli/export_csv.h"
-#include "console/failure.h"
 #include "disk/file_names.h"
 #include "disk/replace_file.h"
 #include "disk/whole_file.h"
@@ -16,13 +15,6 @@
 namespace {
 constexpr size_t writePiece = 1 << 16;
 constexpr std::array<OptionSpec, 2> options = {{{"output", 'o', "a file name", false, true}, drawOption}};
-
-// The kind of file by the name's extension, in any case; nullopt for any other name.
-std::optional<FileKind> RecordKind(std::string_view name) {
-    for (FileKind kind : fileKinds)
-        if (EndsWith(name, KindInfo(kind).extension)) return kind;
-    return std::nullopt;
-}
 
 int RunExport(const ReadArguments& args, const std::filesystem::path& folder, std::ostream& out, std::ostream&) {
     const std::optional<std::string> output = args.Value("--output");
@@ -64,23 +56,11 @@ int RunExport(const ReadArguments& args, const std::filesystem::path& folder, st
         if (!out) throw CommandError{"standard output: the CSV could not be written"};
         return 0;
     }
-    const std::string& outName = *output;
-    // A slip of the arguments must not put CSV in place of records.
-    if (RecordKind(outName)) throw CommandError{outName + ": will not write CSV over a game, bet or wheel file"};
-    const std::filesystem::path outPath = Located(folder, outName);
-    RemoveStaleWorkFilesBeside(outPath);
-    // The CSV replaces whatever the name holds, so a file another export gave the name while
-    // this one wrote is replaced in turn (under its lock now): the last to finish wins.
-    for (int attempt = 0;; ++attempt) {
-        try {
-            FilePiece whole;
-            whole.produce = produce;
-            ReplaceFile(outPath, std::span<const FilePiece>(&whole, 1));
-            return 0;
-        } catch (const Failure& failure) {
-            if (failure.number != failures::fileAlreadyExists || attempt == 10) throw;
-        }
-    }
+    RefuseRecordFileName(*output, "CSV");
+    FilePiece whole;
+    whole.produce = produce;
+    WriteOutputFile(folder, *output, whole);
+    return 0;
 }
 }  // namespace
 

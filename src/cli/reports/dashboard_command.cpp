@@ -11,9 +11,7 @@
 #include "cli/reports/report_command.h"
 #include "cli/reports/report_pictures.h"
 #include "cli/reports/table_output.h"
-#include "console/failure.h"
 #include "disk/replace_file.h"
-#include "files/file_kind.h"
 
 namespace {
 constexpr auto options = JoinedOptions(std::array<OptionSpec, 4>{{
@@ -38,10 +36,7 @@ int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder,
     const DashboardChoices choices = {Digit(read, "--target"), Digit(read, "--number")};
     const RangeRequest request = ReadRange(read);
     const DrawSelection draws = ReadDrawSelection(read);
-    // A slip of the arguments must not put a page in place of records.
-    for (FileKind kind : fileKinds)
-        if (EndsWith(*output, KindInfo(kind).extension))
-            throw CommandError{*output + ": will not write a page over a game, bet or wheel file"};
+    RefuseRecordFileName(*output, "a page");
 
     const std::string& gameName = read.operands[0];
     const NamedRecordFile game = FindRecordFile(folder, gameName, ".dmg");
@@ -52,11 +47,7 @@ int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder,
     {
         RecordFile file = OpenRecordFile(game);
         input.range = FindRange(request, file, gameName, err, labels, draws);
-        std::int32_t firstKept = input.range.first, lastKept = input.range.last;
-        while (!keeps(firstKept)) ++firstKept;
-        while (!keeps(lastKept)) --lastKept;
-        input.firstDate = FileText(file.ReadRecord(firstKept).Date());
-        input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+        SetRangeDates(input, file, labels, draws);
         input.years = DrawingYears(file, input.range, keeps);
         file.Close();
     }
@@ -71,18 +62,8 @@ int RunDashboard(const ReadArguments& read, const std::filesystem::path& folder,
     CheckPictureRange(skipTraceReport, input.range, gameName);
     const std::string html = DashboardHtml(input.history, CaptionOf(input), input.years, choices);
 
-    const std::filesystem::path outPath = Located(folder, *output);
-    RemoveStaleWorkFilesBeside(outPath);
-    // The page replaces whatever the name holds; one another run gave the name meanwhile is
-    // replaced in turn: the last to finish wins.
-    for (int attempt = 0;; ++attempt) {
-        try {
-            WriteWholeFile(outPath, html);
-            return 0;
-        } catch (const Failure& failure) {
-            if (failure.number != failures::fileAlreadyExists || attempt == 10) throw;
-        }
-    }
+    WriteOutputFile(folder, *output, {0, 0, html});
+    return 0;
 }
 }  // namespace
 

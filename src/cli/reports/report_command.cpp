@@ -139,6 +139,14 @@ void KeepDraws(ReportInput& input, const ReportInfo& report, const NamedRecordFi
     input.range = drawn;
 }
 
+void SetRangeDates(ReportInput& input, RecordFile& file, const DrawLabels& labels, const DrawSelection& draws) {
+    std::int32_t firstKept = input.range.first, lastKept = input.range.last;
+    while (!KeepsRecord(labels, draws, firstKept)) ++firstKept;
+    while (!KeepsRecord(labels, draws, lastKept)) --lastKept;
+    input.firstDate = FileText(file.ReadRecord(firstKept).Date());
+    input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+}
+
 namespace {
 int RunReport(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.empty()) throw UsageError{"report needs NAME and GAME.dmg"};
@@ -160,12 +168,7 @@ int RunReport(const ReadArguments& read, const std::filesystem::path& folder, st
         RecordFile file = OpenRecordFile(game);
         recordCount = file.recordCount();
         input.range = FindRange(request, file, gameName, err, labels, draws);
-        // The dates of the first and last drawing the report counts.
-        std::int32_t firstKept = input.range.first, lastKept = input.range.last;
-        while (!KeepsRecord(labels, draws, firstKept)) ++firstKept;
-        while (!KeepsRecord(labels, draws, lastKept)) --lastKept;
-        input.firstDate = FileText(file.ReadRecord(firstKept).Date());
-        input.lastDate = FileText(file.ReadRecord(lastKept).Date());
+        SetRangeDates(input, file, labels, draws);
         if (format == Format::svg)
             input.years =
                 DrawingYears(file, input.range, [&](std::int32_t n) { return KeepsRecord(labels, draws, n); });

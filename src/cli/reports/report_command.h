@@ -12,3 +12,6 @@ extern const Command reportCommand;
 // them: input.range and the history count those drawings, from 1.
 void KeepDraws(ReportInput& input, const ReportInfo& report, const NamedRecordFile& game, const DrawLabels& labels,
                const DrawSelection& draws);
+
+// The dates of the first and last drawing of input.range that draws keep, from file.
+void SetRangeDates(ReportInput& input, RecordFile& file, const DrawLabels& labels, const DrawSelection& draws);

@@ -70,12 +70,6 @@ std::string PatternText(const Record& pattern) {
     return text;
 }
 
-std::string Digits(const Record& record) {
-    std::string digits = {record.posA, record.posB, record.posC};
-    if (record.posD != noNumberMark) digits += record.posD;
-    return FileText(digits);
-}
-
 int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (read.operands.size() < 2) throw UsageError{"search needs GAME.dmg and NUMBERS"};
     if (read.operands.size() > 2) throw UsageError{"search takes GAME.dmg and NUMBERS only"};
@@ -140,7 +134,8 @@ int RunSearch(const ReadArguments& read, const std::filesystem::path& folder, st
                 *text << '\n';
             } else {
                 table->Row({std::int64_t{n}, FileText(std::string_view(record.dateText.data(), record.dateText.size())),
-                            Digits(record), labelText.empty() ? TableValue() : TableValue(FileText(labelText))});
+                            TicketDigits(record, record.posD != noNumberMark),
+                            labelText.empty() ? TableValue() : TableValue(FileText(labelText))});
             }
         }
         at += count;
